@@ -1,0 +1,31 @@
+# One CTest target per module. Every test has a timeout, so a modal box that
+# never closes fails in seconds instead of holding CI.
+set(KUBOS_TEST_TIMEOUT 60 CACHE STRING "Seconds before a test is killed")
+
+# kubos_add_gtest(NAME SOURCES a.cpp b.cpp LIBS lib1 lib2)
+function(kubos_add_gtest name)
+  cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  add_test(NAME ${name} COMMAND ${name})
+  if(NOT ARG_TIMEOUT)
+    set(ARG_TIMEOUT ${KUBOS_TEST_TIMEOUT})
+  endif()
+  set_tests_properties(${name} PROPERTIES TIMEOUT ${ARG_TIMEOUT})
+endfunction()
+
+# kubos_add_qtest(NAME SOURCES a.cpp LIBS lib1) — Qt Test on the offscreen platform.
+function(kubos_add_qtest name)
+  cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;LIBS;ENVIRONMENT" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} Qt6::Test Qt6::Widgets)
+  # Tests live beside the programs so control files and help files are found the same way.
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${KUBOS_BIN_DIR})
+  add_test(NAME ${name} COMMAND ${name})
+  if(NOT ARG_TIMEOUT)
+    set(ARG_TIMEOUT ${KUBOS_TEST_TIMEOUT})
+  endif()
+  set_tests_properties(${name} PROPERTIES TIMEOUT ${ARG_TIMEOUT}
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;${ARG_ENVIRONMENT}")
+endfunction()

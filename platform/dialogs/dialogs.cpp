@@ -1,0 +1,110 @@
+#include "dialogs.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+
+#include <array>
+#include <utility>
+
+namespace dialogs {
+
+QString caption(Kind kind) {
+    switch (kind) {
+        case Kind::Warning:
+            return QStringLiteral("Warning");
+        case Kind::Error:
+            return QStringLiteral("Error");
+        case Kind::Information:
+            return QStringLiteral("Information");
+        case Kind::Confirmation:
+            return QStringLiteral("Confirm");
+    }
+    return {};
+}
+
+int resultOf(Button button) {
+    switch (button) {
+        case mbOK:
+            return mrOk;
+        case mbCancel:
+            return mrCancel;
+        case mbYes:
+            return mrYes;
+        case mbNo:
+            return mrNo;
+        case mbAbort:
+            return mrAbort;
+    }
+    return mrNone;
+}
+
+namespace {
+
+QMessageBox::Icon iconOf(Kind kind) {
+    switch (kind) {
+        case Kind::Warning:
+            return QMessageBox::Warning;
+        case Kind::Error:
+            return QMessageBox::Critical;
+        case Kind::Information:
+            return QMessageBox::Information;
+        case Kind::Confirmation:
+            return QMessageBox::Question;
+    }
+    return QMessageBox::NoIcon;
+}
+
+// Button order as the old platform laid them out: Yes No OK Cancel Abort.
+constexpr std::array<std::pair<Button, QMessageBox::StandardButton>, 5> kButtons{{
+    {mbYes, QMessageBox::Yes},
+    {mbNo, QMessageBox::No},
+    {mbOK, QMessageBox::Ok},
+    {mbCancel, QMessageBox::Cancel},
+    {mbAbort, QMessageBox::Abort},
+}};
+
+}  // namespace
+
+int QtDialogs::MessageDlg(const MessageBox& box) {
+    QMessageBox dialog(iconOf(box.kind), caption(box.kind), box.text, QMessageBox::NoButton,
+                       QApplication::activeWindow());
+    for (const auto& [button, standard] : kButtons) {
+        if (box.buttons & button) {
+            dialog.addButton(standard);
+        }
+    }
+    // A box that offers Cancel or No closes with it on Esc; otherwise with its only button.
+    if (box.buttons & mbCancel) {
+        dialog.setEscapeButton(QMessageBox::Cancel);
+    } else if (box.buttons & mbNo) {
+        dialog.setEscapeButton(QMessageBox::No);
+    }
+    if (box.left || box.top) {
+        dialog.adjustSize();
+        const QPoint place = dialog.pos();
+        dialog.move(box.left.value_or(place.x()), box.top.value_or(place.y()));
+    }
+    dialog.exec();
+    QAbstractButton* pressed = dialog.clickedButton();
+    for (const auto& [button, standard] : kButtons) {
+        if (pressed != nullptr && pressed == dialog.button(standard)) {
+            return resultOf(button);
+        }
+    }
+    // Closed from the title bar: the platform reports Cancel.
+    return mrCancel;
+}
+
+namespace {
+Dialogs* g_override = nullptr;
+}
+
+Dialogs& defaultDialogs() {
+    static QtDialogs real;
+    return g_override != nullptr ? *g_override : real;
+}
+
+void setDefault(Dialogs* dialogs) { g_override = dialogs; }
+
+}  // namespace dialogs

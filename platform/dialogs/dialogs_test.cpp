@@ -1,0 +1,94 @@
+#include "dialogs.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <bit>
+
+using namespace dialogs;
+
+class DialogsTest : public QObject {
+    Q_OBJECT
+
+    // Presses `which` on the next message box that opens and records what it showed.
+    void pressWhenShown(QMessageBox::StandardButton which) {
+        QTimer::singleShot(0, this, [this, which] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(box != nullptr);
+            title = box->windowTitle();
+            icon = box->icon();
+            offered.clear();
+            for (QAbstractButton* b : box->buttons()) {
+                offered << box->standardButton(b);
+            }
+            placed = box->pos();
+            QTest::mouseClick(box->button(which), Qt::LeftButton);
+        });
+    }
+
+    QString title;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QList<QMessageBox::StandardButton> offered;
+    QPoint placed;
+
+private slots:
+    void captionsAndResults() {
+        QCOMPARE(caption(Kind::Warning), QString("Warning"));
+        QCOMPARE(caption(Kind::Error), QString("Error"));
+        QCOMPARE(caption(Kind::Information), QString("Information"));
+        QCOMPARE(caption(Kind::Confirmation), QString("Confirm"));
+        QCOMPARE(resultOf(mbOK), 1);
+        QCOMPARE(resultOf(mbCancel), 2);
+        QCOMPARE(resultOf(mbAbort), 3);
+        QCOMPARE(resultOf(mbYes), 6);
+        QCOMPARE(resultOf(mbNo), 7);
+    }
+
+    void realBoxReportsThePressedButton_data() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<unsigned>("buttons");
+        QTest::addColumn<int>("press");
+        QTest::addColumn<int>("expected");
+        QTest::addColumn<int>("expectedIcon");
+        QTest::newRow("confirm yes") << int(Kind::Confirmation) << unsigned(mbYes | mbNo)
+                                     << int(QMessageBox::Yes) << 6 << int(QMessageBox::Question);
+        QTest::newRow("confirm no") << int(Kind::Confirmation) << unsigned(mbYes | mbNo)
+                                    << int(QMessageBox::No) << 7 << int(QMessageBox::Question);
+        QTest::newRow("error ok") << int(Kind::Error) << unsigned(mbOK) << int(QMessageBox::Ok)
+                                  << 1 << int(QMessageBox::Critical);
+        QTest::newRow("warning cancel") << int(Kind::Warning) << unsigned(mbOK | mbCancel)
+                                        << int(QMessageBox::Cancel) << 2
+                                        << int(QMessageBox::Warning);
+        QTest::newRow("information abort")
+            << int(Kind::Information) << unsigned(mbAbort | mbCancel) << int(QMessageBox::Abort)
+            << 3 << int(QMessageBox::Information);
+    }
+
+    void realBoxReportsThePressedButton() {
+        QFETCH(int, kind);
+        QFETCH(unsigned, buttons);
+        QFETCH(int, press);
+        QFETCH(int, expected);
+        QFETCH(int, expectedIcon);
+        QtDialogs real;
+        pressWhenShown(QMessageBox::StandardButton(press));
+        const int result = real.MessageDlg(Kind(kind), "Text", buttons);
+        QCOMPARE(result, expected);
+        QCOMPARE(title, caption(Kind(kind)));
+        QCOMPARE(int(icon), expectedIcon);
+        QCOMPARE(offered.size(), std::popcount(buttons));
+    }
+
+    void boxIsPlacedWhereAsked() {
+        QtDialogs real;
+        pressWhenShown(QMessageBox::No);
+        real.MessageDlg(MessageBox{Kind::Confirmation, "Where?", mbYes | mbNo, 150, 222});
+        QCOMPARE(placed, QPoint(150, 222));
+    }
+};
+
+QTEST_MAIN(DialogsTest)
+#include "dialogs_test.moc"
