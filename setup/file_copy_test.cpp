@@ -1,0 +1,161 @@
+#include "file_copy.h"
+#include "qt_printers_test.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+using namespace setup;
+namespace fs = std::filesystem;
+
+namespace {
+
+class RecordingProgress final : public CopyProgress {
+  public:
+    void Started(const QString& name) override { captions << "Copying : " + name; }
+    void Advanced(int percent) override { captions << PercentCaption(percent); }
+    QStringList captions;
+};
+
+std::string content(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+void write(const fs::path& file, const std::string& data) {
+    std::ofstream(file, std::ios::binary) << data;
+}
+
+std::string pattern(std::size_t size) {
+    std::string data(size, '\0');
+    for (std::size_t i = 0; i < size; ++i) {
+        data[i] = static_cast<char>((i * 7 + i / 251) & 0xff);
+    }
+    return data;
+}
+
+class FileCopyTest : public testing::Test {
+  protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() /
+              ("kubos-copy-" + std::to_string(::getpid()) + "-" +
+               testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir / "src");
+        fs::create_directories(dir / "dst");
+    }
+    void TearDown() override {
+        fs::permissions(dir / "dst", fs::perms::owner_all, fs::perm_options::add);
+        fs::remove_all(dir);
+    }
+    std::vector<std::string> targetFolder() const {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(dir / "dst")) {
+            names.push_back(entry.path().filename().string());
+        }
+        return names;
+    }
+    fs::path dir;
+    RecordingProgress progress;
+};
+
+}  // namespace
+
+TEST(PercentCaption, RightAlignedInThree) {
+    EXPECT_EQ(PercentCaption(5), "% of file copied =   5%");
+    EXPECT_EQ(PercentCaption(50), "% of file copied =  50%");
+    EXPECT_EQ(PercentCaption(100), "% of file copied = 100%");
+    EXPECT_EQ(StartCaption(), "% of file copied = 0%");
+}
+
+TEST(PercentCopied, RoundsAndStopsAtHundred) {
+    EXPECT_EQ(PercentCopied(100000, 100000 - 65535), 66);
+    EXPECT_EQ(PercentCopied(100000, 100000 - 2 * 65535), 100);
+    EXPECT_EQ(PercentCopied(0, 0), 0);
+    // Large files must not overflow the per-cent arithmetic.
+    EXPECT_EQ(PercentCopied(std::int64_t{40} << 20, std::int64_t{20} << 20), 50);
+}
+
+struct SizeCase {
+    const char* name;
+    std::size_t size;
+    QStringList captions;
+};
+
+class CopySizes : public FileCopyTest, public testing::WithParamInterface<SizeCase> {};
+
+TEST_P(CopySizes, CopiesInBlocksWithTheDisplay) {
+    const std::string data = pattern(GetParam().size);
+    write(dir / "src" / "Kubos.exe", data);
+    EXPECT_EQ(CopyFileInBlocks(dir / "src" / "Kubos.exe", dir / "dst" / "Kubos.exe", "Kubos.exe",
+                               progress),
+              kCopied);
+    EXPECT_EQ(content(dir / "dst" / "Kubos.exe"), data);
+    EXPECT_EQ(progress.captions, QStringList{"Copying : Kubos.exe"} + GetParam().captions);
+    EXPECT_EQ(targetFolder(), std::vector<std::string>{"Kubos.exe"});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, CopySizes,
+    testing::Values(
+        SizeCase{"empty", 0, {}}, SizeCase{"oneFullBlock", 65535, {"% of file copied = 100%"}},
+        SizeCase{"oneByteOver", 65536, {"% of file copied = 100%", "% of file copied = 100%"}},
+        SizeCase{"twoBlocks", 100000, {"% of file copied =  66%", "% of file copied = 100%"}}),
+    [](const auto& row) { return row.param.name; });
+
+TEST_F(FileCopyTest, NoFreeMemoryStillCopiesOneByteAtATime) {
+    write(dir / "src" / "Readme.txt", "abc");
+    EXPECT_EQ(CopyFileInBlocks(dir / "src" / "Readme.txt", dir / "dst" / "Readme.txt", "Readme.txt",
+                               progress, 0),
+              kCopied);
+    EXPECT_EQ(content(dir / "dst" / "Readme.txt"), "abc");
+    EXPECT_EQ(progress.captions.size(), 4);
+}
+
+TEST_F(FileCopyTest, ReplacesAnOlderFileAndKeepsPermissions) {
+    write(dir / "src" / "Setup.exe", "new program");
+    fs::permissions(dir / "src" / "Setup.exe", fs::perms::owner_exec, fs::perm_options::add);
+    write(dir / "dst" / "Setup.exe", "an older and longer program");
+    EXPECT_EQ(CopyFileInBlocks(dir / "src" / "Setup.exe", dir / "dst" / "Setup.exe", "Setup.exe",
+                               progress),
+              kCopied);
+    EXPECT_EQ(content(dir / "dst" / "Setup.exe"), "new program");
+    EXPECT_NE(fs::status(dir / "dst" / "Setup.exe").permissions() & fs::perms::owner_exec,
+              fs::perms::none);
+}
+
+TEST_F(FileCopyTest, MissingSourceOrTargetFolder) {
+    EXPECT_EQ(CopyFileInBlocks(dir / "src" / "Gauge.vbx", dir / "dst" / "Gauge.vbx", "Gauge.vbx",
+                               progress),
+              kSourceNotOpened);
+    EXPECT_EQ(CopyFileInBlocks(dir / "src", dir / "dst" / "Gauge.vbx", "Gauge.vbx", progress),
+              kSourceNotOpened);
+    write(dir / "src" / "Gauge.vbx", "gauge");
+    EXPECT_EQ(CopyFileInBlocks(dir / "src" / "Gauge.vbx", dir / "none" / "Gauge.vbx", "Gauge.vbx",
+                               progress),
+              kTargetNotCreated);
+    EXPECT_TRUE(progress.captions.isEmpty());
+}
+
+TEST_F(FileCopyTest, FailedWriteLeavesNoHalfFileUnderTheProductName) {
+    write(dir / "src" / "Kubos.exe", pattern(100000));
+    write(dir / "dst" / "Kubos.exe", "the old trainer");
+    // A file size limit makes the second block's write fail, as a full disk would.
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit saved{};
+    ::getrlimit(RLIMIT_FSIZE, &saved);
+    rlimit small = saved;
+    small.rlim_cur = 70000;
+    ::setrlimit(RLIMIT_FSIZE, &small);
+    const int result = CopyFileInBlocks(dir / "src" / "Kubos.exe", dir / "dst" / "Kubos.exe",
+                                        "Kubos.exe", progress);
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    EXPECT_EQ(result, kWriteError);
+    EXPECT_EQ(content(dir / "dst" / "Kubos.exe"), "the old trainer");
+    EXPECT_EQ(targetFolder(), std::vector<std::string>{"Kubos.exe"});
+}

@@ -1,0 +1,74 @@
+#include "product_group.h"
+
+#include "dialogs.h"
+#include "progman_commands.h"
+#include "setup_checks.h"
+
+#include <array>
+
+namespace setup {
+
+namespace {
+
+// Closes the conversation and lets pending events run, also when a step throws.
+class ConversationScope {
+  public:
+    explicit ConversationScope(const GroupWork& work) : work_(work) { work_.conversation.Open(); }
+    ~ConversationScope() {
+        work_.conversation.Close();
+        if (work_.processEvents) {
+            work_.processEvents();
+        }
+    }
+    ConversationScope(const ConversationScope&) = delete;
+    ConversationScope& operator=(const ConversationScope&) = delete;
+
+  private:
+    const GroupWork& work_;
+};
+
+void inform(const GroupWork& work, const QString& text) {
+    work.dialogs.MessageDlg(dialogs::Kind::Information, text, dialogs::mbOK);
+}
+
+}  // namespace
+
+QString GroupNameOf(const QString& fieldText) {
+    return Cut(TidyPath(fieldText), kMaxDirLength);
+}
+
+bool CreateProductGroup(const GroupWork& work, const QString& group, const QString& targetDir) {
+    ConversationScope scope(work);
+    bool success = work.conversation.Execute(CreateGroupCommand(group), false);
+    if (!success) {
+        inform(work, QStringLiteral("Unable to create group."));
+        return false;
+    }
+    static const std::array<QString, 4> refusals{
+        QStringLiteral("Unable to add \"Kubos\" icon."),
+        QStringLiteral("Unable to add \"Kubos help\" icon."),
+        QStringLiteral("Unable to add \"Readme.txt\" icon."),
+        QStringLiteral("Unable to add \"Seteup.exe\" icon."),
+    };
+    const QStringList items = AddItemCommands(targetDir);
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        const bool accepted = work.conversation.Execute(items[i], false);
+        if (!accepted) {
+            inform(work, refusals[static_cast<size_t>(i)]);
+        }
+        success = success && accepted;
+    }
+    return success;
+}
+
+bool DeleteProductGroup(const GroupWork& work, const QString& group) {
+    ConversationScope scope(work);
+    work.conversation.Execute(ShowGroupCommand(group), false);
+    const bool accepted = work.conversation.Execute(DeleteGroupCommand(group), true);
+    if (!accepted) {
+        inform(work, QStringLiteral("Unable to delelte group ") + group);
+    }
+    return accepted;
+}
+
+}  // namespace setup

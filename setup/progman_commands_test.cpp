@@ -1,0 +1,126 @@
+#include "progman_commands.h"
+#include "product_group.h"
+#include "qt_printers_test.h"
+#include "scripted_dialogs.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+
+using namespace setup;
+
+TEST(Commands, ExactTexts) {
+    EXPECT_EQ(CreateGroupCommand("Kubos"), "[CreateGroup(Kubos)]\r\n");
+    EXPECT_EQ(ShowGroupCommand("Kubos"), "[ShowGroup(Kubos),2]\r\n");
+    EXPECT_EQ(DeleteGroupCommand("Kubos"), "[DeleteGroup(Kubos)]\r\n");
+    EXPECT_EQ(CreateGroupCommand(""), "[CreateGroup()]\r\n");
+    EXPECT_EQ(AddItemCommands("c:\\kubos"),
+              QStringList({"[AddItem(c:\\kubos\\kubos.exe,Kubos,,,)]\r\n",
+                           "[AddItem(c:\\kubos\\kubos~su.hlp,Kubos Help,,,)]\r\n",
+                           "[AddItem(c:\\kubos\\readme.txt,Read me,,,)]\r\n",
+                           "[AddItem(c:\\kubos\\setup.exe,Un-Install,,,)]\r\n"}));
+}
+
+TEST(Commands, CutTo255) {
+    EXPECT_EQ(CreateGroupCommand(QString(300, 'g')).size(), 255);
+}
+
+TEST(Commands, SafeNames) {
+    for (const char* ok : {"Kubos", "My Kubos", "Kubos-2 & co.", "c:\\kubos", "c:kubos", ""}) {
+        EXPECT_TRUE(SafeInCommand(ok)) << ok;
+    }
+    for (const char* bad :
+         {"K)][DeleteGroup(Main", "a,b", "x]", "[x", "(x", "\"x\"", "a\r\nb", "tab\there"}) {
+        EXPECT_FALSE(SafeInCommand(bad)) << bad;
+    }
+}
+
+TEST(GroupNameOf, TidiedAndCut) {
+    EXPECT_EQ(GroupNameOf("  Kubos"), "Kubos");
+    EXPECT_EQ(GroupNameOf("   "), "");
+    EXPECT_EQ(GroupNameOf(QString(70, 'g')).size(), 63);
+}
+
+namespace {
+
+struct Sent {
+    QString command;
+    bool wait;
+    bool operator==(const Sent&) const = default;
+};
+
+// Records the conversation; refuses the commands whose numbers (from 0) are listed.
+class RecordingConversation final : public ProgmanConversation {
+  public:
+    void Open() override { log.push_back("open"); }
+    bool Execute(const QString& command, bool wait) override {
+        const int number = static_cast<int>(sent.size());
+        sent.push_back({command, wait});
+        log.push_back("execute");
+        return std::find(refused.begin(), refused.end(), number) == refused.end();
+    }
+    void Close() override { log.push_back("close"); }
+
+    std::vector<Sent> sent;
+    std::vector<int> refused;
+    std::vector<std::string> log;
+};
+
+class GroupTest : public testing::Test {
+  protected:
+    GroupWork work() {
+        return {conversation, boxes, [this] { conversation.log.push_back("events"); }};
+    }
+    RecordingConversation conversation;
+    dialogs::ScriptedDialogs boxes;
+};
+
+}  // namespace
+
+TEST_F(GroupTest, CreateSendsGroupThenFourItemsWithoutWaiting) {
+    EXPECT_TRUE(CreateProductGroup(work(), "Kubos", "c:\\kubos"));
+    ASSERT_EQ(conversation.sent.size(), 5u);
+    EXPECT_EQ(conversation.sent[0], (Sent{"[CreateGroup(Kubos)]\r\n", false}));
+    EXPECT_EQ(conversation.sent[1], (Sent{"[AddItem(c:\\kubos\\kubos.exe,Kubos,,,)]\r\n", false}));
+    for (const auto& s : conversation.sent) {
+        EXPECT_FALSE(s.wait);
+    }
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_EQ(conversation.log.front(), "open");
+    EXPECT_EQ(conversation.log[conversation.log.size() - 2], "close");
+    EXPECT_EQ(conversation.log.back(), "events");
+}
+
+TEST_F(GroupTest, RefusedGroupSkipsTheItems) {
+    conversation.refused = {0};
+    EXPECT_FALSE(CreateProductGroup(work(), "Kubos", "c:\\kubos"));
+    EXPECT_EQ(conversation.sent.size(), 1u);
+    EXPECT_EQ(boxes.texts(), QStringList{"Unable to create group."});
+    EXPECT_EQ(conversation.log.back(), "events");
+}
+
+TEST_F(GroupTest, RefusedItemsEachReportedAndTheRestStillSent) {
+    conversation.refused = {1, 4};
+    EXPECT_FALSE(CreateProductGroup(work(), "Kubos", "c:\\kubos"));
+    EXPECT_EQ(conversation.sent.size(), 5u);
+    EXPECT_EQ(boxes.texts(),
+              QStringList({"Unable to add \"Kubos\" icon.", "Unable to add \"Seteup.exe\" icon."}));
+    EXPECT_EQ(boxes.shown[0].kind, dialogs::Kind::Information);
+}
+
+TEST_F(GroupTest, DeleteShowsThenDeletesWithTheWaitFlag) {
+    EXPECT_TRUE(DeleteProductGroup(work(), "Kubos"));
+    EXPECT_EQ(conversation.sent, (std::vector<Sent>{{"[ShowGroup(Kubos),2]\r\n", false},
+                                                    {"[DeleteGroup(Kubos)]\r\n", true}}));
+    EXPECT_TRUE(boxes.shown.empty());
+}
+
+TEST_F(GroupTest, DeleteResultIgnoresTheShowCommand) {
+    conversation.refused = {0};
+    EXPECT_TRUE(DeleteProductGroup(work(), "Kubos"));
+    conversation.refused = {1};
+    conversation.sent.clear();
+    EXPECT_FALSE(DeleteProductGroup(work(), "Kubos"));
+    EXPECT_EQ(boxes.texts(), QStringList{"Unable to delelte group Kubos"});
+    EXPECT_EQ(conversation.log.back(), "events");
+}

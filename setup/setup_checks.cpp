@@ -1,0 +1,51 @@
+#include "setup_checks.h"
+
+namespace setup {
+
+QString Cut(const QString& text, int length) {
+    return text.left(length);
+}
+
+QString TidyPath(const QString& text) {
+    qsizetype first = 0;
+    while (first < text.size() && text[first] == u' ') {
+        ++first;
+    }
+    qsizetype last = text.size();
+    while (last > first && text[last - 1] == u'\\') {
+        --last;
+    }
+    return Cut(text.mid(first, last - first), kMaxTextLength);
+}
+
+QString SourceDirOf(const QString& programPath) {
+    const qsizetype cut = std::max(programPath.lastIndexOf(u'\\'), programPath.lastIndexOf(u':'));
+    return Cut(TidyPath(programPath.left(cut + 1)), kMaxDirLength);
+}
+
+int DriveNumber(const QString& dir) {
+    if (dir.isEmpty()) {
+        return 0;
+    }
+    return dir[0].toUpper().unicode() - u'A' + 1;
+}
+
+bool OnHardDisk(const QString& dir) {
+    return DriveNumber(dir) >= 3;
+}
+
+bool VersionPasses(int major, int minor) {
+    return major > 3 || (major == 3 && minor >= 10);
+}
+
+DirectoryCheck CheckDirectory(const QString& tidied) {
+    if (tidied.isEmpty()) {
+        return DirectoryCheck::Blank;
+    }
+    if (tidied.size() < 3 || tidied[1] != u':') {
+        return DirectoryCheck::NoDrive;
+    }
+    return DirectoryCheck::Ok;
+}
+
+}  // namespace setup

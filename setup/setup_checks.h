@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+
+// Rules setup applies to the texts the user types and to where it runs from.
+namespace setup {
+
+// Longest directory text the copy takes, and longest group name.
+inline constexpr int kMaxDirLength = 63;
+// Longest text a field holds.
+inline constexpr int kMaxTextLength = 255;
+
+// Cuts `text` to at most `length` characters.
+QString Cut(const QString& text, int length);
+
+// Removes leading spaces, then trailing backslashes; at most 255 characters.
+QString TidyPath(const QString& text);
+
+// The directory part of a program path (up to its last colon or backslash), tidied and
+// cut to 63 characters: A:\SETUP.EXE gives A:, C:\KUBOS\SETUP.EXE gives C:\KUBOS.
+QString SourceDirOf(const QString& programPath);
+
+// True when `dir` lies on drive C: or a later letter.
+bool OnHardDisk(const QString& dir);
+
+// Drive number of a path: A = 1, B = 2 ...; 0 or less when it starts with no letter.
+int DriveNumber(const QString& dir);
+
+// True for Windows 3.10 or later.
+bool VersionPasses(int major, int minor);
+
+enum class DirectoryCheck { Ok, Blank, NoDrive };
+
+// The checks the OK button makes on the tidied directory text.
+DirectoryCheck CheckDirectory(const QString& tidied);
+
+}  // namespace setup
