@@ -1,0 +1,40 @@
+#pragma once
+
+#include "vbx.h"
+
+#include <memory>
+
+class QWidget;
+
+// The speed gauge of the main window: the "BIGAUGE" control of GAUGE.VBX.
+class TBiGauge {
+  public:
+    // Property indexes of the control.
+    static constexpr int MinIndex = 12;
+    static constexpr int MaxIndex = 13;
+    static constexpr int ValueIndex = 14;
+    static constexpr int MarginIndex = 15;
+    static constexpr int OrientationIndex = 16;
+    static constexpr int BarColorIndex = 17;
+    static constexpr int BevelSizeIndex = 18;
+    static constexpr int BevelStyleIndex = 19;
+
+    // Loads the control with the design's values (0 to 100 at 20, vertical, blue bar).
+    // Throws vbx::Error.
+    explicit TBiGauge(QWidget* parent);
+
+    // Min to Max; other values throw "Error setting property at index #14".
+    void setValue(int v);
+    int Value() const;
+
+    void setGeometry(int left, int top, int width, int height);
+
+    // Any property by index; throws vbx::Error as the control refuses.
+    void setProperty(int index, const vbx::Value& value);
+    vbx::Value property(int index) const;
+
+    QWidget* widget() const;
+
+  private:
+    std::unique_ptr<vbx::Control> control_;
+};
