@@ -1,0 +1,137 @@
+#include "drive_table.h"
+
+#include <cctype>
+#include <cstdlib>
+
+namespace dos {
+namespace fs = std::filesystem;
+
+namespace {
+
+std::optional<std::size_t> indexOf(char letter) {
+    const auto upper = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
+    if (upper < 'A' || upper > 'Z') {
+        return std::nullopt;
+    }
+    return static_cast<std::size_t>(upper - 'A');
+}
+
+fs::path normalised(const fs::path& folder) {
+    std::error_code ec;
+    fs::path p = fs::weakly_canonical(fs::absolute(folder, ec), ec);
+    if (ec || p.empty()) {
+        p = fs::absolute(folder).lexically_normal();
+    }
+    // A trailing separator would make prefix tests fail.
+    if (p.has_relative_path() && p.filename().empty()) {
+        p = p.parent_path();
+    }
+    return p;
+}
+
+// The names of host below folder, when host lies inside it.
+std::optional<fs::path> relativeInside(const fs::path& host, const fs::path& folder) {
+    auto h = host.begin();
+    for (auto f = folder.begin(); f != folder.end(); ++f, ++h) {
+        if (h == host.end() || *h != *f) {
+            return std::nullopt;
+        }
+    }
+    fs::path rest;
+    for (; h != host.end(); ++h) {
+        if (!h->empty()) {
+            rest /= *h;
+        }
+    }
+    return rest;
+}
+
+}  // namespace
+
+DriveTable DriveTable::fromEnvironment(const fs::path& startFolder) {
+    return fromEnvironment(
+        [](const std::string& name) -> std::optional<std::string> {
+            const char* value = std::getenv(name.c_str());
+            if (value == nullptr) {
+                return std::nullopt;
+            }
+            return std::string(value);
+        },
+        startFolder);
+}
+
+DriveTable DriveTable::fromEnvironment(const Environment& env, const fs::path& startFolder) {
+    DriveTable table;
+    for (char letter = 'A'; letter <= 'Z'; ++letter) {
+        if (auto value = env(std::string("KUBOS_DRIVE_") + letter); value && !value->empty()) {
+            table.map(letter, *value);
+        }
+    }
+    if (!table.isMapped('C')) {
+        if (auto home = env("HOME"); home && !home->empty()) {
+            table.map('C', *home);
+        }
+    }
+    if (!startFolder.empty() && !table.isMapped('A') && !table.driveOf(normalised(startFolder))) {
+        table.map('A', startFolder);
+    }
+    return table;
+}
+
+void DriveTable::map(char letter, const fs::path& folder) {
+    if (auto i = indexOf(letter)) {
+        folders_[*i] = normalised(folder);
+    }
+}
+
+void DriveTable::unmap(char letter) {
+    if (auto i = indexOf(letter)) {
+        folders_[*i].reset();
+    }
+}
+
+std::optional<fs::path> DriveTable::folder(char letter) const {
+    if (auto i = indexOf(letter)) {
+        return folders_[*i];
+    }
+    return std::nullopt;
+}
+
+std::optional<char> DriveTable::driveOf(const fs::path& host) const {
+    const fs::path h = host.lexically_normal();
+    std::optional<char> best;
+    std::size_t bestDepth = 0;
+    for (std::size_t i = 0; i < folders_.size(); ++i) {
+        if (!folders_[i] || !relativeInside(h, *folders_[i])) {
+            continue;
+        }
+        const auto depth =
+            static_cast<std::size_t>(std::distance(folders_[i]->begin(), folders_[i]->end()));
+        if (!best || depth > bestDepth) {
+            best = static_cast<char>('A' + i);
+            bestDepth = depth;
+        }
+    }
+    return best;
+}
+
+std::optional<std::string> DriveTable::toDos(const fs::path& host) const {
+    const fs::path h = host.lexically_normal();
+    const auto letter = driveOf(h);
+    if (!letter) {
+        return std::nullopt;
+    }
+    std::string dos{*letter, ':', '\\'};
+    const auto rest = relativeInside(h, *folder(*letter));
+    bool first = true;
+    for (const auto& name : *rest) {
+        if (!first) {
+            dos += '\\';
+        }
+        dos += name.string();
+        first = false;
+    }
+    return dos;
+}
+
+}  // namespace dos
