@@ -8,13 +8,13 @@ namespace engine {
 enum class PanelUse { Hidden, Enabled, Greyed };
 
 struct Exercise {
-    int lowest;         // Best and Safe range; unused in exercise 0
+    int lowest;  // Best and Safe range; unused in exercise 0
     int highest;
-    int dice;           // 1 or 2; 0 = the learner's choice (exercise 0)
-    PanelUse estimates;  // PanelEst1
-    PanelUse work;       // PanelWork
+    int dice;             // 1 or 2; 0 = the learner's choice (exercise 0)
+    PanelUse estimates;   // PanelEst1
+    PanelUse work;        // PanelWork
     PanelUse diceChoice;  // PanelDice
-    bool startEnabled;   // Start usable right after selection
+    bool startEnabled;    // Start usable right after selection
 };
 
 inline constexpr int kExerciseCount = 7;
