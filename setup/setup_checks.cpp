@@ -38,6 +38,18 @@ bool VersionPasses(int major, int minor) {
     return major > 3 || (major == 3 && minor >= 10);
 }
 
+bool DriveRelative(const QString& dir) {
+    return dir.size() >= 3 && dir[1] == u':' && dir[2] != u'\\';
+}
+
+QString ParentDir(const QString& dir) {
+    const qsizetype cut = dir.lastIndexOf(u'\\');
+    if (cut <= 2) {
+        return dir.left(2) + u'\\';
+    }
+    return dir.left(cut);
+}
+
 DirectoryCheck CheckDirectory(const QString& tidied) {
     if (tidied.isEmpty()) {
         return DirectoryCheck::Blank;

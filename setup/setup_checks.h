@@ -29,6 +29,12 @@ int DriveNumber(const QString& dir);
 // True for Windows 3.10 or later.
 bool VersionPasses(int major, int minor);
 
+// True for "c:kubos": a drive but no backslash after its colon.
+bool DriveRelative(const QString& dir);
+
+// The directory holding `dir`: "c:\a\b" gives "c:\a", "c:\a" gives "c:\".
+QString ParentDir(const QString& dir);
+
 enum class DirectoryCheck { Ok, Blank, NoDrive };
 
 // The checks the OK button makes on the tidied directory text.

@@ -1,0 +1,560 @@
+#include "Main.h"
+
+#include "dialogs.h"
+#include "dos.h"
+#include "looks.h"
+#include "product_files.h"
+#include "product_group.h"
+#include "progman_commands.h"
+#include "progman_conversation.h"
+#include "setup_checks.h"
+#include "shell.h"
+
+#include <QEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+
+using setup::Cut;
+using setup::kMaxDirLength;
+using setup::PathIn;
+
+namespace {
+
+std::string dosText(const QString& text) {
+    return text.toStdString();
+}
+
+QLabel* makeLabel(QWidget* parent, const QString& text, const QRect& place, const QFont& font,
+                  const QColor& colour, bool wrap) {
+    auto* label = new QLabel(text, parent);
+    label->setGeometry(place);
+    label->setFont(font);
+    label->setWordWrap(wrap);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    looks::SetFontColour(label, colour);
+    return label;
+}
+
+QPushButton* makeButton(QWidget* parent, const QString& caption, looks::Glyph glyph,
+                        const QRect& place) {
+    auto* button = new QPushButton(looks::GlyphIcon(glyph), caption, parent);
+    button->setGeometry(place);
+    button->setFont(looks::SansSerif(11, true));
+    looks::SetFontColour(button, Qt::black);
+    button->setAccessibleName(caption);
+    return button;
+}
+
+QRadioButton* makeOption(QWidget* parent, const QString& caption, const QRect& place) {
+    auto* option = new QRadioButton(caption, parent);
+    option->setGeometry(place);
+    option->setAccessibleName(caption);
+    return option;
+}
+
+QLineEdit* makeEdit(QWidget* parent, const QString& text, const QString& name, const QRect& place) {
+    auto* edit = new QLineEdit(text, parent);
+    edit->setGeometry(place);
+    edit->setFont(looks::SansSerif(11, true));
+    edit->setMaxLength(setup::kMaxTextLength);
+    edit->setAccessibleName(name);
+    edit->setEnabled(false);
+    looks::SetFontColour(edit, looks::kSilver);
+    return edit;
+}
+
+}  // namespace
+
+// Shows the copy's progress in the step labels, repainting after each block.
+class TForm1::Progress final : public setup::CopyProgress {
+  public:
+    explicit Progress(TForm1& form) : form_(form) {}
+    void Started(const QString& name) override {
+        form_.Label1->setText(QStringLiteral("Copying : "));
+        form_.Label2->setText(name);
+        form_.Label3->setText(setup::StartCaption());
+        form_.repaint();
+    }
+    void Advanced(int percent) override {
+        form_.Label3->setText(setup::PercentCaption(percent));
+        form_.repaint();
+    }
+
+  private:
+    TForm1& form_;
+};
+
+TForm1::TForm1(SetupServices services, QWidget* parent)
+    : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      services_(std::move(services)) {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("KUBOS SETUP"));
+    setFixedSize(416, 274);
+    setAutoFillBackground(true);
+    QPalette background = palette();
+    background.setColor(QPalette::Window, looks::kTeal);
+    setPalette(background);
+    setFont(looks::SansSerif(11, true));
+    looks::SetFontColour(this, Qt::white);
+
+    const QFont header = looks::SansSerif(24, true, true);
+    const QFont step = looks::SansSerif(13, true, true);
+    LabelHeader = makeLabel(this, QStringLiteral("KUBOS SETUP . . . "), {90, 8, 235, 29}, header,
+                            Qt::white, false);
+    Label1 = makeLabel(this, QStringLiteral("1. Select required operation."), {29, 44, 236, 25},
+                       step, looks::kYellow, true);
+    Label2 = makeLabel(this, QStringLiteral("2. Accept or modify installation directory."),
+                       {25, 67, 332, 22}, step, Qt::white, true);
+    Label3 = makeLabel(this, QStringLiteral("3. Accept or modify group name."), {25, 89, 272, 20},
+                       step, Qt::white, true);
+    LabelOK = makeLabel(this, QStringLiteral("4. Then press OK."), {25, 112, 132, 21}, step,
+                        Qt::white, true);
+    Label4 = makeLabel(this, QStringLiteral("Checking disk space"), {233, 133, 164, 20}, step,
+                       looks::kYellow, true);
+    for (QLabel* hidden : {Label2, Label3, LabelOK, Label4}) {
+        hidden->hide();
+    }
+
+    Panel1 = new QWidget(this);
+    Panel1->setGeometry(0, 165, 416, 109);
+    Panel1->setAutoFillBackground(true);
+    QPalette face = Panel1->palette();
+    face.setColor(QPalette::Window, looks::kSilver);
+    Panel1->setPalette(face);
+    looks::SetFontColour(Panel1, Qt::black);
+
+    GroupBox1 = new QGroupBox(QStringLiteral("Required operation"), Panel1);
+    GroupBox1->setGeometry(12, 12, 161, 85);
+    GroupBox1->setAccessibleName(GroupBox1->title());
+    RadioButton1 = makeOption(GroupBox1, QStringLiteral("Windows 3.1 install"), {4, 20, 153, 17});
+    RadioButton2 = makeOption(GroupBox1, QStringLiteral("Copy files only"), {4, 40, 125, 17});
+    RadioButton3 = makeOption(GroupBox1, QStringLiteral("Un-install KUBOS"), {4, 60, 125, 17});
+    RadioButton3->setEnabled(false);
+
+    LabelDir =
+        makeLabel(Panel1, QStringLiteral("Directory"), {191, 11, 52, 13}, font(), Qt::black, false);
+    Edit1 = makeEdit(Panel1, QStringLiteral("c:\\kubos"), LabelDir->text(), {283, 11, 117, 20});
+    LabelDir->setBuddy(Edit1);
+    LabelGr = makeLabel(Panel1, QStringLiteral("Group name"), {191, 39, 69, 13}, font(), Qt::black,
+                        false);
+    Edit2 = makeEdit(Panel1, QStringLiteral("Kubos"), LabelGr->text(), {283, 41, 117, 20});
+    LabelGr->setBuddy(Edit2);
+
+    BitBtn1 = makeButton(Panel1, QStringLiteral("OK"), looks::Glyph::Ok, {191, 72, 62, 25});
+    BitBtn1->setEnabled(false);
+    BitBtn2 = makeButton(Panel1, QStringLiteral("Abort"), looks::Glyph::Abort, {265, 72, 62, 25});
+    BitBtn3 = makeButton(Panel1, QStringLiteral("Notes"), looks::Glyph::Help, {338, 72, 62, 25});
+
+    connect(RadioButton1, &QRadioButton::clicked, this, &TForm1::RadioButton1Click);
+    connect(RadioButton2, &QRadioButton::clicked, this, &TForm1::RadioButton2Click);
+    connect(RadioButton3, &QRadioButton::clicked, this, &TForm1::RadioButton3Click);
+    connect(BitBtn1, &QPushButton::clicked, this, &TForm1::BitBtn1Click);
+    connect(BitBtn2, &QPushButton::clicked, this, &TForm1::BitBtn2Click);
+    connect(BitBtn3, &QPushButton::clicked, this, &TForm1::BitBtn3Click);
+
+    // The conversation opens with the window.
+    DDEClient = services_.conversation;
+    if (DDEClient == nullptr) {
+        ownConversation_ = std::make_unique<setup::DdeProgmanConversation>();
+        DDEClient = ownConversation_.get();
+    }
+
+    if (const QScreen* screen = QWidget::screen()) {
+        move(screen->availableGeometry().center() - rect().center());
+    }
+}
+
+TForm1::~TForm1() = default;
+
+bool TForm1::event(QEvent* e) {
+    const bool handled = QWidget::event(e);
+    if (e->type() == QEvent::WindowActivate && !activated_) {
+        activated_ = true;
+        FormActivate();
+    }
+    return handled;
+}
+
+int TForm1::ask(const QString& text) {
+    return services_.dialogs.MessageDlg(dialogs::Kind::Confirmation, text,
+                                        dialogs::mbYes | dialogs::mbNo);
+}
+
+void TForm1::inform(const QString& text) {
+    services_.dialogs.MessageDlg(dialogs::Kind::Information, text, dialogs::mbOK);
+}
+
+void TForm1::error(const QString& text) {
+    services_.dialogs.MessageDlg(dialogs::Kind::Error, text, dialogs::mbOK);
+}
+
+void TForm1::endProgram() {
+    if (services_.quit) {
+        services_.quit();
+    }
+}
+
+void TForm1::processEvents() {
+    if (services_.processEvents) {
+        services_.processEvents();
+    }
+}
+
+void TForm1::setButtonsEnabled(bool enabled) {
+    for (QPushButton* button : {BitBtn1, BitBtn2, BitBtn3}) {
+        button->setEnabled(enabled);
+    }
+}
+
+void TForm1::FormActivate() {
+    activated_ = true;
+    inactiveFieldColour_ = looks::FontColour(Edit1);
+    SourceDir_ = setup::SourceDirOf(services_.ownPath);
+    if (setup::OnHardDisk(SourceDir_)) {
+        RadioButton3->setEnabled(true);
+        Edit1->setText(SourceDir_);
+    }
+    const quint32 version = shell::GetVersion();
+    if (setup::VersionPasses(static_cast<int>(version & 0xff),
+                             static_cast<int>((version >> 8) & 0xff))) {
+        return;
+    }
+    processEvents();
+    if (ask(QStringLiteral("This installation program is designed for WINDOWS 3.1 or higher.\r\n"
+                           "Do you want to continue ?")) != dialogs::mrYes) {
+        endProgram();
+    }
+}
+
+void TForm1::RadioButton1Click() {
+    inform(
+        QStringLiteral("Files will be copied into specified directory\r\n"
+                       " and a WINDOWS 3.1 group created."));
+    ShowSteps();
+}
+
+void TForm1::RadioButton2Click() {
+    inform(QStringLiteral("Files will be copied into specified directory only."));
+    ShowSteps();
+}
+
+void TForm1::RadioButton3Click() {
+    inform(QStringLiteral("Kubos files will be deleted from the specified directory."));
+    ShowSteps();
+}
+
+void TForm1::ShowSteps() {
+    BitBtn1->setEnabled(true);
+    Label1->setText(QStringLiteral("1. Select required operation."));
+    looks::SetFontColour(Label1, Qt::white);
+    Label1->show();
+    Label2->setText(QStringLiteral("2. Accept or modify installation directory."));
+    looks::SetFontColour(Label2, looks::kYellow);
+    Label2->show();
+    Label3->setText(QStringLiteral("3. Accept or modify group name."));
+    looks::SetFontColour(Label3, looks::kYellow);
+    LabelOK->show();
+    const QColor active = LabelDir->palette().color(QPalette::WindowText);
+    looks::SetFontColour(Edit1, active);
+    Edit1->setEnabled(true);
+    if (RadioButton2->isChecked()) {
+        Label3->hide();
+        Edit2->setEnabled(false);
+        looks::SetFontColour(Edit2, inactiveFieldColour_);
+    } else {
+        Label3->show();
+        Edit2->setEnabled(true);
+        looks::SetFontColour(Edit2, active);
+    }
+}
+
+void TForm1::BitBtn1Click() {
+    const QString target = setup::TidyPath(Edit1->text());
+    switch (setup::CheckDirectory(target)) {
+        case setup::DirectoryCheck::Blank:
+            error(QStringLiteral("The directory name can not be blank."));
+            return;
+        case setup::DirectoryCheck::NoDrive:
+            inform(
+                QStringLiteral("Please specify the full path including a drive and a "
+                               "directory,\r\n\r\ne.g. c:\\Kubos"));
+            Edit1->setFocus();
+            return;
+        case setup::DirectoryCheck::Ok:
+            break;
+    }
+    if (RadioButton3->isChecked()) {
+        Uninstall(target);
+    } else {
+        Install(target);
+    }
+}
+
+void TForm1::BitBtn2Click() {
+    if (ask(QStringLiteral("Abort KUBOS setup?")) != dialogs::mrYes) {
+        return;
+    }
+    processEvents();
+    endProgram();
+}
+
+void TForm1::BitBtn3Click() {
+    const QString path = Cut(SourceDir_ + QStringLiteral("\\README.TXT"), kMaxDirLength);
+    if (services_.dos.FileExists(dosText(path))) {
+        shell::ShellExecute(this, QString(), path, QString(), SourceDir_, shell::SW_SHOW);
+    } else {
+        inform(QStringLiteral("Unable to locate ") + path);
+    }
+}
+
+// Refuses a name that would change which Program Manager commands are carried out.
+bool TForm1::refuseUnsafe(const QString& text, const QString& what, QLineEdit* field) {
+    if (setup::SafeInCommand(text)) {
+        return false;
+    }
+    inform(QStringLiteral("The %1 can not contain any of the characters %2 or control "
+                          "characters.\r\n\r\nPlease modify the %1.")
+               .arg(what, setup::UnsafeCharactersText()));
+    field->setFocus();
+    return true;
+}
+
+void TForm1::Install(const QString& target) {
+    // The copy takes at most 63 characters of a directory; a longer one is never shortened.
+    if (target.size() > kMaxDirLength) {
+        inform(QStringLiteral("The directory name is longer than %1 characters.\r\n\r\n"
+                              "Please modify the directory name.")
+                   .arg(kMaxDirLength));
+        Edit1->setFocus();
+        return;
+    }
+    const bool withGroup = RadioButton1->isChecked();
+    if (withGroup &&
+        (refuseUnsafe(target, QStringLiteral("directory name"), Edit1) ||
+         refuseUnsafe(setup::GroupNameOf(Edit2->text()), QStringLiteral("group name"), Edit2))) {
+        return;
+    }
+
+    if (setup::OnHardDisk(SourceDir_)) {
+        bool diskThere = false;
+        do {
+            const int answer = services_.dialogs.MessageDlg(
+                dialogs::Kind::Information,
+                QStringLiteral("Place KUBOS installation disk in drive A: and press OK to "
+                               "continue\r\nor ABORT to terminate."),
+                dialogs::mbOK | dialogs::mbAbort);
+            if (answer == dialogs::mrAbort) {
+                return;
+            }
+            diskThere = services_.dos.FileExists("a:\\kubos.exe");
+            SourceDir_ = QStringLiteral("a:");
+        } while (!diskThere);
+    }
+
+    if (setup::DriveNumber(target) < 3) {
+        error(QStringLiteral("The specified drive is not a fixed drive, please correct."));
+        return;
+    }
+
+    Label4->show();
+    const std::int64_t free = services_.dos.DiskFree(setup::DriveNumber(target));
+    std::int64_t required = 0;
+    try {
+        required = setup::RequiredSpace(services_.dos, SourceDir_);
+    } catch (const dos::DosError& failure) {
+        Label4->hide();
+        error(QString::fromStdString(failure.what()));
+        return;
+    }
+    Label4->hide();
+    if (free < required &&
+        ask(QStringLiteral("The specified drive has appears to have insufficient space.\r\n"
+                           "Do you want to continue ?")) != dialogs::mrYes) {
+        return;
+    }
+
+    const std::optional<QString> directory = CheckTargetDirectory(target);
+    if (!directory) {
+        return;
+    }
+
+    Label1->setText(QString());
+    Label2->setText(QString());
+    Label3->setText(QString());
+    Label3->show();
+    LabelOK->hide();
+    setButtonsEnabled(false);
+    repaint();
+    const int result = CopyProductFiles(*directory);
+    setButtonsEnabled(true);
+    repaint();
+
+    if (result != setup::kCopied) {
+        error(QStringLiteral("An error occured in copying the files to ") + target +
+              QStringLiteral(".\r\nAll KUBOS files removed\r\nInstallation abandoned."));
+        setup::RemoveProductFiles(services_.dos, *directory);
+        ShowSteps();
+        return;
+    }
+
+    if (withGroup) {
+        const setup::GroupWork work{*DDEClient, services_.dialogs, services_.processEvents};
+        if (setup::CreateProductGroup(work, setup::GroupNameOf(Edit2->text()), *directory)) {
+            inform(QStringLiteral("Installation successful"));
+        } else {
+            error(QStringLiteral("Group creation error, see \"Readme.txt\" for advice"));
+        }
+    } else {
+        inform(QStringLiteral("Installation successful"));
+    }
+    endProgram();
+}
+
+// Makes the target directory current, offering to create it. Returns the directory to copy
+// into, or nothing when the user stops.
+std::optional<QString> TForm1::CheckTargetDirectory(const QString& target) {
+    try {
+        services_.dos.ChDir(dosText(target));
+    } catch (const dos::DosError&) {
+        if (ask(QStringLiteral("The specified directory does not exist.\r\n"
+                               "Do you want to create it ?")) != dialogs::mrYes) {
+            inform(QStringLiteral("Please modify the directory name."));
+            return {};
+        }
+        try {
+            services_.dos.MkDir(dosText(target));
+            if (setup::DriveRelative(target)) {
+                services_.dos.ChDir(dosText(target));
+            }
+        } catch (const dos::DosError&) {
+            // Not reported here: the first file then cannot be created, and the copy fails.
+            return target;
+        }
+        return workingDir(target);
+    }
+    if (ask(QStringLiteral("The specified directory already exists.\r\n"
+                           "Do you want to modify the directory name?")) == dialogs::mrYes) {
+        return {};
+    }
+    return workingDir(target);
+}
+
+int TForm1::CopyProductFiles(const QString& target) {
+    Progress progress(*this);
+    for (const char* name : setup::ProductFiles) {
+        const int result = setup::CopyProductFile(services_.dos, progress, QLatin1String(name),
+                                                  QLatin1String(name), SourceDir_, target);
+        if (result != setup::kCopied) {
+            return result;
+        }
+    }
+    return setup::kCopied;
+}
+
+void TForm1::Uninstall(const QString& target) {
+    const QString group = setup::GroupNameOf(Edit2->text());
+    if (refuseUnsafe(group, QStringLiteral("group name"), Edit2)) {
+        return;
+    }
+    try {
+        services_.dos.ChDir(dosText(target));
+    } catch (const dos::DosError&) {
+        inform(
+            QStringLiteral("The specified directory does not exist.\r\n\r\n"
+                           "Please modify the directory name."));
+        Edit1->setFocus();
+        return;
+    }
+    const QString directory = workingDir(target);
+    if (ask(QStringLiteral("Please confirm you want to un-install KUBOS")) != dialogs::mrYes) {
+        return;
+    }
+    setup::Removal removal;
+    if (!RemoveInstalledFiles(directory, removal)) {
+        return;
+    }
+
+    bool directoryLeft = false;
+    if (ask(QString::number(removal.Removed()) +
+            QStringLiteral(" out of 8 KUBOS files have been removed.\r\n\r\nRemove directory ") +
+            target) == dialogs::mrYes) {
+        directoryLeft = !RemoveDirectory(directory);
+        if (directoryLeft) {
+            error(QStringLiteral("Unable to remove directory ") + target);
+        }
+    }
+
+    if (group.isEmpty()) {
+        inform(QStringLiteral("Terminating un-install\r\n\r\nNo group specified."));
+        Edit2->setFocus();
+        endProgram();
+        return;
+    }
+    if (ask(QStringLiteral("Please confirm you want to delete the group ") + group) !=
+        dialogs::mrYes) {
+        return;
+    }
+    const setup::GroupWork work{*DDEClient, services_.dialogs, services_.processEvents};
+    const bool groupDeleted = setup::DeleteProductGroup(work, group);
+    inform(setup::UninstallComplete(removal, directoryLeft, groupDeleted)
+               ? QStringLiteral("Un-install completed")
+               : QStringLiteral("Un-install incomplete."));
+    endProgram();
+}
+
+// Deletes the product files and the learner file; false when the user abandons at a
+// missing file.
+bool TForm1::RemoveInstalledFiles(const QString& directory, setup::Removal& removal) {
+    for (const char* name : setup::ProductFiles) {
+        const QString path = PathIn(directory, QLatin1String(name));
+        if (services_.dos.FileExists(dosText(path))) {
+            if (!setup::DeleteInstalledFile(services_.dos, path)) {
+                ++removal.failed;
+            }
+            continue;
+        }
+        if (ask(QStringLiteral("Could not find file : ") + QLatin1String(name) +
+                QStringLiteral("\r\n\r\nDo you want to continue un-install?")) != dialogs::mrYes) {
+            inform(
+                QStringLiteral("Abandoning un-install\r\n\r\n"
+                               "Please check the directory and try again."));
+            Edit1->setFocus();
+            return false;
+        }
+        ++removal.missing;
+    }
+    const QString learnerFile = PathIn(directory, QLatin1String(setup::kLearnerFile));
+    if (services_.dos.FileExists(dosText(learnerFile)) &&
+        !setup::DeleteInstalledFile(services_.dos, learnerFile)) {
+        removal.learnerFileLeft = true;
+    }
+    return true;
+}
+
+// A directory cannot be removed while it is current, so step out into its parent first.
+bool TForm1::RemoveDirectory(const QString& directory) {
+    try {
+        services_.dos.ChDir(dosText(setup::ParentDir(directory)));
+        services_.dos.RmDir(dosText(directory));
+        return true;
+    } catch (const dos::DosError&) {
+        return false;
+    }
+}
+
+// The directory as an absolute DOS path once it is current: "c:kubos" names a folder
+// relative to the drive's current directory, which making it current has just moved.
+QString TForm1::workingDir(const QString& target) const {
+    if (!setup::DriveRelative(target)) {
+        return target;
+    }
+    try {
+        return QString::fromStdString(services_.dos.GetDir(0));
+    } catch (const dos::DosError&) {
+        return target;
+    }
+}

@@ -1,0 +1,110 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace dialogs {
+class Dialogs;
+}
+namespace dos {
+class Dos;
+}
+
+namespace setup {
+class ProgmanConversation;
+struct Removal;
+}  // namespace setup
+
+// What the setup window works with; tests give doubles.
+struct SetupServices {
+    dialogs::Dialogs& dialogs;
+    dos::Dos& dos;
+    // The Program Manager conversation; null means the window opens its own over DDE.
+    setup::ProgmanConversation* conversation = nullptr;
+    // The running program's DOS path, e.g. "A:\Setup.exe".
+    QString ownPath;
+    // Asks the program to end once the current handler returns.
+    std::function<void()> quit;
+    // Handles pending events ten times in a row.
+    std::function<void()> processEvents;
+};
+
+// The setup window: choice of operation, directory and group name, OK / Abort / Notes.
+class TForm1 : public QWidget {
+    Q_OBJECT
+  public:
+    explicit TForm1(SetupServices services, QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    void FormActivate();
+    void RadioButton1Click();
+    void RadioButton2Click();
+    void RadioButton3Click();
+    void BitBtn1Click();
+    void BitBtn2Click();
+    void BitBtn3Click();
+
+    // Step guidance and field states for the operation now checked.
+    void ShowSteps();
+
+    QString SourceDir() const { return SourceDir_; }
+
+    QLabel* LabelHeader;
+    QLabel* Label1;
+    QLabel* Label2;
+    QLabel* Label3;
+    QLabel* LabelOK;
+    QLabel* Label4;
+    QWidget* Panel1;
+    QGroupBox* GroupBox1;
+    QRadioButton* RadioButton1;
+    QRadioButton* RadioButton2;
+    QRadioButton* RadioButton3;
+    QLabel* LabelDir;
+    QLineEdit* Edit1;
+    QLabel* LabelGr;
+    QLineEdit* Edit2;
+    QPushButton* BitBtn1;
+    QPushButton* BitBtn2;
+    QPushButton* BitBtn3;
+
+  protected:
+    bool event(QEvent* e) override;
+
+  private:
+    class Progress;
+
+    int ask(const QString& text);
+    void inform(const QString& text);
+    void error(const QString& text);
+    void endProgram();
+    void processEvents();
+    void setButtonsEnabled(bool enabled);
+    bool refuseUnsafe(const QString& text, const QString& what, QLineEdit* field);
+
+    void Install(const QString& target);
+    std::optional<QString> CheckTargetDirectory(const QString& target);
+    int CopyProductFiles(const QString& directory);
+    void Uninstall(const QString& target);
+    bool RemoveInstalledFiles(const QString& directory, setup::Removal& removal);
+    bool RemoveDirectory(const QString& directory);
+    QString workingDir(const QString& target) const;
+
+    SetupServices services_;
+    std::unique_ptr<setup::ProgmanConversation> ownConversation_;
+    setup::ProgmanConversation* DDEClient;
+    QString SourceDir_;
+    QColor inactiveFieldColour_;
+    bool activated_ = false;
+};

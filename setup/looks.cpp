@@ -1,0 +1,67 @@
+#include "looks.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
+#include <QWidget>
+
+namespace looks {
+
+QFont SansSerif(int pixelSize, bool bold, bool italic) {
+    QFont font;
+    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
+                      QStringLiteral("DejaVu Sans")});
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    font.setItalic(italic);
+    return font;
+}
+
+void SetFontColour(QWidget* widget, const QColor& colour) {
+    QPalette palette = widget->palette();
+    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        palette.setColor(group, QPalette::WindowText, colour);
+        palette.setColor(group, QPalette::Text, colour);
+        palette.setColor(group, QPalette::ButtonText, colour);
+    }
+    widget->setPalette(palette);
+}
+
+QColor FontColour(const QWidget* widget) {
+    return widget->palette().color(QPalette::Active, QPalette::Text);
+}
+
+QIcon GlyphIcon(Glyph glyph) {
+    QPixmap pixmap(16, 16);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    switch (glyph) {
+        case Glyph::Ok: {
+            QPainterPath tick;
+            tick.moveTo(2, 9);
+            tick.lineTo(6, 13);
+            tick.lineTo(14, 3);
+            painter.setPen(
+                QPen(QColor(0x00, 0x80, 0x00), 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            painter.drawPath(tick);
+            break;
+        }
+        case Glyph::Abort:
+            painter.setPen(QPen(QColor(0xc0, 0x00, 0x00), 2.5));
+            painter.drawEllipse(QRectF(2.5, 2.5, 11, 11));
+            painter.drawLine(QPointF(4.5, 11.5), QPointF(11.5, 4.5));
+            break;
+        case Glyph::Help: {
+            QFont font = SansSerif(14, true);
+            painter.setFont(font);
+            painter.setPen(QColor(0x00, 0x00, 0x80));
+            painter.drawText(pixmap.rect(), Qt::AlignCenter, QStringLiteral("?"));
+            break;
+        }
+    }
+    return QIcon(pixmap);
+}
+
+}  // namespace looks

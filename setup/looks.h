@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QIcon>
+
+class QWidget;
+
+// How the setup window draws: its fonts, font colours and button glyphs.
+namespace looks {
+
+inline const QColor kTeal{0x00, 0x80, 0x80};
+inline const QColor kSilver{0xc0, 0xc0, 0xc0};
+inline const QColor kYellow{0xff, 0xff, 0x00};
+
+// "MS Sans Serif" at a pixel size, with the nearest installed sans standing in for it.
+QFont SansSerif(int pixelSize, bool bold, bool italic = false);
+
+// Text colour of a label or an edit, in every state (also while disabled).
+void SetFontColour(QWidget* widget, const QColor& colour);
+QColor FontColour(const QWidget* widget);
+
+enum class Glyph { Ok, Abort, Help };
+// The standard glyph of a button kind, drawn here so it looks the same everywhere.
+QIcon GlyphIcon(Glyph glyph);
+
+}  // namespace looks

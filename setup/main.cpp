@@ -1,0 +1,21 @@
+#include "Main.h"
+#include "dialogs.h"
+#include "dos.h"
+#include "shell.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    TForm1 Form1(SetupServices{
+        dialogs::defaultDialogs(),
+        dos::defaultDos(),
+        nullptr,
+        shell::GetModuleFileName(QStringLiteral("Setup.exe")),
+        [] { shell::PostQuitMessage(0); },
+        [] { shell::ProcessPendingEvents(10); },
+    });
+    Form1.show();
+    Form1.activateWindow();
+    return app.exec();
+}

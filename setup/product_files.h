@@ -1,0 +1,60 @@
+#pragma once
+
+#include "file_copy.h"
+
+#include <QString>
+
+#include <array>
+#include <cstdint>
+
+namespace dos {
+class Dos;
+}
+
+// The eight product files, on the disk and in the installed directory, and the work on them.
+namespace setup {
+
+// In copy order; the same name on the disk and in the target directory.
+inline constexpr std::array<const char*, 8> ProductFiles{
+    "Setup.exe", "Kubos~su.hlp", "Mhdc200.vbx", "Readme.txt",
+    "Gauge.vbx", "Mhrun300.dll", "Bivbx11.dll", "Kubos.exe",
+};
+
+// The trainer's learner file, removed by the un-install beside the product files.
+inline constexpr char kLearnerFile[] = "kubos.cfg";
+
+// directory + "\" + name.
+QString PathIn(const QString& directory, const QString& name);
+
+// Copies source directory\source name to target directory\target name, each text cut to
+// 63 characters. Returns kCopied, kSourceNotOpened, kTargetNotCreated or an error code.
+int CopyProductFile(dos::Dos& dos, CopyProgress& progress, const QString& sourceName,
+                    const QString& targetName, const QString& sourceDir, const QString& targetDir);
+
+// Sum of the sizes of the product files in `sourceDir`. Throws dos::DosError for a file that
+// cannot be sized ("File not found").
+std::int64_t RequiredSpace(const dos::Dos& dos, const QString& sourceDir);
+
+// What the un-install could not remove.
+struct Removal {
+    int missing = 0;  // product files not found, skipped by the user
+    int failed = 0;   // product files found but not deleted
+    bool learnerFileLeft = false;
+    // Product files removed, as the count shown to the user.
+    int Removed() const { return static_cast<int>(ProductFiles.size()) - missing - failed; }
+};
+
+// The un-install is complete when nothing the user asked to remove is left behind: no
+// product file or learner file that could not be deleted, no directory whose removal failed,
+// and the group deletion accepted. Skipped files were not there, and a directory the user
+// chose to keep was not asked for.
+bool UninstallComplete(const Removal& removal, bool directoryLeft, bool groupDeleted);
+
+// Deletes the file at a DOS path; a link is removed itself, never what it points to.
+// False when nothing was deleted.
+bool DeleteInstalledFile(dos::Dos& dos, const QString& path);
+
+// Deletes every product file that exists in `directory`.
+void RemoveProductFiles(dos::Dos& dos, const QString& directory);
+
+}  // namespace setup
