@@ -140,10 +140,10 @@ void paintDie(QPainter& painter, const QRectF& bounds, const DieLook& look) {
     // The cube's outline, its corners rounded by a thick round-joined pen; this colour
     // also shows in the rounded edges between the faces.
     QPolygonF outline{{g.back, g.right, g.rightBottom, g.frontBottom, g.leftBottom, g.left}};
-    QPen edge(look.left.darker(135), w * 0.05);
+    QPen edge(look.left.darker(122), w * 0.05);
     edge.setJoinStyle(Qt::RoundJoin);
     painter.setPen(edge);
-    painter.setBrush(look.left.darker(125));
+    painter.setBrush(look.left.darker(110));
     painter.drawPolygon(outline);
 
     QLinearGradient top(g.back, g.front);

@@ -42,9 +42,9 @@ class AccessibleGauge : public QAccessibleWidget, public QAccessibleValueInterfa
     BiGauge* gauge() const { return static_cast<BiGauge*>(widget()); }
 };
 
-QAccessibleInterface* accessibleGauge(const QString& className, QObject* object) {
-    if (className == QLatin1String("BiGauge") && object && object->isWidgetType())
-        return new AccessibleGauge(static_cast<BiGauge*>(object));
+QAccessibleInterface* accessibleGauge(const QString&, QObject* object) {
+    if (auto* gauge = dynamic_cast<BiGauge*>(object))
+        return new AccessibleGauge(gauge);
     return nullptr;
 }
 
@@ -56,7 +56,6 @@ BiGauge::BiGauge(QWidget* parent) : QWidget(parent) {
         return true;
     }();
     (void)factoryInstalled;
-    setObjectName(QStringLiteral("BiGauge"));
     setAttribute(Qt::WA_OpaquePaintEvent);
     resize(29, 72);
     valueChanged();
@@ -194,9 +193,6 @@ void BiGauge::paintEvent(QPaintEvent*) {
         painter.setBrush(bottomRight);
         painter.drawPolygon(
             QPolygon({{w, h}, {0, h}, {b, h - b}, {w - b, h - b}, {w - b, b}, {w, 0}}));
-        painter.fillRect(rect().adjusted(b, b, -b, -b), colours.color(QPalette::Base));
-    } else {
-        painter.fillRect(rect(), colours.color(QPalette::Base));
     }
     painter.fillRect(bar(), barColor_);
 }
