@@ -1,0 +1,235 @@
+#include "user_record.h"
+
+#include "cp1252.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <bit>
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+namespace learners {
+
+namespace {
+
+constexpr std::size_t kNameOffset = 1;
+constexpr std::size_t kRandomWord1Offset = 31;
+constexpr std::size_t kPinOffset = 33;
+constexpr std::size_t kLastCompletedOffset = 35;
+constexpr std::size_t kRandomWord2Offset = 37;
+constexpr std::size_t kRecordDateOffset = 39;
+
+void putWord(RecordBytes& bytes, std::size_t at, std::uint16_t value) {
+    bytes[at] = static_cast<std::uint8_t>(value & 0xFF);
+    bytes[at + 1] = static_cast<std::uint8_t>(value >> 8);
+}
+
+std::uint16_t getWord(std::span<const std::uint8_t, kUserRecordSize> bytes, std::size_t at) {
+    return static_cast<std::uint16_t>(bytes[at] | (bytes[at + 1] << 8));
+}
+
+FileError notALearnerFile(std::string_view fileName, const std::string& what) {
+    return {FileError::Kind::NotALearnerFile,
+            std::string(fileName) + " was not written by Kubos: " + what + "."};
+}
+
+// Closes on every path out, keeping the first error.
+class Descriptor {
+  public:
+    explicit Descriptor(int fd) : fd_(fd) {}
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    ~Descriptor() {
+        if (fd_ >= 0) {
+            ::close(fd_);
+        }
+    }
+    int get() const { return fd_; }
+    // 0 or the errno of closing.
+    int close() {
+        const int result = ::close(fd_);
+        fd_ = -1;
+        return result == 0 ? 0 : errno;
+    }
+
+  private:
+    int fd_;
+};
+
+}  // namespace
+
+FileError FileErrorFromErrno(int error) {
+    switch (error) {
+        case EACCES:
+        case EPERM:
+        case EROFS:
+        case EISDIR:
+            return {FileError::Kind::AccessDenied, "File access denied"};
+        case ENOSPC:
+        case EDQUOT:
+            return {FileError::Kind::DiskFull, "Disk full"};
+        case ENOENT:
+        case ENOTDIR:
+            return {FileError::Kind::NotFound, "File not found"};
+        default:
+            return {FileError::Kind::Other, std::string("File error: ") + std::strerror(error)};
+    }
+}
+
+std::u32string UserNameText(const UserRecord& record) {
+    const std::size_t length = std::min<std::size_t>(record.UserNameLength, kUserNameCapacity);
+    return DecodeCp1252(
+        std::string_view(reinterpret_cast<const char*>(record.UserNameChars.data()), length));
+}
+
+bool SetUserName(UserRecord& record, std::u32string_view name) {
+    const auto bytes = EncodeCp1252(name.substr(0, kUserNameCapacity));
+    if (!bytes) {
+        return false;
+    }
+    record.UserNameLength = static_cast<std::uint8_t>(bytes->size());
+    std::memcpy(record.UserNameChars.data(), bytes->data(), bytes->size());
+    return true;
+}
+
+RecordBytes SerialiseUserRecord(const UserRecord& record) {
+    RecordBytes bytes{};
+    bytes[0] = record.UserNameLength;
+    std::memcpy(&bytes[kNameOffset], record.UserNameChars.data(), kUserNameCapacity);
+    putWord(bytes, kRandomWord1Offset, record.RandomWord1);
+    putWord(bytes, kPinOffset, record.Pin);
+    putWord(bytes, kLastCompletedOffset, static_cast<std::uint16_t>(record.LastCompleted));
+    putWord(bytes, kRandomWord2Offset, record.RandomWord2);
+    const auto date = std::bit_cast<std::uint64_t>(record.RecordDate);
+    for (std::size_t i = 0; i < 8; ++i) {
+        bytes[kRecordDateOffset + i] = static_cast<std::uint8_t>(date >> (8 * i));
+    }
+    return bytes;
+}
+
+std::optional<FileError> ParseUserRecord(std::span<const std::uint8_t, kUserRecordSize> bytes,
+                                         std::string_view fileName, UserRecord& record) {
+    UserRecord read;
+    read.UserNameLength = bytes[0];
+    std::memcpy(read.UserNameChars.data(), &bytes[kNameOffset], kUserNameCapacity);
+    read.RandomWord1 = getWord(bytes, kRandomWord1Offset);
+    read.Pin = getWord(bytes, kPinOffset);
+    read.LastCompleted = static_cast<std::int16_t>(getWord(bytes, kLastCompletedOffset));
+    read.RandomWord2 = getWord(bytes, kRandomWord2Offset);
+    std::uint64_t date = 0;
+    for (std::size_t i = 0; i < 8; ++i) {
+        date |= std::uint64_t{bytes[kRecordDateOffset + i]} << (8 * i);
+    }
+    read.RecordDate = std::bit_cast<double>(date);
+
+    if (read.UserNameLength > kUserNameCapacity) {
+        return notALearnerFile(fileName, "its name is " + std::to_string(read.UserNameLength) +
+                                             " characters long, more than 30");
+    }
+    if (read.LastCompleted < 0 || read.LastCompleted > kHighestExercise) {
+        return notALearnerFile(fileName, "its last exercise completed is " +
+                                             std::to_string(read.LastCompleted) +
+                                             ", not one of 0 to 6");
+    }
+    if (!std::isfinite(read.RecordDate) || read.RecordDate < 0 ||
+        read.RecordDate >= kLastDayNumber + 1.0) {
+        return notALearnerFile(fileName, "its date is not a day between the years 1 and 9999");
+    }
+    record = read;
+    return std::nullopt;
+}
+
+bool UserFileExists(const std::filesystem::path& path) {
+    std::error_code ignored;
+    return std::filesystem::exists(path, ignored);
+}
+
+std::optional<FileError> LoadUserRecord(const std::filesystem::path& path, UserRecord& record) {
+    Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (file.get() < 0) {
+        return FileErrorFromErrno(errno);
+    }
+    RecordBytes bytes{};
+    std::size_t got = 0;
+    while (got < bytes.size()) {
+        const ssize_t n = ::read(file.get(), bytes.data() + got, bytes.size() - got);
+        if (n < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return FileErrorFromErrno(errno);
+        }
+        if (n == 0) {
+            return FileError{FileError::Kind::ReadBeyondEnd, "Read beyond end of file"};
+        }
+        got += static_cast<std::size_t>(n);
+    }
+    return ParseUserRecord(bytes, path.filename().string(), record);
+}
+
+SaveSteps RealSaveSteps() {
+    SaveSteps steps;
+    steps.write = [](int fd, const std::uint8_t* data, std::size_t size) {
+        while (size > 0) {
+            const ssize_t n = ::write(fd, data, size);
+            if (n < 0) {
+                if (errno == EINTR) {
+                    continue;
+                }
+                return errno;
+            }
+            data += n;
+            size -= static_cast<std::size_t>(n);
+        }
+        return ::fsync(fd) == 0 ? 0 : errno;
+    };
+    steps.replace = [](const std::filesystem::path& from, const std::filesystem::path& to) {
+        return std::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
+    };
+    return steps;
+}
+
+std::optional<FileError> SaveUserRecord(const std::filesystem::path& path, const UserRecord& record,
+                                        const SaveSteps& steps) {
+    // mkstemp makes the file 0600: it holds the PIN.
+    std::string temporary = (path.parent_path() / (path.filename().string() + ".XXXXXX")).string();
+    Descriptor file(::mkstemp(temporary.data()));
+    if (file.get() < 0) {
+        return FileErrorFromErrno(errno);
+    }
+    const RecordBytes bytes = SerialiseUserRecord(record);
+    int error = steps.write(file.get(), bytes.data(), bytes.size());
+    if (error == 0) {
+        error = file.close();
+    }
+    if (error == 0) {
+        error = steps.replace(temporary, path);
+    }
+    if (error != 0) {
+        ::unlink(temporary.c_str());
+        return FileErrorFromErrno(error);
+    }
+    return std::nullopt;
+}
+
+void DeleteUserFile(const std::filesystem::path& path) {
+    std::error_code ignored;
+    std::filesystem::remove(path, ignored);
+}
+
+void ResetUserRecord(UserRecord& record, RecordRandom& random, Date today, TimeOfDay now) {
+    random.seedFromTime(now.Hour, now.Minute, now.Second, now.Hundredths);
+    record.UserNameLength = 0;
+    record.RandomWord1 = random.drawRecordWord();
+    record.RandomWord2 = random.drawRecordWord();
+    record.Pin = 0;
+    record.LastCompleted = 0;
+    record.RecordDate = DayNumberOf(today);
+}
+
+}  // namespace learners
