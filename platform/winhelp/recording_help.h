@@ -8,7 +8,7 @@ namespace winhelp {
 
 // Test double: records every call and answers with `answer`.
 class RecordingHelp final : public Help {
-public:
+  public:
     struct Call {
         QWidget* owner;
         QString file;
@@ -16,8 +16,7 @@ public:
         Data data;
     };
 
-    bool WinHelp(QWidget* owner, const QString& file, unsigned command,
-                 const Data& data) override {
+    bool WinHelp(QWidget* owner, const QString& file, unsigned command, const Data& data) override {
         calls.push_back(Call{owner, file, command, data});
         return answer;
     }

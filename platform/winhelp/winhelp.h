@@ -20,7 +20,7 @@ enum Command : unsigned {
 using Data = std::variant<quint32, QString>;
 
 class Help {
-public:
+  public:
     virtual ~Help() = default;
     // Shows the help file `file` as `command` asks. False when the file cannot be found
     // or read, or the command cannot be carried out; the viewer has told the user why.

@@ -1,0 +1,144 @@
+#include "help_collection.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QHelpEngine>
+#include <QHelpLink>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+namespace winhelp {
+
+namespace {
+
+QString cacheFolder() {
+    return QStandardPaths::writableLocation(QStandardPaths::CacheLocation) +
+           QStringLiteral("/help");
+}
+
+// Writes `content` to `path` unless an earlier run already did.
+bool storeOnce(const QString& path, const QByteArray& content) {
+    if (QFileInfo(path).size() == content.size()) {
+        return true;
+    }
+    QSaveFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size() &&
+           file.commit();
+}
+
+}  // namespace
+
+HelpCollection::HelpCollection(std::unique_ptr<QHelpEngine> engine, QString qchPath,
+                               QString displayName)
+    : engine_(std::move(engine)),
+      qchPath_(std::move(qchPath)),
+      displayName_(std::move(displayName)) {}
+
+HelpCollection::~HelpCollection() = default;
+
+std::unique_ptr<HelpCollection> HelpCollection::open(const QString& path,
+                                                     const QString& displayName, QString* error) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *error = QStringLiteral("The help file %1 cannot be read: %2.")
+                     .arg(displayName, file.errorString());
+        return nullptr;
+    }
+    const QByteArray content = file.readAll();
+    const QString invalid =
+        QStringLiteral("The file %1 is not a help file, or it is damaged.").arg(displayName);
+    if (content.isEmpty()) {
+        *error = invalid;
+        return nullptr;
+    }
+
+    const QString folder = cacheFolder();
+    const QString hash = QString::fromLatin1(
+        QCryptographicHash::hash(content, QCryptographicHash::Sha256).toHex().left(32));
+    const QString qchPath = folder + QLatin1Char('/') + hash + QStringLiteral(".qch");
+    if (!QDir().mkpath(folder) || !storeOnce(qchPath, content)) {
+        *error = QStringLiteral(
+                     "The help file %1 cannot be opened: the folder %2 cannot be "
+                     "written.")
+                     .arg(displayName, QDir::toNativeSeparators(folder));
+        return nullptr;
+    }
+    const QString ns = QHelpEngineCore::namespaceName(qchPath);
+    if (ns.isEmpty()) {
+        QFile::remove(qchPath);
+        *error = invalid;
+        return nullptr;
+    }
+
+    auto engine =
+        std::make_unique<QHelpEngine>(folder + QLatin1Char('/') + hash + QStringLiteral(".qhc"));
+    engine->setReadOnly(false);
+    if (!engine->setupData() || (!engine->registeredDocumentations().contains(ns) &&
+                                 !engine->registerDocumentation(qchPath))) {
+        *error = QStringLiteral("The help file %1 cannot be opened: %2.")
+                     .arg(displayName, engine->error());
+        return nullptr;
+    }
+    auto collection = std::unique_ptr<HelpCollection>(
+        new HelpCollection(std::move(engine), qchPath, displayName));
+    if (collection->contentsPage().isEmpty()) {
+        *error = invalid;
+        return nullptr;
+    }
+    return collection;
+}
+
+QString HelpCollection::title() const {
+    const QString title = QHelpEngineCore::metaData(qchPath_, QStringLiteral("title")).toString();
+    return title.isEmpty() ? displayName_ : title;
+}
+
+QUrl HelpCollection::contentsPage() const {
+    const QUrl page = topicForId(QStringLiteral("contents"));
+    if (!page.isEmpty()) {
+        return page;
+    }
+    const QList<QUrl> pages =
+        engine_->files(QHelpEngineCore::namespaceName(qchPath_), QString(), QStringLiteral("html"));
+    return pages.isEmpty() ? QUrl() : pages.first();
+}
+
+QUrl HelpCollection::topicForContext(const QString& contextString) const {
+    return contextString.isEmpty() ? QUrl() : topicForId(contextString.toLower());
+}
+
+QUrl HelpCollection::topicForNumber(quint32 number) const {
+    return topicForContext(contextForNumber(number));
+}
+
+QString HelpCollection::contextForNumber(quint32 number) const {
+    const QList<QByteArray> lines = fileNamed(QStringLiteral("contexts.map")).split('\n');
+    for (const QByteArray& line : lines) {
+        const QList<QByteArray> fields = line.simplified().split(' ');
+        if (fields.size() == 2 && !fields[0].startsWith(';')) {
+            bool ok = false;
+            if (fields[1].toUInt(&ok) == number && ok) {
+                return QString::fromLatin1(fields[0]);
+            }
+        }
+    }
+    return {};
+}
+
+QByteArray HelpCollection::fileNamed(const QString& name) const {
+    const QList<QUrl> files = engine_->files(QHelpEngineCore::namespaceName(qchPath_), QString());
+    for (const QUrl& url : files) {
+        if (url.fileName() == name) {
+            return engine_->fileData(url);
+        }
+    }
+    return {};
+}
+
+QUrl HelpCollection::topicForId(const QString& id) const {
+    const QList<QHelpLink> links = engine_->documentsForIdentifier(id);
+    return links.isEmpty() ? QUrl() : links.first().url;
+}
+
+}  // namespace winhelp

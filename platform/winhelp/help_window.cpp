@@ -1,0 +1,215 @@
+#include "help_window.h"
+
+#include "help_collection.h"
+#include "topic_browser.h"
+
+#include <QAction>
+#include <QHelpContentWidget>
+#include <QHelpEngine>
+#include <QHelpIndexWidget>
+#include <QHelpLink>
+#include <QHelpSearchEngine>
+#include <QHelpSearchQueryWidget>
+#include <QHelpSearchResultWidget>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace winhelp {
+
+namespace {
+
+// Qt's help widgets build their own children; give the unnamed ones the name of
+// what they show, so a screen reader can announce them.
+void nameInnerControls(QWidget* parent, const QString& editName) {
+    for (auto* edit : parent->findChildren<QLineEdit*>()) {
+        if (edit->accessibleName().isEmpty()) {
+            edit->setAccessibleName(editName);
+        }
+    }
+    for (auto* button : parent->findChildren<QAbstractButton*>()) {
+        if (button->accessibleName().isEmpty()) {
+            const QString text = button->text().isEmpty() ? button->toolTip() : button->text();
+            button->setAccessibleName(text.isEmpty() ? button->objectName() : text);
+        }
+    }
+}
+
+}  // namespace
+
+HelpWindow::HelpWindow(std::unique_ptr<HelpCollection> collection, std::function<void()> helpOnHelp)
+    : collection_(std::move(collection)) {
+    QHelpEngine& engine = collection_->engine();
+    setAttribute(Qt::WA_DeleteOnClose);
+
+    browser_ = new TopicBrowser(engine);
+    browser_->setAccessibleName(tr("Topic"));
+    browser_->setObjectName(QStringLiteral("topic"));
+
+    contentsTree_ = engine.contentWidget();
+    contentsTree_->setAccessibleName(tr("Contents"));
+    connect(contentsTree_, &QHelpContentWidget::linkActivated, this, &HelpWindow::showTopic);
+
+    tabs_ = new QTabWidget;
+    tabs_->setAccessibleName(tr("Navigation"));
+    tabs_->addTab(contentsTree_, tr("&Contents"));
+    tabs_->addTab(buildIndexTab(), tr("&Index"));
+    searchTab_ = buildSearchTab();
+    tabs_->addTab(searchTab_, tr("&Search"));
+
+    auto* splitter = new QSplitter;
+    splitter->setAccessibleName(tr("Help"));
+    splitter->addWidget(tabs_);
+    splitter->addWidget(browser_);
+    splitter->setStretchFactor(1, 1);
+    splitter->setSizes({240, 520});
+    setCentralWidget(splitter);
+
+    buildToolBar(std::move(helpOnHelp));
+    connect(browser_, &QTextBrowser::sourceChanged, this, &HelpWindow::updateTitle);
+    updateTitle();
+    resize(780, 560);
+
+    // Each start indexes anew; the engine skips documents it has indexed already.
+    engine.searchEngine()->scheduleIndexDocumentation();
+}
+
+HelpWindow::~HelpWindow() {
+    // The help widgets use the engine until they are gone; the engine goes last.
+    delete takeCentralWidget();
+}
+
+void HelpWindow::buildToolBar(std::function<void()> helpOnHelp) {
+    QToolBar* bar = addToolBar(tr("Navigation"));
+    bar->setAccessibleName(tr("Navigation"));
+    bar->setMovable(false);
+    bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    QAction* contents = bar->addAction(tr("&Contents"), this, &HelpWindow::showContents);
+    QAction* index = bar->addAction(tr("&Index"), this, [this] { showIndex(QString()); });
+    QAction* search = bar->addAction(tr("&Find"), this, &HelpWindow::showSearch);
+    QAction* back = bar->addAction(tr("&Back"), browser_, &QTextBrowser::backward);
+    QAction* forward = bar->addAction(tr("F&orward"), browser_, &QTextBrowser::forward);
+    back->setShortcut(QKeySequence::Back);
+    forward->setShortcut(QKeySequence::Forward);
+    back->setEnabled(false);
+    forward->setEnabled(false);
+    connect(browser_, &QTextBrowser::backwardAvailable, back, &QAction::setEnabled);
+    connect(browser_, &QTextBrowser::forwardAvailable, forward, &QAction::setEnabled);
+    if (helpOnHelp) {
+        bar->addAction(tr("&How to Use Help"), this, std::move(helpOnHelp));
+    }
+    for (QAction* action : {contents, index, search, back, forward}) {
+        action->setObjectName(action->text().remove(QLatin1Char('&')).toLower());
+    }
+    for (QAction* action : bar->actions()) {
+        if (QWidget* button = bar->widgetForAction(action)) {
+            button->setAccessibleName(action->text().remove(QLatin1Char('&')));
+        }
+    }
+}
+
+QWidget* HelpWindow::buildIndexTab() {
+    QHelpEngine& engine = collection_->engine();
+    auto* tab = new QWidget;
+    auto* layout = new QVBoxLayout(tab);
+    auto* label = new QLabel(tr("&Type the first letters of the word you are looking for:"));
+    label->setWordWrap(true);
+    indexKey_ = new QLineEdit;
+    indexKey_->setAccessibleName(label->text().remove(QLatin1Char('&')));
+    label->setBuddy(indexKey_);
+    indexList_ = engine.indexWidget();
+    indexList_->setAccessibleName(tr("Index"));
+    layout->addWidget(label);
+    layout->addWidget(indexKey_);
+    layout->addWidget(indexList_);
+
+    connect(indexKey_, &QLineEdit::textChanged, indexList_,
+            [this](const QString& text) { indexList_->filterIndices(text); });
+    connect(indexKey_, &QLineEdit::returnPressed, indexList_,
+            &QHelpIndexWidget::activateCurrentItem);
+    connect(indexList_, &QHelpIndexWidget::documentActivated, this,
+            [this](const QHelpLink& link, const QString&) { showTopic(link.url); });
+    connect(indexList_, &QHelpIndexWidget::documentsActivated, this,
+            [this](const QList<QHelpLink>& links, const QString& keyword) {
+                QList<QUrl> urls;
+                QStringList titles;
+                for (const QHelpLink& link : links) {
+                    urls << link.url;
+                    titles << link.title;
+                }
+                showOneOf(urls, titles, keyword);
+            });
+    return tab;
+}
+
+QWidget* HelpWindow::buildSearchTab() {
+    QHelpSearchEngine* search = collection_->engine().searchEngine();
+    auto* tab = new QWidget;
+    auto* layout = new QVBoxLayout(tab);
+    QHelpSearchQueryWidget* query = search->queryWidget();
+    QHelpSearchResultWidget* results = search->resultWidget();
+    query->setAccessibleName(tr("Search for"));
+    results->setAccessibleName(tr("Topics found"));
+    layout->addWidget(query);
+    layout->addWidget(results, 1);
+    nameInnerControls(query, tr("Search for"));
+    nameInnerControls(results, tr("Topics found"));
+
+    connect(query, &QHelpSearchQueryWidget::search, search,
+            [search, query] { search->search(query->searchInput()); });
+    connect(results, &QHelpSearchResultWidget::requestShowLink, this, &HelpWindow::showTopic);
+    return tab;
+}
+
+QHelpSearchEngine* HelpWindow::searchEngine() const {
+    return collection_->engine().searchEngine();
+}
+
+void HelpWindow::showTopic(const QUrl& url) {
+    if (!url.isEmpty()) {
+        browser_->setSource(url);
+    }
+}
+
+void HelpWindow::showContents() {
+    tabs_->setCurrentWidget(contentsTree_);
+    showTopic(collection_->contentsPage());
+}
+
+void HelpWindow::showIndex(const QString& key) {
+    tabs_->setCurrentIndex(tabs_->indexOf(indexKey_->parentWidget()));
+    indexKey_->setText(key);
+    indexList_->filterIndices(key);
+    indexKey_->setFocus();
+    indexKey_->selectAll();
+}
+
+void HelpWindow::showSearch() {
+    tabs_->setCurrentWidget(searchTab_);
+    collection_->engine().searchEngine()->queryWidget()->setFocus();
+}
+
+void HelpWindow::showOneOf(const QList<QUrl>& urls, const QStringList& titles,
+                           const QString& keyword) {
+    bool chosen = false;
+    const QString title =
+        QInputDialog::getItem(this, tr("Topics Found"), tr("Topics about \"%1\":").arg(keyword),
+                              titles, 0, false, &chosen);
+    if (chosen) {
+        showTopic(urls.value(titles.indexOf(title)));
+    }
+}
+
+void HelpWindow::updateTitle() {
+    const QString topic = browser_->documentTitle();
+    setWindowTitle(topic.isEmpty() ? collection_->title()
+                                   : collection_->title() + QStringLiteral(" - ") + topic);
+}
+
+}  // namespace winhelp

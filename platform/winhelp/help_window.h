@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QUrl>
+
+#include <functional>
+#include <memory>
+
+class QLineEdit;
+class QTabWidget;
+class QHelpContentWidget;
+class QHelpIndexWidget;
+class QHelpSearchEngine;
+
+namespace winhelp {
+
+class HelpCollection;
+class TopicBrowser;
+
+// The viewer window of one help file: contents, index, full-text search and the
+// topic browser with back and forward.
+class HelpWindow final : public QMainWindow {
+    Q_OBJECT
+  public:
+    // `helpOnHelp` opens the viewer's own help when its button is used.
+    HelpWindow(std::unique_ptr<HelpCollection> collection, std::function<void()> helpOnHelp);
+    ~HelpWindow() override;
+
+    HelpCollection& collection() const { return *collection_; }
+
+    void showTopic(const QUrl& url);
+    // The Contents tab and the file's opening topic.
+    void showContents();
+    // The Index tab with `key` typed into its box, which has the focus.
+    void showIndex(const QString& key);
+    // The Search tab, its query box focused.
+    void showSearch();
+
+    TopicBrowser* browser() const { return browser_; }
+    QLineEdit* indexKey() const { return indexKey_; }
+    QHelpIndexWidget* indexList() const { return indexList_; }
+    QTabWidget* tabs() const { return tabs_; }
+    QHelpSearchEngine* searchEngine() const;
+
+  private:
+    void buildToolBar(std::function<void()> helpOnHelp);
+    QWidget* buildIndexTab();
+    QWidget* buildSearchTab();
+    void showOneOf(const QList<QUrl>& urls, const QStringList& titles, const QString& keyword);
+    void updateTitle();
+
+    std::unique_ptr<HelpCollection> collection_;
+    TopicBrowser* browser_ = nullptr;
+    QTabWidget* tabs_ = nullptr;
+    QHelpContentWidget* contentsTree_ = nullptr;
+    QLineEdit* indexKey_ = nullptr;
+    QHelpIndexWidget* indexList_ = nullptr;
+    QWidget* searchTab_ = nullptr;
+};
+
+}  // namespace winhelp

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+namespace winhelp {
+
+// The context string of the macro JumpID("","ctx"), whose empty first argument means
+// the file already open. Anything else (another macro, another file, stray text, a
+// context string with characters other than letters, digits, '_' and '.') gives nothing.
+std::optional<QString> parseJumpId(const QString& macro);
+
+}  // namespace winhelp

@@ -1,0 +1,29 @@
+// winhelp FILE: shows a help file in the viewer; ends when its window closes.
+#include "dialogs.h"
+#include "viewer.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QFileInfo>
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("winhelp"));
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Shows a help file."));
+    parser.addHelpOption();
+    parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("The help file to show."));
+    parser.process(app);
+    if (parser.positionalArguments().size() != 1) {
+        dialogs::defaultDialogs().MessageDlg(
+            dialogs::Kind::Error, QStringLiteral("Name one help file to show."), dialogs::mbOK);
+        return 2;
+    }
+    // A bare name means a file in the current folder, as a shell user expects.
+    const QString file = QFileInfo(parser.positionalArguments().constFirst()).absoluteFilePath();
+    winhelp::Viewer viewer;
+    if (!viewer.WinHelp(nullptr, file, winhelp::HELP_CONTENTS, quint32{0})) {
+        return 1;
+    }
+    return app.exec();
+}

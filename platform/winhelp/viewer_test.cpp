@@ -1,0 +1,229 @@
+#include "viewer.h"
+
+#include "help_collection.h"
+#include "help_window.h"
+#include "scripted_dialogs.h"
+#include "topic_browser.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QHelpIndexWidget>
+#include <QHelpSearchEngine>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+using winhelp::HelpWindow;
+using winhelp::Viewer;
+
+// The viewer's own help-on-help file stands in for a program's help file here.
+class ViewerTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir cache_;
+    QTemporaryDir folder_;
+    dialogs::ScriptedDialogs boxes_;
+
+    static QByteArray helpFile() {
+        QFile file(":/winhelp/winhelp.qch");
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    static void write(const QString& path, const QByteArray& content) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
+
+    static QList<HelpWindow*> helpWindows() {
+        QList<HelpWindow*> windows;
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (auto* window = qobject_cast<HelpWindow*>(w); window && window->isVisible()) {
+                windows << window;
+            }
+        }
+        return windows;
+    }
+
+    // Opens the fixture file and returns its window.
+    static HelpWindow* open(Viewer& viewer) { return viewer.windowFor("KUBOS~SU.HLP", nullptr); }
+
+    static QString shownTitle(HelpWindow* window) { return window->browser()->documentTitle(); }
+
+  private slots:
+    void initTestCase() {
+        qputenv("XDG_CACHE_HOME", cache_.path().toLocal8Bit());
+        dialogs::setDefault(&boxes_);
+        const QByteArray content = helpFile();
+        QVERIFY(content.size() > 1000);
+        // As on the installation disk: the file's letter case differs from the program's.
+        write(folder_.filePath("Kubos~su.hlp"), content);
+    }
+    void init() { boxes_.shown.clear(); }
+
+    void contentsOpensOneWindowPerFile() {
+        Viewer viewer(folder_.path());
+        QVERIFY(viewer.WinHelp(nullptr, "KUBOS~SU.HLP", winhelp::HELP_CONTENTS, quint32{0}));
+        QVERIFY(viewer.WinHelp(nullptr, "kubos~su.hlp", winhelp::HELP_CONTENTS, quint32{0}));
+        QCOMPARE(helpWindows().size(), 1);
+        HelpWindow* window = helpWindows().constFirst();
+        QCOMPARE(shownTitle(window), QString("How to Use Help"));
+        QCOMPARE(window->windowTitle(), QString("How to Use Help - How to Use Help"));
+        QCOMPARE(window->tabs()->currentIndex(), 0);
+        QVERIFY(window->width() >= 600 && window->height() >= 400);
+        QVERIFY(boxes_.shown.empty());
+    }
+
+    void contextNumbersAndJumpsOpenTheirTopic_data() {
+        QTest::addColumn<unsigned>("command");
+        QTest::addColumn<winhelp::Data>("data");
+        QTest::addColumn<QString>("title");  // empty: refused with one box
+        QTest::newRow("number") << unsigned(winhelp::HELP_CONTEXT) << winhelp::Data{quint32{3}}
+                                << "Finding a topic in the index";
+        QTest::newRow("unknown number")
+            << unsigned(winhelp::HELP_CONTEXT) << winhelp::Data{quint32{999}} << "";
+        QTest::newRow("number given as text")
+            << unsigned(winhelp::HELP_CONTEXT) << winhelp::Data{QString("3")} << "";
+        QTest::newRow("jump, any letter case")
+            << unsigned(winhelp::HELP_COMMAND)
+            << winhelp::Data{QString(R"(JumpID("","USING_Search"))")}
+            << "Searching the text of all topics";
+        QTest::newRow("jump to an unknown topic")
+            << unsigned(winhelp::HELP_COMMAND) << winhelp::Data{QString(R"(JumpID("","nowhere"))")}
+            << "";
+        QTest::newRow("jump into another file")
+            << unsigned(winhelp::HELP_COMMAND)
+            << winhelp::Data{QString(R"(JumpID("other.hlp","using_search"))")} << "";
+        QTest::newRow("unknown command") << 9u << winhelp::Data{quint32{0}} << "";
+    }
+    void contextNumbersAndJumpsOpenTheirTopic() {
+        QFETCH(unsigned, command);
+        QFETCH(winhelp::Data, data);
+        QFETCH(QString, title);
+        Viewer viewer(folder_.path());
+        HelpWindow* window = open(viewer);
+        QVERIFY(window);
+        window->showContents();
+        const bool shown = viewer.WinHelp(nullptr, "KUBOS~SU.HLP", command, data);
+        QCOMPARE(shown, !title.isEmpty());
+        if (shown) {
+            QCOMPARE(shownTitle(window), title);
+            QVERIFY(boxes_.shown.empty());
+        } else {
+            QCOMPARE(shownTitle(window), QString("How to Use Help"));
+            QCOMPARE(boxes_.shown.size(), 1u);
+            QCOMPARE(boxes_.shown[0].kind, dialogs::Kind::Error);
+        }
+    }
+
+    void partialKeyOpensTheIndex() {
+        Viewer viewer(folder_.path());
+        QVERIFY(viewer.WinHelp(nullptr, "KUBOS~SU.HLP", winhelp::HELP_PARTIALKEY, QString()));
+        HelpWindow* window = helpWindows().constFirst();
+        QCOMPARE(window->tabs()->currentWidget(), window->indexKey()->parentWidget());
+        QVERIFY(window->indexKey()->text().isEmpty());
+
+        // Typing narrows the list to the words that begin with what was typed.
+        QAbstractItemModel* words = window->indexList()->model();
+        QTRY_VERIFY(words->rowCount() > 5);
+        for (int row = 0; row < words->rowCount(); ++row) {
+            QVERIFY(!words->index(row, 0).data().toString().isEmpty());
+        }
+        QTest::keyClicks(window->indexKey(), "for");
+        QTRY_COMPARE(words->rowCount(), 2);  // "forward" and "phrase, searching for"
+        QCOMPARE(words->index(0, 0).data().toString(), QString("forward"));
+        QCOMPARE(window->indexList()->currentIndex().row(), 0);
+        QTest::keyClick(window->indexKey(), Qt::Key_Return);
+        QCOMPARE(shownTitle(window), QString("Going back and forward"));
+    }
+
+    void backAndForwardRetraceTheTopics() {
+        Viewer viewer(folder_.path());
+        HelpWindow* window = open(viewer);
+        window->showContents();
+        QVERIFY(viewer.WinHelp(nullptr, "KUBOS~SU.HLP", winhelp::HELP_CONTEXT, quint32{5}));
+        window->browser()->backward();
+        QCOMPARE(shownTitle(window), QString("How to Use Help"));
+        window->browser()->forward();
+        QCOMPARE(shownTitle(window), QString("Going back and forward"));
+    }
+
+    void fullTextSearchFindsAPhrase() {
+        Viewer viewer(folder_.path());
+        QSignalSpy indexed(open(viewer)->searchEngine(), &QHelpSearchEngine::indexingFinished);
+        HelpWindow* window = open(viewer);
+        QVERIFY(indexed.wait(20000));
+        QSignalSpy found(window->searchEngine(), &QHelpSearchEngine::searchingFinished);
+        window->searchEngine()->search(R"("alphabetical order")");
+        QVERIFY(found.wait(20000));
+        QCOMPARE(found.constFirst().constFirst().toInt(), 1);
+        const auto results = window->searchEngine()->searchResults(0, 1);
+        QCOMPARE(results.constFirst().title(), QString("Finding a topic in the index"));
+    }
+
+    void helpOnHelpNeedsNoFile() {
+        Viewer viewer(QTemporaryDir().path());
+        QVERIFY(viewer.WinHelp(nullptr, "KUBOS~SU.HLP", winhelp::HELP_HELPONHELP, quint32{0}));
+        QCOMPARE(shownTitle(helpWindows().constFirst()), QString("How to Use Help"));
+        QVERIFY(boxes_.shown.empty());
+    }
+
+    void aFileThatIsMissingOrNoHelpFileIsRefused_data() {
+        QTest::addColumn<QByteArray>("content");  // empty name: no file at all
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<QString>("message");
+        const QString notHelp = "The file KUBOS~SU.HLP is not a help file, or it is damaged.";
+        QTest::newRow("missing") << QByteArray() << ""
+                                 << "Cannot find the help file KUBOS~SU.HLP.";
+        QTest::newRow("empty") << QByteArray() << "KUBOS~SU.HLP" << notHelp;
+        QTest::newRow("garbage") << QByteArray(5000, 'x') << "kubos~su.hlp" << notHelp;
+        QTest::newRow("truncated") << helpFile().left(2048) << "KUBOS~SU.HLP" << notHelp;
+    }
+    void aFileThatIsMissingOrNoHelpFileIsRefused() {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, fileName);
+        QFETCH(QString, message);
+        QTemporaryDir folder;
+        if (!fileName.isEmpty()) {
+            write(folder.filePath(fileName), content);
+        }
+        Viewer viewer(folder.path());
+        for (unsigned command : {winhelp::HELP_CONTENTS, winhelp::HELP_CONTEXT}) {
+            boxes_.shown.clear();
+            QVERIFY(!viewer.WinHelp(nullptr, "KUBOS~SU.HLP", command, quint32{0}));
+            QCOMPARE(boxes_.texts(), QStringList{message});
+        }
+        QVERIFY(helpWindows().isEmpty());
+    }
+
+    void anUnreadableFileIsRefused() {
+        QTemporaryDir folder;
+        const QString path = folder.filePath("KUBOS~SU.HLP");
+        write(path, helpFile());
+        QFile::setPermissions(path, QFileDevice::WriteOwner);
+        if (QFile(path).open(QIODevice::ReadOnly)) {
+            QSKIP("this user can read any file");
+        }
+        Viewer viewer(folder.path());
+        QVERIFY(!viewer.WinHelp(nullptr, "KUBOS~SU.HLP", winhelp::HELP_CONTENTS, quint32{0}));
+        QCOMPARE(boxes_.shown.size(), 1u);
+        QVERIFY(boxes_.shown[0].text.startsWith("The help file KUBOS~SU.HLP cannot be read"));
+    }
+
+    void everyControlHasAnAccessibleName() {
+        Viewer viewer(folder_.path());
+        HelpWindow* window = open(viewer);
+        window->show();
+        for (QWidget* w : window->findChildren<QWidget*>()) {
+            if (w->isVisibleTo(window) && w->focusPolicy() != Qt::NoFocus &&
+                !w->inherits("QScrollBar") && !w->inherits("QTabBar")) {
+                QVERIFY2(!w->accessibleName().isEmpty(), w->metaObject()->className());
+            }
+        }
+    }
+};
+
+QTEST_MAIN(ViewerTest)
+#include "viewer_test.moc"
