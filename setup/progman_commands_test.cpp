@@ -1,11 +1,10 @@
 #include "progman_commands.h"
 #include "product_group.h"
 #include "qt_printers_test.h"
+#include "recording_conversation_test.h"
 #include "scripted_dialogs.h"
 
 #include <gtest/gtest.h>
-
-#include <deque>
 
 using namespace setup;
 
@@ -43,28 +42,7 @@ TEST(GroupNameOf, TidiedAndCut) {
 
 namespace {
 
-struct Sent {
-    QString command;
-    bool wait;
-    bool operator==(const Sent&) const = default;
-};
-
-// Records the conversation; refuses the commands whose numbers (from 0) are listed.
-class RecordingConversation final : public ProgmanConversation {
-  public:
-    void Open() override { log.push_back("open"); }
-    bool Execute(const QString& command, bool wait) override {
-        const int number = static_cast<int>(sent.size());
-        sent.push_back({command, wait});
-        log.push_back("execute");
-        return std::find(refused.begin(), refused.end(), number) == refused.end();
-    }
-    void Close() override { log.push_back("close"); }
-
-    std::vector<Sent> sent;
-    std::vector<int> refused;
-    std::vector<std::string> log;
-};
+using Sent = RecordingConversation::Sent;
 
 class GroupTest : public testing::Test {
   protected:

@@ -1,0 +1,664 @@
+#include "Main.h"
+
+#include "dos.h"
+#include "recording_conversation_test.h"
+#include "scripted_dialogs.h"
+#include "shell.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+
+namespace fs = std::filesystem;
+using dialogs::mrAbort;
+using dialogs::mrNo;
+using dialogs::mrOk;
+using dialogs::mrYes;
+
+namespace {
+
+const std::vector<std::string> kProducts{"Setup.exe", "Kubos~su.hlp", "Mhdc200.vbx", "Readme.txt",
+                                         "Gauge.vbx", "Mhrun300.dll", "Bivbx11.dll", "Kubos.exe"};
+
+void write(const fs::path& file, const std::string& data) {
+    std::ofstream(file, std::ios::binary) << data;
+}
+
+std::string content(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// Answers boxes from a script and lets a test act when a box shows.
+class Boxes final : public dialogs::Dialogs {
+  public:
+    using Dialogs::MessageDlg;
+    int MessageDlg(const dialogs::MessageBox& box) override {
+        if (onShow) {
+            onShow(box, static_cast<int>(scripted.shown.size()));
+        }
+        return scripted.MessageDlg(box);
+    }
+    QStringList texts() const { return scripted.texts(); }
+    void answer(std::initializer_list<int> answers) {
+        scripted.answers.insert(scripted.answers.end(), answers);
+    }
+    dialogs::ScriptedDialogs scripted;
+    std::function<void(const dialogs::MessageBox&, int number)> onShow;
+};
+
+}  // namespace
+
+class SetupWindowTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> temp;
+    fs::path diskA, driveB, driveC;
+    std::unique_ptr<dos::Dos> dosDrives;
+    Boxes boxes;
+    RecordingConversation conversation;
+    int quits = 0;
+    int eventRounds = 0;
+    QStringList opened;
+    std::unique_ptr<TForm1> form;
+
+    fs::path root() const { return fs::path(temp->path().toStdString()); }
+
+    void fillDisk(const fs::path& folder) {
+        fs::create_directories(folder);
+        for (std::size_t i = 0; i < kProducts.size(); ++i) {
+            write(folder / kProducts[i], std::string(1000 * (i + 1), char('a' + i)));
+        }
+    }
+
+    void start(const QString& ownPath) {
+        form =
+            std::make_unique<TForm1>(SetupServices{boxes, *dosDrives, &conversation, ownPath,
+                                                   [this] { ++quits; }, [this] { ++eventRounds; }});
+        form->FormActivate();
+    }
+
+    // Chooses an option, answering its message.
+    void choose(QRadioButton* option) {
+        boxes.answer({mrOk});
+        QTest::mouseClick(option, Qt::LeftButton);
+    }
+
+    void pressOk(std::initializer_list<int> answers) {
+        boxes.answer(answers);
+        QTest::mouseClick(form->BitBtn1, Qt::LeftButton);
+    }
+
+    bool installed(const fs::path& folder) const {
+        for (std::size_t i = 0; i < kProducts.size(); ++i) {
+            if (content(folder / kProducts[i]) != content(diskA / kProducts[i])) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    int productFilesIn(const fs::path& folder) const {
+        int count = 0;
+        for (const auto& name : kProducts) {
+            count += fs::exists(folder / name) ? 1 : 0;
+        }
+        return count;
+    }
+
+    QStringList sentCommands() const {
+        QStringList list;
+        for (const auto& s : conversation.sent) {
+            list << s.command;
+        }
+        return list;
+    }
+
+  private slots:
+    void init() {
+        temp = std::make_unique<QTemporaryDir>();
+        diskA = root() / "a";
+        driveB = root() / "b";
+        driveC = root() / "c";
+        for (const auto& folder : {diskA, driveB, driveC}) {
+            fs::create_directories(folder);
+        }
+        fillDisk(diskA);
+        dos::DriveTable drives;
+        drives.map('A', diskA);
+        drives.map('B', driveB);
+        drives.map('C', driveC);
+        dosDrives = std::make_unique<dos::Dos>(drives);
+        dos::setDefault(dosDrives.get());
+        shell::setVersion(3, 10);
+        opened.clear();
+        shell::setOpener([this](const QString& file, const QString& folder) {
+            opened << file << folder;
+            return true;
+        });
+        boxes.scripted = {};
+        boxes.onShow = nullptr;
+        conversation = {};
+        quits = 0;
+        eventRounds = 0;
+    }
+
+    void cleanup() {
+        form.reset();
+        fs::current_path(fs::temp_directory_path());
+        dos::setDefault(nullptr);
+        shell::setOpener({});
+        temp.reset();
+    }
+
+    void startFromTheDisk() {
+        start("A:\\Setup.exe");
+        QCOMPARE(form->SourceDir(), QString("A:"));
+        QVERIFY(!form->RadioButton3->isEnabled());
+        QCOMPARE(form->Edit1->text(), QString("c:\\kubos"));
+        QVERIFY(!form->BitBtn1->isEnabled());
+        QVERIFY(!form->Edit1->isEnabled());
+        QVERIFY(boxes.texts().isEmpty());
+        QCOMPARE(form->windowTitle(), QString("KUBOS SETUP"));
+        QCOMPARE(form->size(), QSize(416, 274));
+        QCOMPARE(form->Edit1->accessibleName(), QString("Directory"));
+        QCOMPARE(form->Edit2->accessibleName(), QString("Group name"));
+    }
+
+    void startFromTheHardDisk() {
+        start("C:\\KUBOS\\Setup.exe");
+        QCOMPARE(form->SourceDir(), QString("C:\\KUBOS"));
+        QVERIFY(form->RadioButton3->isEnabled());
+        QCOMPARE(form->Edit1->text(), QString("C:\\KUBOS"));
+    }
+
+    void versionQuestion_data() {
+        QTest::addColumn<int>("major");
+        QTest::addColumn<int>("minor");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("asked");
+        QTest::addColumn<int>("expectedQuits");
+        QTest::newRow("3.0 continue") << 3 << 0 << int(mrYes) << true << 0;
+        QTest::newRow("3.0 end") << 3 << 0 << int(mrNo) << true << 1;
+        QTest::newRow("3.10") << 3 << 10 << 0 << false << 0;
+        QTest::newRow("3.11") << 3 << 11 << 0 << false << 0;
+        QTest::newRow("3.95") << 3 << 95 << 0 << false << 0;
+    }
+
+    void versionQuestion() {
+        QFETCH(int, major);
+        QFETCH(int, minor);
+        QFETCH(int, answer);
+        QFETCH(bool, asked);
+        QFETCH(int, expectedQuits);
+        shell::setVersion(major, minor);
+        if (asked) {
+            boxes.answer({answer});
+        }
+        start("A:\\Setup.exe");
+        const QStringList expected =
+            asked ? QStringList{"This installation program is designed for WINDOWS 3.1 or "
+                                "higher.\r\nDo you want to continue ?"}
+                  : QStringList{};
+        QCOMPARE(boxes.texts(), expected);
+        QCOMPARE(quits, expectedQuits);
+        QCOMPARE(eventRounds, asked ? 1 : 0);
+    }
+
+    void choosingShowsTheSteps() {
+        start("A:\\Setup.exe");
+        choose(form->RadioButton2);
+        QCOMPARE(boxes.texts().last(),
+                 QString("Files will be copied into specified directory only."));
+        QVERIFY(form->BitBtn1->isEnabled());
+        QVERIFY(form->Edit1->isEnabled());
+        QVERIFY(!form->Edit2->isEnabled());
+        QVERIFY(form->Label3->isHidden());
+        QVERIFY(!form->LabelOK->isHidden());
+        QCOMPARE(form->Edit1->palette().color(QPalette::Text), QColor(Qt::black));
+        QCOMPARE(form->Edit2->palette().color(QPalette::Text), QColor(0xc0, 0xc0, 0xc0));
+        QCOMPARE(form->Label2->palette().color(QPalette::WindowText), QColor(Qt::yellow));
+        QCOMPARE(form->Label1->palette().color(QPalette::WindowText), QColor(Qt::white));
+
+        choose(form->RadioButton1);
+        QCOMPARE(boxes.texts().last(), QString("Files will be copied into specified directory\r\n"
+                                               " and a WINDOWS 3.1 group created."));
+        QVERIFY(form->Edit2->isEnabled());
+        QVERIFY(!form->Label3->isHidden());
+        QCOMPARE(form->Edit2->palette().color(QPalette::Text), QColor(Qt::black));
+    }
+
+    void okChecksTheDirectory_data() {
+        QTest::addColumn<QString>("directory");
+        QTest::addColumn<QString>("message");
+        const QString fullPath =
+            "Please specify the full path including a drive and a directory,\r\n\r\ne.g. c:\\Kubos";
+        QTest::newRow("spaces") << "    "
+                                << "The directory name can not be blank.";
+        QTest::newRow("drive only") << "c:" << fullPath;
+        QTest::newRow("drive root") << "c:\\" << fullPath;
+        QTest::newRow("no colon") << "kubos\\x" << fullPath;
+    }
+
+    void okChecksTheDirectory() {
+        QFETCH(QString, directory);
+        QFETCH(QString, message);
+        start("A:\\Setup.exe");
+        choose(form->RadioButton2);
+        form->Edit1->setText(directory);
+        pressOk({});
+        QCOMPARE(boxes.texts().last(), message);
+        QCOMPARE(boxes.scripted.shown.size(), 2u);
+        QCOMPARE(form->Edit1->text(), directory);
+        QCOMPARE(quits, 0);
+    }
+
+    void abort() {
+        start("A:\\Setup.exe");
+        boxes.answer({mrNo});
+        QTest::mouseClick(form->BitBtn2, Qt::LeftButton);
+        QCOMPARE(boxes.texts(), QStringList{"Abort KUBOS setup?"});
+        QCOMPARE(quits, 0);
+        boxes.answer({mrYes});
+        QTest::mouseClick(form->BitBtn2, Qt::LeftButton);
+        QCOMPARE(quits, 1);
+        QCOMPARE(eventRounds, 1);
+    }
+
+    void notesOpensTheReadMe() {
+        start("A:\\Setup.exe");
+        QTest::mouseClick(form->BitBtn3, Qt::LeftButton);
+        QVERIFY(boxes.texts().isEmpty());
+        QCOMPARE(opened, QStringList({QString::fromStdString((diskA / "Readme.txt").string()),
+                                      QString::fromStdString(diskA.string())}));
+    }
+
+    void notesWithoutTheReadMe() {
+        fs::remove(diskA / "Readme.txt");
+        start("A:\\Setup.exe");
+        QTest::mouseClick(form->BitBtn3, Qt::LeftButton);
+        QCOMPARE(boxes.texts(), QStringList{"Unable to locate A:\\README.TXT"});
+        QVERIFY(opened.isEmpty());
+    }
+
+    void copyOnlyFromTheDisk() {
+        start("A:\\Setup.exe");
+        choose(form->RadioButton2);
+        pressOk({mrYes, mrOk});
+        QCOMPARE(
+            boxes.texts().mid(1),
+            QStringList({"The specified directory does not exist.\r\nDo you want to create it ?",
+                         "Installation successful"}));
+        QVERIFY(installed(driveC / "kubos"));
+        QCOMPARE(quits, 1);
+        QVERIFY(conversation.sent.empty());
+        QCOMPARE(form->Label3->text(), QString("% of file copied = 100%"));
+        QCOMPARE(form->Label2->text(), QString("Kubos.exe"));
+    }
+
+    void fullInstallCreatesTheGroup() {
+        start("A:\\Setup.exe");
+        choose(form->RadioButton1);
+        form->Edit2->setText("  Kubos");
+        pressOk({mrYes, mrOk});
+        QVERIFY(installed(driveC / "kubos"));
+        QCOMPARE(
+            sentCommands(),
+            QStringList({"[CreateGroup(Kubos)]\r\n", "[AddItem(c:\\kubos\\kubos.exe,Kubos,,,)]\r\n",
+                         "[AddItem(c:\\kubos\\kubos~su.hlp,Kubos Help,,,)]\r\n",
+                         "[AddItem(c:\\kubos\\readme.txt,Read me,,,)]\r\n",
+                         "[AddItem(c:\\kubos\\setup.exe,Un-Install,,,)]\r\n"}));
+        QCOMPARE(boxes.texts().last(), QString("Installation successful"));
+        QCOMPARE(quits, 1);
+    }
+
+    void refusedGroupEndsWithTheGroupError() {
+        conversation.refused = {0};
+        start("A:\\Setup.exe");
+        choose(form->RadioButton1);
+        pressOk({mrYes, mrOk, mrOk});
+        QCOMPARE(boxes.texts().mid(2), QStringList({"Unable to create group.",
+                                                    "Group creation error, see \"Readme.txt\" "
+                                                    "for advice"}));
+        QCOMPARE(boxes.scripted.shown.back().kind, dialogs::Kind::Error);
+        QCOMPARE(quits, 1);
+    }
+
+    void unsafeNamesAreRefusedBeforeAnything_data() {
+        QTest::addColumn<QString>("directory");
+        QTest::addColumn<QString>("group");
+        QTest::addColumn<QString>("what");
+        QTest::newRow("group closes the command") << "c:\\kubos"
+                                                  << "K)][DeleteGroup(Main"
+                                                  << "group name";
+        QTest::newRow("group with comma") << "c:\\kubos"
+                                          << "a,b"
+                                          << "group name";
+        QTest::newRow("group with line break") << "c:\\kubos"
+                                               << "a\r\n[x]"
+                                               << "group name";
+        QTest::newRow("directory with comma") << "c:\\k,x"
+                                              << "Kubos"
+                                              << "directory name";
+    }
+
+    void unsafeNamesAreRefusedBeforeAnything() {
+        QFETCH(QString, directory);
+        QFETCH(QString, group);
+        QFETCH(QString, what);
+        start("A:\\Setup.exe");
+        choose(form->RadioButton1);
+        form->Edit1->setText(directory);
+        form->Edit2->setText(group);
+        pressOk({mrOk});
+        QVERIFY(boxes.texts().last().startsWith("The " + what + " can not contain"));
+        QVERIFY(conversation.sent.empty());
+        QVERIFY(fs::is_empty(driveC));
+        QCOMPARE(quits, 0);
+    }
+
+    void tooLongADirectoryIsRefused() {
+        start("A:\\Setup.exe");
+        choose(form->RadioButton2);
+        form->Edit1->setText("c:\\" + QString(61, 'k'));
+        pressOk({mrOk});
+        QVERIFY(
+            boxes.texts().last().startsWith("The directory name is longer than 63 characters."));
+        QVERIFY(fs::is_empty(driveC));
+        // 63 characters are taken in full.
+        form->Edit1->setText("c:\\" + QString(60, 'k'));
+        pressOk({mrYes, mrOk});
+        QVERIFY(installed(driveC / std::string(60, 'k')));
+    }
+
+    void theDiskIsAskedForUntilItIsThere() {
+        const fs::path disk = root() / "disk";
+        fs::rename(diskA, disk);
+        fs::create_directories(diskA);
+        start("C:\\KUBOS\\Setup.exe");
+        choose(form->RadioButton2);
+        form->Edit1->setText("c:\\kubos");
+        const QString question =
+            "Place KUBOS installation disk in drive A: and press OK to continue\r\nor ABORT to "
+            "terminate.";
+        pressOk({mrAbort});
+        QCOMPARE(boxes.texts().last(), question);
+        QCOMPARE(form->SourceDir(), QString("C:\\KUBOS"));
+        QVERIFY(form->BitBtn1->isEnabled());
+
+        // The second question finds no disk; the disk goes in before the third.
+        boxes.onShow = [&](const dialogs::MessageBox&, int number) {
+            if (number == 3) {
+                fs::remove(diskA);
+                fs::rename(disk, diskA);
+            }
+        };
+        pressOk({mrOk, mrOk, mrYes, mrOk});
+        QCOMPARE(boxes.texts().mid(2, 2), QStringList({question, question}));
+        QCOMPARE(form->SourceDir(), QString("a:"));
+        QVERIFY(installed(driveC / "kubos"));
+        QCOMPARE(quits, 1);
+    }
+
+    void floppyTargetIsRefused() {
+        start("A:\\Setup.exe");
+        choose(form->RadioButton2);
+        form->Edit1->setText("b:\\kubos");
+        pressOk({mrOk});
+        QCOMPARE(boxes.texts().last(),
+                 QString("The specified drive is not a fixed drive, please correct."));
+        QVERIFY(fs::is_empty(driveB));
+    }
+
+    void unknownDriveAsksAboutSpace() {
+        start("A:\\Setup.exe");
+        choose(form->RadioButton2);
+        form->Edit1->setText("q:\\kubos");
+        pressOk({mrNo});
+        QCOMPARE(boxes.texts().last(),
+                 QString("The specified drive has appears to have insufficient space.\r\n"
+                         "Do you want to continue ?"));
+        QVERIFY(form->Label4->isHidden());
+        QCOMPARE(quits, 0);
+    }
+
+    void missingSourceFileStopsAtTheSpaceCheck() {
+        fs::remove(diskA / "Gauge.vbx");
+        start("A:\\Setup.exe");
+        choose(form->RadioButton2);
+        pressOk({mrOk});
+        QCOMPARE(boxes.texts().last(), QString("File not found"));
+        QCOMPARE(boxes.scripted.shown.back().kind, dialogs::Kind::Error);
+        QVERIFY(fs::is_empty(driveC));
+        QVERIFY(form->Label4->isHidden());
+        QCOMPARE(quits, 0);
+    }
+
+    void existingDirectoryCanBeChanged() {
+        fs::create_directories(driveC / "kubos");
+        start("A:\\Setup.exe");
+        choose(form->RadioButton2);
+        pressOk({mrYes});
+        QCOMPARE(boxes.texts().last(), QString("The specified directory already exists.\r\n"
+                                               "Do you want to modify the directory name?"));
+        QVERIFY(fs::is_empty(driveC / "kubos"));
+        QCOMPARE(quits, 0);
+    }
+
+    void declinedCreationStops() {
+        start("A:\\Setup.exe");
+        choose(form->RadioButton2);
+        pressOk({mrNo, mrOk});
+        QCOMPARE(boxes.texts().last(), QString("Please modify the directory name."));
+        QVERIFY(fs::is_empty(driveC));
+    }
+
+    void failedFifthCopyRemovesTheOthers() {
+        const fs::path target = driveC / "kubos";
+        fs::create_directories(target / "Gauge.vbx");  // the fifth file cannot be written
+        write(target / "KUBOS.EXE", "an older trainer");
+        write(target / "notes.txt", "the user's own");
+        start("A:\\Setup.exe");
+        choose(form->RadioButton2);
+        pressOk({mrNo, mrOk});
+        QCOMPARE(boxes.texts().last(),
+                 QString("An error occured in copying the files to c:\\kubos.\r\nAll KUBOS "
+                         "files removed\r\nInstallation abandoned."));
+        QCOMPARE(productFilesIn(target), 1);  // only the folder named Gauge.vbx
+        QVERIFY(!fs::exists(target / "KUBOS.EXE"));
+        QCOMPARE(content(target / "notes.txt"), std::string("the user's own"));
+        QCOMPARE(form->Label1->text(), QString("1. Select required operation."));
+        QVERIFY(form->BitBtn1->isEnabled() && form->BitBtn2->isEnabled() &&
+                form->BitBtn3->isEnabled());
+        QCOMPARE(quits, 0);
+        // No half-written copies are left under other names either.
+        int entries = 0;
+        for ([[maybe_unused]] const auto& entry : fs::directory_iterator(target)) {
+            ++entries;
+        }
+        QCOMPARE(entries, 2);
+    }
+
+    void driveRelativeDirectoryInstallsIntoIt() {
+        fs::create_directories(driveC / "kubos");
+        start("A:\\Setup.exe");
+        choose(form->RadioButton2);
+        form->Edit1->setText("c:kubos");
+        pressOk({mrNo, mrOk});
+        QCOMPARE(boxes.texts().last(), QString("Installation successful"));
+        QVERIFY(installed(driveC / "kubos"));
+    }
+
+    // --- un-install ---
+
+    void uninstallRemovesEverything() {
+        const fs::path target = driveC / "KUBOS";
+        fillDisk(target);
+        write(target / "kubos.cfg", "learner");
+        start("C:\\KUBOS\\Setup.exe");
+        choose(form->RadioButton3);
+        pressOk({mrYes, mrYes, mrYes, mrOk});
+        QCOMPARE(boxes.texts().mid(1),
+                 QStringList({"Please confirm you want to un-install KUBOS",
+                              "8 out of 8 KUBOS files have been removed.\r\n\r\nRemove directory "
+                              "C:\\KUBOS",
+                              "Please confirm you want to delete the group Kubos",
+                              "Un-install completed"}));
+        QVERIFY(!fs::exists(target));
+        QCOMPARE(sentCommands(),
+                 QStringList({"[ShowGroup(Kubos),2]\r\n", "[DeleteGroup(Kubos)]\r\n"}));
+        QVERIFY(conversation.sent[1].wait);
+        QCOMPARE(quits, 1);
+    }
+
+    void uninstallCountsMissingFiles() {
+        const fs::path target = driveC / "KUBOS";
+        fillDisk(target);
+        fs::remove(target / "Mhdc200.vbx");
+        fs::remove(target / "Kubos.exe");
+        start("C:\\KUBOS\\Setup.exe");
+        choose(form->RadioButton3);
+        pressOk({mrYes, mrYes, mrYes, mrNo, mrYes, mrOk});
+        QCOMPARE(boxes.texts().mid(2, 4),
+                 QStringList({"Could not find file : Mhdc200.vbx\r\n\r\nDo you want to continue "
+                              "un-install?",
+                              "Could not find file : Kubos.exe\r\n\r\nDo you want to continue "
+                              "un-install?",
+                              "6 out of 8 KUBOS files have been removed.\r\n\r\nRemove directory "
+                              "C:\\KUBOS",
+                              "Please confirm you want to delete the group Kubos"}));
+        // The directory was kept and no learner file was there: still complete.
+        QCOMPARE(boxes.texts().last(), QString("Un-install completed"));
+        QVERIFY(fs::is_empty(target));
+    }
+
+    void uninstallOfAnEmptyDirectoryCountsNothing() {
+        fs::create_directories(driveC / "empty");
+        start("C:\\KUBOS\\Setup.exe");
+        choose(form->RadioButton3);
+        form->Edit1->setText("c:\\empty");
+        pressOk({mrYes, mrYes, mrYes, mrYes, mrYes, mrYes, mrYes, mrYes, mrYes, mrNo, mrNo});
+        QCOMPARE(boxes.texts()[2], QString("Could not find file : Setup.exe\r\n\r\nDo you want "
+                                           "to continue un-install?"));
+        QVERIFY(
+            boxes.texts().contains("0 out of 8 KUBOS files have been removed.\r\n\r\n"
+                                   "Remove directory c:\\empty"));
+    }
+
+    void uninstallDeclined_data() {
+        QTest::addColumn<QList<int>>("answers");
+        QTest::addColumn<QString>("last");
+        QTest::addColumn<int>("productsLeft");
+        QTest::addColumn<bool>("directoryLeft");
+        QTest::addColumn<int>("expectedQuits");
+        QTest::newRow("un-install declined")
+            << QList<int>{mrNo} << "Please confirm you want to un-install KUBOS" << 7 << true << 0;
+        QTest::newRow("abandoned at a missing file")
+            << QList<int>{mrYes, mrNo, mrOk}
+            << "Abandoning un-install\r\n\r\nPlease check the directory and try again." << 3 << true
+            << 0;
+        QTest::newRow("group deletion declined")
+            << QList<int>{mrYes, mrYes, mrYes, mrNo}
+            << "Please confirm you want to delete the group Kubos" << 0 << false << 0;
+        QTest::newRow("directory kept") << QList<int>{mrYes, mrYes, mrNo, mrYes, mrOk}
+                                        << "Un-install completed" << 0 << true << 1;
+    }
+
+    void uninstallDeclined() {
+        QFETCH(QList<int>, answers);
+        QFETCH(QString, last);
+        QFETCH(int, productsLeft);
+        QFETCH(bool, directoryLeft);
+        QFETCH(int, expectedQuits);
+        const fs::path target = driveC / "KUBOS";
+        fillDisk(target);
+        fs::remove(target / "Gauge.vbx");
+        start("C:\\KUBOS\\Setup.exe");
+        choose(form->RadioButton3);
+        for (int a : answers) {
+            boxes.scripted.answers.push_back(a);
+        }
+        QTest::mouseClick(form->BitBtn1, Qt::LeftButton);
+        QCOMPARE(boxes.texts().last(), last);
+        QCOMPARE(productFilesIn(target), productsLeft);
+        QCOMPARE(fs::exists(target), directoryLeft);
+        QCOMPARE(quits, expectedQuits);
+    }
+
+    void uninstallOfAMissingDirectory() {
+        start("C:\\KUBOS\\Setup.exe");
+        choose(form->RadioButton3);
+        pressOk({mrOk});
+        QCOMPARE(boxes.texts().last(), QString("The specified directory does not exist.\r\n\r\n"
+                                               "Please modify the directory name."));
+    }
+
+    void uninstallWithoutAGroupName() {
+        const fs::path target = driveC / "KUBOS";
+        fillDisk(target);
+        start("C:\\KUBOS\\Setup.exe");
+        choose(form->RadioButton3);
+        form->Edit2->setText("   ");
+        pressOk({mrYes, mrYes, mrOk});
+        QCOMPARE(boxes.texts().last(),
+                 QString("Terminating un-install\r\n\r\nNo group specified."));
+        QVERIFY(conversation.sent.empty());
+        QCOMPARE(quits, 1);
+    }
+
+    void uninstallIncompleteWhenTheGroupIsRefused() {
+        const fs::path target = driveC / "KUBOS";
+        fillDisk(target);
+        conversation.refused = {1};
+        start("C:\\KUBOS\\Setup.exe");
+        choose(form->RadioButton3);
+        pressOk({mrYes, mrYes, mrYes, mrOk, mrOk});
+        QCOMPARE(boxes.texts().mid(boxes.texts().size() - 2),
+                 QStringList({"Unable to delelte group Kubos", "Un-install incomplete."}));
+        QCOMPARE(quits, 1);
+    }
+
+    void uninstallRemovesLinksNotWhatTheyPointTo() {
+        const fs::path target = driveC / "KUBOS";
+        fillDisk(target);
+        write(root() / "precious.txt", "keep me");
+        fs::remove(target / "Readme.txt");
+        fs::create_symlink(root() / "precious.txt", target / "Readme.txt");
+        write(target / "other.dat", "not ours");
+        start("C:\\KUBOS\\Setup.exe");
+        choose(form->RadioButton3);
+        pressOk({mrYes, mrYes, mrOk, mrYes, mrOk});
+        QVERIFY(
+            boxes.texts().contains("8 out of 8 KUBOS files have been removed.\r\n\r\n"
+                                   "Remove directory C:\\KUBOS"));
+        QCOMPARE(content(root() / "precious.txt"), std::string("keep me"));
+        // Only product files go: the directory keeps the user's file and stays.
+        QCOMPARE(content(target / "other.dat"), std::string("not ours"));
+        QVERIFY(boxes.texts().contains("Unable to remove directory C:\\KUBOS"));
+        QCOMPARE(boxes.texts().last(), QString("Un-install incomplete."));
+    }
+
+    void unsafeGroupNameRefusedBeforeUninstalling() {
+        const fs::path target = driveC / "KUBOS";
+        fillDisk(target);
+        start("C:\\KUBOS\\Setup.exe");
+        choose(form->RadioButton3);
+        form->Edit2->setText("Kubos)][DeleteGroup(Main");
+        pressOk({mrOk});
+        QVERIFY(boxes.texts().last().startsWith("The group name can not contain"));
+        QCOMPARE(productFilesIn(target), 8);
+        QVERIFY(conversation.sent.empty());
+    }
+};
+
+QTEST_MAIN(SetupWindowTest)
+#include "Main_test.moc"
