@@ -1,0 +1,230 @@
+#include "Dialog.h"
+
+#include "Login.h"
+#include "context_help.h"
+#include "dialogs.h"
+#include "help_topics.h"
+#include "learners/cp1252.h"
+#include "learners/name_caps.h"
+#include "learners/pin_filter.h"
+#include "winhelp.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QSignalBlocker>
+#include <QStyle>
+
+namespace {
+
+constexpr int kNewUserHelp = 18;
+constexpr int kSaveHelp = 20;
+constexpr int kNameLength = 255;
+
+}  // namespace
+
+TNew_user::TNew_user(const learners::UserRecord& UserRecord, std::int16_t& ProgressValid,
+                     dialogs::Dialogs& dialogs, winhelp::Help& help, QWidget* parent)
+    : TLearnerDialog(dialogs, help, parent),
+      Edit1(new QLineEdit(this)),
+      Label1(new QLabel(QStringLiteral("User Name"), this)),
+      Edit2(addPinEdit("Edit2", {16, 40, 97, 20})),
+      Label2(new QLabel(QStringLiteral("User PIN"), this)),
+      Edit3(addPinEdit("Edit3", {16, 72, 97, 20})),
+      Label3(new QLabel(QStringLiteral("Re-enter PIN"), this)),
+      OKBtn(addButton(QStringLiteral("OK"), "OKBtn", {220, 8, 77, 27}, QStyle::SP_DialogOkButton)),
+      CancelBtn(addButton(QStringLiteral("Cancel"), "CancelBtn", {220, 40, 77, 27},
+                          QStyle::SP_DialogCancelButton)),
+      BitBtn1(addButton(QStringLiteral("&Help"), "BitBtn1", {220, 72, 77, 27},
+                        QStyle::SP_DialogHelpButton)),
+      UserRecord_(UserRecord),
+      ProgressValid_(ProgressValid) {
+    setObjectName(QStringLiteral("New_user"));
+    setWindowTitle(QStringLiteral("New User"));
+    setFixedSize(317, 105);
+    outside::setHelpContext(this, kNewUserHelp);
+
+    Edit1->setObjectName(QStringLiteral("Edit1"));
+    Edit1->setGeometry(16, 8, 97, 20);
+    Edit1->setMaxLength(kNameLength);
+    Edit1->installEventFilter(this);
+    Edit2->setToolTip(QStringLiteral("Four digits exactly"));
+    const std::pair<QLineEdit*, QLabel*> rows[] = {
+        {Edit1, Label1}, {Edit2, Label2}, {Edit3, Label3}};
+    for (const auto& [edit, label] : rows) {
+        edit->setAccessibleName(label->text());
+        outside::setHelpContext(edit, kNewUserHelp);
+        label->setObjectName(
+            edit->objectName().replace(QStringLiteral("Edit"), QStringLiteral("Label")));
+        label->move(120, edit->y());
+        label->adjustSize();
+    }
+    Edit3->hide();
+    Label3->hide();
+
+    OKBtn->setDefault(true);
+    OKBtn->setEnabled(false);
+    outside::setHelpContext(OKBtn, kNewUserHelp);
+    outside::setHelpContext(CancelBtn, kNewUserHelp);
+    outside::setHelpContext(BitBtn1, kSaveHelp);
+
+    connect(Edit1, &QLineEdit::textChanged, this, [this] { Edit1Change(); });
+    connect(Edit2, &QLineEdit::textChanged, this, [this] { Edit2Change(); });
+    connect(Edit3, &QLineEdit::textChanged, this, [this] { Edit3Change(); });
+    connect(OKBtn, &QPushButton::clicked, this, [this] { done(dialogs::mrOk); });
+    connect(CancelBtn, &QPushButton::clicked, this, [this] { CancelBtnClick(); });
+    connect(BitBtn1, &QPushButton::clicked, this, [this] { openHelp(BitBtn1); });
+}
+
+QString TNew_user::UserNameText() const {
+    return Edit1->text();
+}
+
+QString TNew_user::PinText() const {
+    return Edit2->text();
+}
+
+void TNew_user::FormActivate() {
+    Edit1->setText(QString::fromStdU32String(learners::UserNameText(UserRecord_)));
+    Edit2->clear();
+    OKBtn->setEnabled(false);
+    if (Edit1->text().isEmpty()) {
+        Edit1->setFocus();
+        return;
+    }
+    // The digit 1, so that filling in the repeat passes the key filter.
+    LastKey = 49;
+    Edit3->setText(QString::fromStdU32String(learners::PinText(UserRecord_.Pin)));
+    Edit2->setFocus();
+}
+
+void TNew_user::Edit1Enter() {
+    applyOkRule();
+}
+
+void TNew_user::Edit1Change() {
+    const std::u32string name = Edit1->text().toStdU32String();
+    const std::size_t bad = learners::FirstUnencodable(name);
+    if (bad != std::u32string::npos) {
+        // The learner file keeps names in the Windows character set; never store a
+        // changed name behind the learner's back.
+        const int caret = std::max(0, Edit1->cursorPosition() - 1);
+        {
+            const QSignalBlocker quiet(Edit1);
+            Edit1->setText(acceptedName_);
+            Edit1->setCursorPosition(std::min(caret, static_cast<int>(acceptedName_.size())));
+        }
+        dialogs_.MessageDlg(dialogs::Kind::Error,
+                            QStringLiteral("The character '%1' cannot be part of a user name")
+                                .arg(QString::fromStdU32String(name.substr(bad, 1))),
+                            dialogs::mbOK);
+        return;
+    }
+    acceptedName_ = Edit1->text();
+    applyOkRule();
+}
+
+void TNew_user::Edit1KeyUp() {
+    const learners::NameEdit edit = learners::CapitaliseAsTyped(
+        Edit1->text().toStdU32String(), static_cast<std::size_t>(Edit1->cursorPosition()));
+    const QString text = QString::fromStdU32String(edit.text);
+    if (text != Edit1->text()) {
+        Edit1->setText(text);
+    }
+    Edit1->setCursorPosition(static_cast<int>(edit.caret));
+}
+
+void TNew_user::Edit2KeyDown(std::uint16_t key) {
+    rememberKey(*Edit2, key);
+}
+
+void TNew_user::Edit3KeyDown(std::uint16_t key) {
+    rememberKey(*Edit3, key);
+}
+
+void TNew_user::Edit2Change() {
+    if (refusePinChange(*Edit2)) {
+        return;
+    }
+    showReEnterRow(Edit2->text().size() == static_cast<int>(learners::kPinLength));
+    applyOkRule();
+}
+
+void TNew_user::Edit3Enter() {
+    Edit3->clear();
+}
+
+void TNew_user::Edit3Change() {
+    if (refusePinChange(*Edit3)) {
+        return;
+    }
+    applyOkRule();
+}
+
+void TNew_user::CancelBtnClick() {
+    const int answer =
+        dialogs_.MessageDlg(dialogs::Kind::Warning,
+                            QStringLiteral("Any exercises completed this session will be ignored"),
+                            dialogs::mbOK | dialogs::mbAbort);
+    if (answer == dialogs::mrOk) {
+        ProgressValid_ = 0;
+    }
+    done(dialogs::mrCancel);
+}
+
+void TNew_user::applyOkRule() {
+    OKBtn->setEnabled(learners::ValidateNewUser(Edit1->text().toStdU32String(),
+                                                Edit2->text().toStdU32String(),
+                                                Edit3->text().toStdU32String()));
+}
+
+void TNew_user::showReEnterRow(bool shown) {
+    Edit3->setVisible(shown);
+    Label3->setVisible(shown);
+}
+
+void TNew_user::showEvent(QShowEvent* event) {
+    if (const QScreen* screen = QApplication::primaryScreen()) {
+        move(screen->geometry().center() - rect().center());
+    }
+    QDialog::showEvent(event);
+    FormActivate();
+}
+
+void TNew_user::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        CancelBtnClick();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+bool TNew_user::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (type == QEvent::KeyPress) {
+        const std::uint16_t key = VirtualKeyOf(*static_cast<QKeyEvent*>(event));
+        if (watched == Edit2) {
+            Edit2KeyDown(key);
+        } else if (watched == Edit3) {
+            Edit3KeyDown(key);
+        }
+    } else if (type == QEvent::KeyRelease && watched == Edit1) {
+        // After the edit has taken the key.
+        Edit1KeyUp();
+    } else if (type == QEvent::FocusIn) {
+        if (watched == Edit1) {
+            Edit1Enter();
+        } else if (watched == Edit3) {
+            Edit3Enter();
+        }
+        // Entering an edit leaves its text unselected, even by Tab.
+        if (auto* edit = qobject_cast<QLineEdit*>(watched)) {
+            QMetaObject::invokeMethod(edit, &QLineEdit::deselect, Qt::QueuedConnection);
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}

@@ -1,0 +1,260 @@
+#include "Login.h"
+
+#include "context_help.h"
+#include "dialogs.h"
+#include "help_topics.h"
+#include "learners/pin_filter.h"
+#include "winhelp.h"
+
+#include <QApplication>
+#include <QDate>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QStyle>
+
+namespace {
+
+constexpr int kLoginHelp = 19;
+
+learners::Date systemToday() {
+    const QDate today = QDate::currentDate();
+    return {today.year(), today.month(), today.day()};
+}
+
+}  // namespace
+
+std::uint16_t VirtualKeyOf(const QKeyEvent& event) {
+    const int key = event.key();
+    if (key >= Qt::Key_0 && key <= Qt::Key_9) {
+        const int base = event.modifiers() & Qt::KeypadModifier ? 96 : 48;
+        return static_cast<std::uint16_t>(base + key - Qt::Key_0);
+    }
+    if (key >= Qt::Key_A && key <= Qt::Key_Z) {
+        return static_cast<std::uint16_t>(65 + key - Qt::Key_A);
+    }
+    if (key >= Qt::Key_F1 && key <= Qt::Key_F24) {
+        return static_cast<std::uint16_t>(112 + key - Qt::Key_F1);
+    }
+    switch (key) {
+        case Qt::Key_Backspace:
+            return 8;
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab:
+            return 9;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            return 13;
+        case Qt::Key_Shift:
+            return 16;
+        case Qt::Key_Control:
+            return 17;
+        case Qt::Key_Alt:
+            return 18;
+        case Qt::Key_Escape:
+            return 27;
+        case Qt::Key_Space:
+            return 32;
+        case Qt::Key_PageUp:
+            return 33;
+        case Qt::Key_PageDown:
+            return 34;
+        case Qt::Key_End:
+            return 35;
+        case Qt::Key_Home:
+            return 36;
+        case Qt::Key_Left:
+            return 37;
+        case Qt::Key_Up:
+            return 38;
+        case Qt::Key_Right:
+            return 39;
+        case Qt::Key_Down:
+            return 40;
+        case Qt::Key_Insert:
+            return 45;
+        case Qt::Key_Delete:
+            return 46;
+        default:
+            return 0;
+    }
+}
+
+QFont LearnerDialogFont() {
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(11);
+    font.setBold(true);
+    return font;
+}
+
+TLearnerDialog::TLearnerDialog(dialogs::Dialogs& dialogs, winhelp::Help& help, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      dialogs_(dialogs),
+      help_(help) {
+    setFont(LearnerDialogFont());
+}
+
+void TLearnerDialog::reject() {
+    done(dialogs::mrCancel);
+}
+
+QPushButton* TLearnerDialog::addButton(const QString& caption, const char* name, QRect place,
+                                       QStyle::StandardPixmap picture) {
+    auto* button = new QPushButton(caption, this);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setGeometry(place);
+    button->setIcon(style()->standardIcon(picture));
+    button->setAccessibleName(QString(caption).remove(QLatin1Char('&')));
+    return button;
+}
+
+QLineEdit* TLearnerDialog::addPinEdit(const char* name, QRect place) {
+    auto* edit = new QLineEdit(this);
+    edit->setObjectName(QString::fromLatin1(name));
+    edit->setGeometry(place);
+    edit->setMaxLength(static_cast<int>(learners::kPinLength));
+    edit->setEchoMode(QLineEdit::Password);
+    edit->setStyleSheet(QStringLiteral("lineedit-password-character: 42"));
+    edit->installEventFilter(this);
+    return edit;
+}
+
+void TLearnerDialog::rememberKey(const QLineEdit& edit, std::uint16_t key) {
+    LastKey = key;
+    TextBeforeKey = edit.text();
+}
+
+bool TLearnerDialog::refusePinChange(QLineEdit& edit) {
+    const learners::PinChange change = learners::FilterPinChange(
+        LastKey, TextBeforeKey.toStdU32String(), edit.text().toStdU32String(),
+        static_cast<std::size_t>(edit.cursorPosition()));
+    if (!change.refused) {
+        return false;
+    }
+    {
+        // The entry gets its old text back as it was; that is no new change to filter.
+        const QSignalBlocker quiet(edit);
+        edit.setText(QString::fromStdU32String(change.text));
+        edit.setCursorPosition(static_cast<int>(change.caret));
+    }
+    QApplication::beep();
+    emit beeped(learners::kExclamationBeep);
+    return true;
+}
+
+void TLearnerDialog::openHelp(QPushButton* button) {
+    help_.WinHelp(this, outside::kHelpFile, winhelp::HELP_CONTEXT,
+                  quint32(outside::helpContextFor(button)));
+}
+
+TPasswordDlg::TPasswordDlg(const learners::UserRecord& UserRecord, std::int8_t& CompletedLevel,
+                           dialogs::Dialogs& dialogs, winhelp::Help& help, QWidget* parent)
+    : TLearnerDialog(dialogs, help, parent),
+      Label2(new QLabel(QStringLiteral("Enter PIN"), this)),
+      Edit1(addPinEdit("Edit1", {7, 8, 37, 20})),
+      Edit2(new QLineEdit(this)),
+      OKBtn(addButton(QStringLiteral("OK"), "OKBtn", {5, 78, 67, 27}, QStyle::SP_DialogOkButton)),
+      BitBtn2(addButton(QStringLiteral("New User"), "BitBtn2", {76, 78, 67, 27},
+                        QStyle::SP_FileDialogNewFolder)),
+      BitBtn1(addButton(QStringLiteral("&Help"), "BitBtn1", {146, 78, 67, 27},
+                        QStyle::SP_DialogHelpButton)),
+      UserRecord_(UserRecord),
+      CompletedLevel_(CompletedLevel),
+      today_(systemToday) {
+    setObjectName(QStringLiteral("PasswordDlg"));
+    setWindowTitle(QStringLiteral("Log In"));
+    setFixedSize(218, 113);
+
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Label2->move(51, 8);
+    Label2->adjustSize();
+
+    Edit1->setToolTip(QStringLiteral("Four digits exactly"));
+    Edit1->setAccessibleName(Label2->text());
+
+    Edit2->setObjectName(QStringLiteral("Edit2"));
+    Edit2->setGeometry(8, 40, 165, 20);
+    Edit2->setEnabled(false);
+    Edit2->setAccessibleName(QStringLiteral("User Name"));
+
+    for (QPushButton* button : {OKBtn, BitBtn2, BitBtn1}) {
+        // No default button: Enter must not close the dialog.
+        button->setAutoDefault(false);
+        outside::setHelpContext(button, kLoginHelp);
+    }
+    OKBtn->setEnabled(false);
+    BitBtn2->setEnabled(false);
+    outside::setHelpContext(Edit1, kLoginHelp);
+    outside::setHelpContext(Edit2, kLoginHelp);
+
+    connect(Edit1, &QLineEdit::textChanged, this, [this] { Edit1Change(); });
+    connect(OKBtn, &QPushButton::clicked, this, [this] { OKBtnClick(); });
+    connect(BitBtn2, &QPushButton::clicked, this, [this] { done(dialogs::mrYes); });
+    connect(BitBtn1, &QPushButton::clicked, this, [this] { openHelp(BitBtn1); });
+}
+
+void TPasswordDlg::setToday(std::function<learners::Date()> today) {
+    today_ = std::move(today);
+}
+
+void TPasswordDlg::FormActivate() {
+    if (learners::NewUserAllowed(UserRecord_.RecordDate, today_())) {
+        BitBtn2->setEnabled(true);
+    }
+    Edit2->setText(QString::fromStdU32String(learners::UserNameText(UserRecord_)));
+    Edit1->setFocus();
+}
+
+void TPasswordDlg::Edit1KeyDown(std::uint16_t key) {
+    rememberKey(*Edit1, key);
+}
+
+void TPasswordDlg::Edit1Change() {
+    if (Edit1->text().isEmpty()) {
+        OKBtn->setEnabled(false);
+    } else if (learners::IsPinKey(LastKey)) {
+        OKBtn->setEnabled(Edit1->text().size() == static_cast<int>(learners::kPinLength));
+    } else {
+        refusePinChange(*Edit1);
+    }
+}
+
+void TPasswordDlg::OKBtnClick() {
+    if (learners::PinMatches(Edit1->text().toStdU32String(), UserRecord_.Pin)) {
+        CompletedLevel_ = static_cast<std::int8_t>(UserRecord_.LastCompleted);
+        done(dialogs::mrOk);
+        return;
+    }
+    dialogs_.MessageDlg(dialogs::Kind::Information, QStringLiteral("PIN not recognised"),
+                        dialogs::mbOK);
+    Edit1->clear();
+    Edit1->setFocus();
+}
+
+void TPasswordDlg::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    FormActivate();
+}
+
+void TPasswordDlg::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Escape:
+            event->accept();  // neither closes this dialog
+            return;
+        default:
+            QDialog::keyPressEvent(event);
+    }
+}
+
+bool TPasswordDlg::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == Edit1 && event->type() == QEvent::KeyPress) {
+        Edit1KeyDown(VirtualKeyOf(*static_cast<QKeyEvent*>(event)));
+    }
+    return QDialog::eventFilter(watched, event);
+}
