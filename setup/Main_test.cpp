@@ -214,6 +214,26 @@ class SetupWindowTest : public QObject {
         QCOMPARE(eventRounds, asked ? 1 : 0);
     }
 
+    void activationRunsTheStartChecksOnce() {
+        shell::setVersion(3, 0);
+        boxes.answer({mrYes});
+        form = std::make_unique<TForm1>(SetupServices{boxes, *dosDrives, &conversation,
+                                                      "C:\\KUBOS\\Setup.exe", [this] { ++quits; },
+                                                      [this] { ++eventRounds; }});
+        form->show();
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        QCOMPARE(form->SourceDir(), QString("C:\\KUBOS"));
+        QCOMPARE(boxes.texts().size(), 1);
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        QCOMPARE(boxes.texts().size(), 1);
+    }
+
     void choosingShowsTheSteps() {
         start("A:\\Setup.exe");
         choose(form->RadioButton2);
