@@ -1,0 +1,112 @@
+// The roll cycle on a real timer: the period of 600 ticks of Timer1 in the running main
+// window, and the CPU time of a run against the same time idle.
+//   timer_bench [ticks]     (run under Xvfb or on a desktop)
+#include "Main_h.h"
+#include "dialogs.h"
+#include "widgets/SpinEdit.h"
+#include "winhelp.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+#include <vector>
+
+namespace {
+
+double cpuSeconds() {
+    timespec ts{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+    return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) / 1e9;
+}
+
+// Answers every box with No, so a stop never waits for a person.
+class NoDialogs final : public dialogs::Dialogs {
+  public:
+    using Dialogs::MessageDlg;
+    int MessageDlg(const dialogs::MessageBox&) override { return dialogs::mrNo; }
+};
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    const int ticks = argc > 1 ? std::max(10, std::atoi(argv[1])) : 600;
+    NoDialogs boxes;
+    TMainForm form(
+        MainFormServices{boxes, winhelp::defaultHelp(), QStringLiteral("/nonexistent/kubos.cfg")});
+    form.startUp();
+    form.show();
+    form.FormActivate();
+    form.RebuildTabs(2);
+    for (int i = 0; i < 3; ++i) {
+        form.SpinEdit1->stepBy(1);
+        form.SpinEdit2->stepBy(1);
+    }
+
+    std::vector<qint64> stamps;
+    stamps.reserve(static_cast<std::size_t>(ticks) + 1);
+    QElapsedTimer clock;
+    double runCpu = 0;
+    double idleCpu = 0;
+    double cpuAtStart = 0;
+    qint64 runNs = 0;
+
+    QObject::connect(form.Timer1, &QTimer::timeout, &form, [&] {
+        stamps.push_back(clock.nsecsElapsed());
+        if (static_cast<int>(stamps.size()) == ticks + 1) {
+            runCpu = cpuSeconds() - cpuAtStart;
+            runNs = clock.nsecsElapsed();
+            form.BitBtn1->click();  // Stop
+            // The same time idle, the window open and nothing running.
+            const double idleStart = cpuSeconds();
+            QTimer::singleShot(static_cast<int>(runNs / 1000000), &app, [&, idleStart] {
+                idleCpu = cpuSeconds() - idleStart;
+                QApplication::quit();
+            });
+        }
+    });
+    QTimer::singleShot(500, &form, [&] {
+        cpuAtStart = cpuSeconds();
+        clock.start();
+        form.BitBtn1->click();  // Start
+    });
+    QApplication::exec();
+
+    std::vector<double> periods;
+    std::vector<double> lateness;
+    for (std::size_t i = 1; i < stamps.size(); ++i) {
+        periods.push_back(static_cast<double>(stamps[i] - stamps[i - 1]) / 1e6);
+        // Lateness against the ideal schedule from the start of the run.
+        lateness.push_back(
+            std::max(0.0, static_cast<double>(stamps[i]) / 1e6 - 100.0 * static_cast<double>(i)));
+    }
+    double sum = 0;
+    for (double p : periods) {
+        sum += p;
+    }
+    std::vector<double> late = lateness;
+    std::sort(late.begin(), late.end());
+    std::vector<double> jitter;
+    for (double p : periods) {
+        jitter.push_back(std::max(0.0, p - 100.0));
+    }
+    std::sort(jitter.begin(), jitter.end());
+    const double seconds = static_cast<double>(runNs) / 1e9;
+    std::printf("ticks: %zu over %.2f s\n", periods.size(), seconds);
+    std::printf("mean period: %.3f ms (target within 1%% of 100 ms)\n",
+                sum / static_cast<double>(periods.size()));
+    std::printf("99th percentile tick lateness: %.3f ms (target under 10 ms)\n",
+                jitter[jitter.size() * 99 / 100]);
+    std::printf("drift from the ideal schedule at the last tick: %.3f ms\n", lateness.back());
+    std::printf("CPU while running: %.3f s = %.2f %% of one core (target under 2 %%)\n", runCpu,
+                100.0 * runCpu / seconds);
+    std::printf("CPU while idle:    %.3f s = %.2f %% of one core\n", idleCpu,
+                100.0 * idleCpu / seconds);
+    return 0;
+}

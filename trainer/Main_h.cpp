@@ -1,0 +1,589 @@
+// The main window's exercise handlers: selection, estimates, worksheet, runs and help.
+#include "Main_h.h"
+
+#include "About.h"
+#include "Fonts.h"
+#include "Icon.h"
+#include "context_help.h"
+#include "dialogs.h"
+#include "dice.h"
+#include "gauge.h"
+#include "help_topics.h"
+#include "widgets/DiceTable.h"
+#include "widgets/Panel.h"
+#include "widgets/SpinButton.h"
+#include "widgets/SpinEdit.h"
+#include "winhelp.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QTabBar>
+#include <QTableWidget>
+#include <QTimer>
+
+using engine::Estimates;
+
+namespace {
+
+const QColor kFormColour(239, 235, 236);
+const QColor kGreyText(128, 128, 128);
+const QColor kHighlight(0, 0, 128);
+
+QString qs(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+}  // namespace
+
+TMainForm::TMainForm(MainFormServices services, QWidget* parent)
+    : QMainWindow(parent), services_(services) {
+    setWindowTitle(QStringLiteral("Kubos"));
+    setWindowIcon(kubosIcon());
+    // Single fixed border: a system menu and a minimise button, no maximise.
+    setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    setFont(fonts::arialBold(12));
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, kFormColour);
+    setPalette(pal);
+
+    auto* client = new QWidget(this);
+    client->setFixedSize(509, 393);
+    setCentralWidget(client);
+    buildMenus();
+    buildLeftColumn();
+    buildRightColumn();
+    connectHandlers();
+    setHelpNumbers();
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    move(47, 105);
+    setStartButtonKind(false);
+}
+
+TMainForm::~TMainForm() = default;
+
+void TMainForm::setDialogs(TPasswordDlg* passwordDlg, TNew_user* newUser, TAboutBox* aboutBox) {
+    PasswordDlg_ = passwordDlg;
+    New_user_ = newUser;
+    AboutBox_ = aboutBox;
+}
+
+void TMainForm::connectHandlers() {
+    connect(TabSet1, &QTabBar::currentChanged, this, [this](int index) {
+        TabSet1Change(shownTab_);
+        shownTab_ = index;
+        TabSet1Click();
+    });
+    connect(RadioButton1, &QRadioButton::clicked, this, &TMainForm::RadioButton1Click);
+    connect(RadioButton2, &QRadioButton::clicked, this, &TMainForm::RadioButton2Click);
+
+    connect(SpinEdit1, &TSpinEdit::stepped, this,
+            [this](int direction) { stepEstimate(Estimates::Box::Best, direction); });
+    connect(SpinEdit2, &TSpinEdit::stepped, this,
+            [this](int direction) { stepEstimate(Estimates::Box::Safe, direction); });
+    connect(SpinEdit1, &TSpinEdit::focusLeft, this,
+            [this] { leaveEstimate(Estimates::Box::Best); });
+    connect(SpinEdit2, &TSpinEdit::focusLeft, this,
+            [this] { leaveEstimate(Estimates::Box::Safe); });
+
+    connect(SpinEdit3, &TSpinEdit::stepped, this, [this](int direction) {
+        Engine.worksheet().stepItemNumber(direction > 0);
+        SpinEdit3Change();
+    });
+    connect(SpinEdit3, &TSpinEdit::textEdited, this, [this](const QString& text) {
+        refused(Engine.worksheet().typeItemNumber(text.toStdString()).error);
+        SpinEdit3Change();
+    });
+    connect(EditEst, &QLineEdit::textEdited, this, [this](const QString& text) {
+        Engine.worksheet().typeWorksheetTotal(text.toStdString());
+    });
+    for (QPushButton* button : Buttons) {
+        connect(button, &QPushButton::clicked, this,
+                [this, button] { Button1Click(button->property("Tag").toInt()); });
+    }
+    connect(CheckBox1, &QCheckBox::clicked, this, &TMainForm::CheckBox1Click);
+
+    connect(BitBtn1, &QPushButton::clicked, this, &TMainForm::BitBtn1Click);
+    connect(Timer1, &QTimer::timeout, this, &TMainForm::Timer1Timer);
+    connect(SpinButton1, &TSpinButton::upClick, this, &TMainForm::SpinButton1UpClick);
+    connect(SpinButton1, &TSpinButton::downClick, this, &TMainForm::SpinButton1DownClick);
+
+    // Esc presses Stop during a run; Enter presses Start (or the focused button) otherwise.
+    escapeAction_ = new QAction(this);
+    escapeAction_->setShortcut(Qt::Key_Escape);
+    escapeAction_->setShortcutContext(Qt::WindowShortcut);
+    addAction(escapeAction_);
+    connect(escapeAction_, &QAction::triggered, this, [this] {
+        if (BitBtn1->isEnabled()) {
+            BitBtn1->click();
+        }
+    });
+    enterAction_ = new QAction(this);
+    enterAction_->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
+    enterAction_->setShortcutContext(Qt::WindowShortcut);
+    addAction(enterAction_);
+    connect(enterAction_, &QAction::triggered, this, [this] {
+        auto* focused = qobject_cast<QAbstractButton*>(QApplication::focusWidget());
+        if (focused != nullptr && focused != BitBtn1 && focused->window() == this) {
+            focused->click();
+        } else if (BitBtn1->isEnabled()) {
+            BitBtn1->click();
+        }
+    });
+
+    connect(Logout1, &QAction::triggered, this, &TMainForm::Logout1Click);
+    connect(Exit1, &QAction::triggered, this, &TMainForm::Exit1Click);
+    connect(Exercise, &QAction::triggered, this, &TMainForm::ExerciseClick);
+    connect(learningpoint, &QAction::triggered, this, &TMainForm::learningpointClick);
+    connect(HelpContentsItem, &QAction::triggered, this, &TMainForm::HelpContents);
+    connect(Instructions1, &QAction::triggered, this, &TMainForm::Instructions1Click);
+    connect(HelpSearchItem, &QAction::triggered, this, &TMainForm::HelpSearch);
+    connect(HelpHowToUseItem, &QAction::triggered, this, &TMainForm::HelpHowToUse);
+    connect(HelpAboutItem, &QAction::triggered, this, &TMainForm::HelpAbout);
+}
+
+void TMainForm::startUp() {
+    Engine.cycle().setStartUpValues();
+    BiGauge1->setValue(Engine.cycle().speedPercent());
+    PreviousExercise = 0;
+    TabSet1Click();
+    CompletedLevel = 0;
+}
+
+bool TMainForm::event(QEvent* e) {
+    // The activation step runs once, when the window first takes the focus.
+    if (e->type() == QEvent::WindowActivate && !activated_) {
+        const bool handled = QMainWindow::event(e);
+        QTimer::singleShot(0, this, &TMainForm::FormActivate);
+        return handled;
+    }
+    return QMainWindow::event(e);
+}
+
+void TMainForm::closeEvent(QCloseEvent* e) {
+    // Closing the window ends the program at once; nothing is saved or deleted.
+    Timer1->stop();
+    ended_ = true;
+    e->accept();
+}
+
+void TMainForm::endProgram() {
+    ended_ = true;
+    Timer1->stop();
+    hide();
+    // Quit once the current handler has run to its end.
+    QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+}
+
+int TMainForm::currentExercise() const {
+    return TabSet1->currentIndex();
+}
+
+bool TMainForm::running() const {
+    return Engine.cycle().running();
+}
+
+bool TMainForm::refused(const std::string& error) {
+    if (error.empty()) {
+        return false;
+    }
+    services_.dialogs.MessageDlg(dialogs::Kind::Error, qs(error), dialogs::mbOK);
+    return true;
+}
+
+// ---------------------------------------------------------------- tabs and selection
+
+void TMainForm::RebuildTabs(int n) {
+    {
+        const QSignalBlocker blocker(TabSet1);
+        while (TabSet1->count() > 0) {
+            TabSet1->removeTab(0);
+        }
+        for (int i = 0; i <= n; ++i) {
+            TabSet1->addTab(QStringLiteral("  %1  ").arg(i));
+        }
+        TabSet1->setCurrentIndex(n);
+    }
+    if (n < 0) {
+        shownTab_ = -1;
+        return;
+    }
+    // The selection goes from none to n: the change sees -1 being left, then the click.
+    TabSet1Change(-1);
+    shownTab_ = n;
+    TabSet1Click();
+}
+
+void TMainForm::TabSet1Change(int leaving) {
+    PreviousExercise = static_cast<std::int16_t>(leaving);
+}
+
+void TMainForm::TabSet1Click() {
+    const int e = currentExercise();
+    if (e < 0) {
+        return;
+    }
+    ResetExercise();
+    const engine::Exercise& exercise = engine::kCatalogue[static_cast<std::size_t>(e)];
+    if (e > 0) {
+        (exercise.dice == 1 ? RadioButton1 : RadioButton2)->setChecked(true);
+    }
+    if (RadioButton1->isChecked()) {
+        RadioButton1Click();
+    } else {
+        RadioButton2Click();
+    }
+
+    if (PreviousExercise < 1) {
+        PanelWork->show();
+        Worksheet->show();
+        PanelEst1->show();
+        PanelScore->show();
+        EnablePanel(Panel2);
+        EnablePanel(PanelScore);
+        EnablePanel(PanelRes);
+    }
+    GreyPanel(PanelScore);
+    GreyPanel(PanelRes);
+    if (e == 0) {
+        PanelWork->hide();
+        PanelEst1->hide();
+        PanelScore->hide();
+        EnablePanel(PanelDice);
+        GreyPanel(PanelRes);
+        showEstimates();
+        return;
+    }
+    EnablePanel(PanelEst1);
+    if (exercise.work == engine::PanelUse::Enabled) {
+        EnablePanel(PanelWork);
+    } else {
+        GreyPanel(PanelWork);
+    }
+    GreyPanel(PanelDice);
+    SpinEdit1->setFocus(Qt::OtherFocusReason);
+    showEstimates();
+}
+
+void TMainForm::ResetExercise() {
+    Engine.SelectExercise(currentExercise());
+    showStatistics();
+    showWorksheet();
+    showEstimates();
+}
+
+void TMainForm::ArrangeDice(int count) {
+    Engine.ChooseDice(count);
+    showDice();
+}
+
+void TMainForm::RadioButton1Click() {
+    RadioButton1->setChecked(true);
+    ArrangeDice(1);
+}
+
+void TMainForm::RadioButton2Click() {
+    RadioButton2->setChecked(true);
+    ArrangeDice(2);
+}
+
+void TMainForm::applyPanelLook(TPanel* panel, bool enabled) {
+    panel->setTextColour(enabled ? QColor(Qt::black) : kGreyText);
+    panel->setEnabled(enabled);
+    if (panel != PanelWork) {
+        return;
+    }
+    for (QPushButton* button : Buttons) {
+        button->setEnabled(enabled);
+    }
+    QPalette pal = SpinEdit3->palette();
+    const QColor base = enabled ? palette().color(QPalette::Active, QPalette::Highlight)
+                                : palette().color(QPalette::Active, QPalette::Base);
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        pal.setColor(group, QPalette::Base, base);
+    }
+    SpinEdit3->setPalette(pal);
+    showWorksheet();
+}
+
+void TMainForm::GreyPanel(TPanel* panel) {
+    applyPanelLook(panel, false);
+}
+
+void TMainForm::EnablePanel(TPanel* panel) {
+    applyPanelLook(panel, true);
+}
+
+void TMainForm::PrepareRunPanels() {
+    const int e = currentExercise();
+    if (e != 0) {
+        EnablePanel(PanelRes);
+    }
+    EnablePanel(PanelScore);
+    TabSet1->setEnabled(false);
+    GreyPanel(PanelEst1);
+    GreyPanel(PanelWork);
+    if (e == 0) {
+        GreyPanel(PanelDice);
+    } else {
+        PrepareWorksheetForRun();
+    }
+}
+
+// ---------------------------------------------------------------- estimates and statistics
+
+void TMainForm::showEstimates() {
+    const Estimates& est = Engine.estimates();
+    SpinEdit1->setShownText(qs(est.best().text()));
+    SpinEdit2->setShownText(qs(est.safe().text()));
+    BitBtn1->setEnabled(est.startEnabled());
+}
+
+void TMainForm::stepEstimate(Estimates::Box box, int direction) {
+    Engine.estimates().step(box, direction);
+    SpinEdit1Change();
+}
+
+void TMainForm::leaveEstimate(Estimates::Box box) {
+    if (!PanelEst1->isEnabled() || !PanelEst1->isVisible()) {
+        return;
+    }
+    Engine.estimates().leave(box);
+    SpinEdit1Change();
+}
+
+void TMainForm::SpinEdit1Change() {
+    showEstimates();
+}
+
+void TMainForm::TransferTotalToBest() {
+    refused(Engine.TransferTotalToBest().error);
+    showEstimates();
+}
+
+void TMainForm::CheckBox1Click() {
+    if (CheckBox1->isChecked()) {
+        TransferTotalToBest();
+    }
+}
+
+void TMainForm::UpdateStatistics(std::int32_t) {
+    showStatistics();
+}
+
+void TMainForm::ResetStatistics() {
+    showStatistics();
+}
+
+void TMainForm::showStatistics() {
+    const engine::StatisticsTexts& t = Engine.statistics().texts();
+    Edit_m->setText(qs(t.mean));
+    Edit_sd->setText(qs(t.stdDev));
+    Edit_cv->setText(qs(t.cv));
+    Edit_r1->setText(qs(t.trials));
+    edit_r2->setText(qs(t.correctBest));
+    Edit_r3->setText(qs(t.correctSafe));
+}
+
+// ---------------------------------------------------------------- worksheet
+
+void TMainForm::showWorksheet() {
+    const engine::Worksheet& sheet = Engine.worksheet();
+    const QColor fixed = PanelWork->palette().color(QPalette::Window);
+    const QColor cell = palette().color(QPalette::Active, QPalette::Base);
+    for (int row = 0; row < engine::Worksheet::kRows; ++row) {
+        for (int col = 0; col < engine::Worksheet::kColumns; ++col) {
+            QTableWidgetItem* item = Worksheet->item(row, col);
+            item->setText(qs(sheet.cellText(col, row)));
+            const bool heading = row == 0 || col == 0;
+            const bool current = !heading && row == sheet.currentRow() &&
+                                 (sheet.rowHighlight() || col == sheet.currentColumn());
+            item->setBackground(heading ? fixed : current ? kHighlight : cell);
+            item->setForeground(current ? QColor(Qt::white) : PanelWork->textColour());
+        }
+    }
+    EditCur->setText(qs(sheet.editCur()));
+    EditLast->setText(qs(sheet.editLast()));
+    if (EditEst->text() != qs(sheet.editEst())) {
+        EditEst->setText(qs(sheet.editEst()));
+    }
+    SpinEdit3->setShownText(qs(sheet.itemNumber().text()));
+}
+
+void TMainForm::ClearWorksheet(int mode) {
+    Engine.worksheet().ClearWorksheet(mode);
+    showWorksheet();
+}
+
+void TMainForm::PrepareWorksheetForRun() {
+    showWorksheet();
+}
+
+void TMainForm::EvaluateThrow() {
+    showWorksheet();
+    showStatistics();
+}
+
+void TMainForm::EnterWorksheetItem(int value) {
+    const engine::EstimatesUpdate update = Engine.EnterWorksheetItem(value, CheckBox1->isChecked());
+    refused(update.error);
+    showWorksheet();
+    showEstimates();
+}
+
+void TMainForm::Button1Click(int tag) {
+    EnterWorksheetItem(tag);
+}
+
+void TMainForm::SpinEdit3Change() {
+    showWorksheet();
+}
+
+// ---------------------------------------------------------------- roll cycle
+
+void TMainForm::setStartButtonKind(bool cancelKind) {
+    QStyle* style = BitBtn1->style();
+    BitBtn1->setIcon(style->standardIcon(cancelKind ? QStyle::SP_DialogCancelButton
+                                                    : QStyle::SP_DialogOkButton));
+    BitBtn1->setText(cancelKind ? tr("Stop") : tr("Start"));
+    BitBtn1->setAccessibleName(BitBtn1->text());
+    escapeAction_->setEnabled(cancelKind);
+    enterAction_->setEnabled(!cancelKind);
+}
+
+void TMainForm::BitBtn1Click() {
+    if (running()) {
+        StopRun();
+    } else if (Engine.CheckStart()) {
+        StartRun();
+    } else {
+        services_.dialogs.MessageDlg(dialogs::Kind::Warning,
+                                     QString::fromLatin1(engine::kSafeBelowBestWarning),
+                                     dialogs::mbOK);
+        showEstimates();
+        SpinEdit1->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void TMainForm::StartRun() {
+    setStartButtonKind(true);
+    PrepareRunPanels();
+    Engine.StartRun();
+    DrawDice();
+    ToggleRun();
+    BitBtn1->setFocus(Qt::OtherFocusReason);
+}
+
+void TMainForm::StopRun() {
+    const bool ask = Engine.StopRun();
+    ToggleRun();
+    setStartButtonKind(false);
+    TabSet1->setEnabled(true);
+    if (!ask) {
+        BitBtn1->setFocus(Qt::OtherFocusReason);
+        EnablePanel(PanelDice);
+        return;
+    }
+    CheckProgress();
+    const QRect frame = frameGeometry();
+    const engine::QuestionPlace place =
+        engine::QuestionPlacement(frame.left(), frame.top(), frame.width(), frame.height());
+    const int answer = services_.dialogs.MessageDlg(dialogs::MessageBox{
+        dialogs::Kind::Confirmation, QString::fromLatin1(engine::kNewEstimateQuestion),
+        dialogs::mbYes | dialogs::mbNo, place.x, place.y});
+    if (answer == dialogs::mrYes) {
+        TabSet1Click();
+    }
+}
+
+void TMainForm::ToggleRun() {
+    // The engine flipped its flags; the controls follow them.
+    const engine::RollCycle& cycle = Engine.cycle();
+    if (cycle.running()) {
+        Timer1->start();
+    } else {
+        Timer1->stop();
+    }
+    showDice();
+    for (QAction* top : {User1->menuAction(), Exercise, learningpoint, HelpMenu->menuAction()}) {
+        top->setEnabled(cycle.menusEnabled());
+    }
+    showEstimates();
+}
+
+void TMainForm::DrawDice() {
+    const engine::DicePair drawn = Engine.cycle().dice();
+    MhDice1->setValue(drawn.die1);
+    MhDice2->setValue(drawn.die2);
+    // The faces read back from the controls are the ones the trial uses.
+    Die1Value = static_cast<std::uint16_t>(MhDice1->Value());
+    Die2Value = static_cast<std::uint16_t>(MhDice2->Value());
+    Engine.cycle().setDice({Die1Value, Die2Value});
+}
+
+void TMainForm::showDice() {
+    const engine::RollCycle& cycle = Engine.cycle();
+    MhDice1->setLeft(cycle.die1Left());
+    MhDice1->setEnabled(true);
+    MhDice2->setEnabled(cycle.die2Enabled());
+    MhDice1->setVisible(cycle.die1Visible());
+    MhDice2->setVisible(cycle.die2Visible());
+}
+
+void TMainForm::Timer1Timer() {
+    const engine::TickResult tick = Engine.Tick();
+    if (tick.evaluated) {
+        EvaluateThrow();
+    }
+    if (tick.drew) {
+        DrawDice();
+    }
+    showDice();
+}
+
+void TMainForm::SpinButton1UpClick() {
+    if (Engine.cycle().speedUp()) {
+        BiGauge1->setValue(Engine.cycle().speedPercent());
+    }
+}
+
+void TMainForm::SpinButton1DownClick() {
+    if (Engine.cycle().speedDown()) {
+        BiGauge1->setValue(Engine.cycle().speedPercent());
+    }
+}
+
+// ---------------------------------------------------------------- help
+
+void TMainForm::HelpContents() {
+    services_.help.WinHelp(this, outside::kHelpFile, winhelp::HELP_CONTENTS, quint32{0});
+}
+
+void TMainForm::HelpSearch() {
+    services_.help.WinHelp(this, outside::kHelpFile, winhelp::HELP_PARTIALKEY, QString());
+}
+
+void TMainForm::HelpHowToUse() {
+    services_.help.WinHelp(this, outside::kHelpFile, winhelp::HELP_HELPONHELP, quint32{0});
+}
+
+void TMainForm::Instructions1Click() {
+    outside::OpenHelpTopic(services_.help, this, QStringLiteral("Cs_Introduction"));
+}
+
+void TMainForm::HelpAbout() {
+    if (AboutBox_ != nullptr) {
+        AboutBox_->exec();
+    }
+}

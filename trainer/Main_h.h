@@ -1,0 +1,235 @@
+#pragma once
+
+#include "learners/user_record.h"
+#include "trainer_engine.h"
+
+#include <QMainWindow>
+
+#include <array>
+#include <cstdint>
+#include <memory>
+
+class QAction;
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QRadioButton;
+class QTabBar;
+class QTableWidget;
+class QTimer;
+class QToolButton;
+class TAboutBox;
+class TBiGauge;
+class TDiceTable;
+class TMhDice;
+class TNew_user;
+class TPanel;
+class TPasswordDlg;
+class TSpinButton;
+class TSpinEdit;
+
+namespace dialogs {
+class Dialogs;
+}
+namespace winhelp {
+class Help;
+}
+
+// What the main window needs from outside: the boxes it shows, the help viewer, and
+// where the learner file lives.
+struct MainFormServices {
+    dialogs::Dialogs& dialogs;
+    winhelp::Help& help;
+    QString learnerFile = QStringLiteral("kubos.cfg");
+};
+
+// The trainer's main window: the dice table, the speed and results panels, the
+// worksheet, estimates and statistics, the exercise tabs and the menus. The rules it
+// applies live in the engine and learners libraries; this class mirrors them.
+class TMainForm : public QMainWindow {
+    Q_OBJECT
+  public:
+    // Loads the dice and gauge controls; throws vbx::Error when they cannot be loaded.
+    explicit TMainForm(MainFormServices services, QWidget* parent = nullptr);
+    ~TMainForm() override;
+
+    // The dialogs are created after the main window and handed over here.
+    void setDialogs(TPasswordDlg* passwordDlg, TNew_user* newUser, TAboutBox* aboutBox);
+
+    // Start-up values of the roll cycle and the first selection, for the window as designed.
+    void startUp();
+
+    // The activation step: worksheet headings, the learner, the tabs up to the level.
+    void FormActivate();
+
+    // Refills the tabs 0 to n and selects tab n, which sets up that exercise.
+    void RebuildTabs(int n);
+
+    // --- exercise selection
+    void TabSet1Change(int leaving);
+    void TabSet1Click();
+    void ResetExercise();
+    void ArrangeDice(int count);
+    void RadioButton1Click();
+    void RadioButton2Click();
+    void GreyPanel(TPanel* panel);
+    void EnablePanel(TPanel* panel);
+    void PrepareRunPanels();
+
+    // --- estimates and statistics
+    void SpinEdit1Change();
+    void TransferTotalToBest();
+    void CheckBox1Click();
+    void UpdateStatistics(std::int32_t outcome);
+    void ResetStatistics();
+
+    // --- worksheet
+    void ClearWorksheet(int mode);
+    void PrepareWorksheetForRun();
+    void EvaluateThrow();
+    void EnterWorksheetItem(int value);
+    void Button1Click(int tag);
+    void SpinEdit3Change();
+
+    // --- roll cycle
+    void BitBtn1Click();
+    void StartRun();
+    void StopRun();
+    void ToggleRun();
+    void DrawDice();
+    void Timer1Timer();
+    void SpinButton1UpClick();
+    void SpinButton1DownClick();
+
+    // --- progress, saving, leaving and help
+    void CheckProgress();
+    void ExerciseClick();
+    void learningpointClick();
+    void Instructions1Click();
+    void Logout1Click();
+    void Exit1Click();
+    void HelpContents();
+    void HelpSearch();
+    void HelpHowToUse();
+    void HelpAbout();
+
+    // The selected exercise, 0 to 6 (-1 while the tab list is empty).
+    int currentExercise() const;
+    bool running() const;
+    bool ended() const { return ended_; }
+
+    // State of the run shared with the rules.
+    std::int16_t PreviousExercise = 0;
+    std::int8_t CompletedLevel = 0;
+    std::int16_t ProgressValid = 0;
+    std::uint16_t Die1Value = 0;
+    std::uint16_t Die2Value = 0;
+    engine::TrainerEngine Engine;
+    learners::UserRecord UserRecord{};
+
+    // --- controls, named as designed
+    TPanel* Panel1;
+    TPanel* Panel2;
+    TDiceTable* Panel3;
+    std::unique_ptr<TMhDice> MhDice1;
+    std::unique_ptr<TMhDice> MhDice2;
+    TPanel* PanelDice;
+    QLabel* Label12;
+    QRadioButton* RadioButton1;
+    QRadioButton* RadioButton2;
+    TPanel* PanelSpeed;
+    QLabel* Label13;
+    TSpinButton* SpinButton1;
+    std::unique_ptr<TBiGauge> BiGauge1;
+    QPushButton* BitBtn1;
+    TPanel* PanelRes;
+    QLabel* Label14;
+    QLineEdit* EditCur;
+    QLabel* Label1;
+    QLineEdit* EditLast;
+    QLabel* Label7;
+    QTabBar* TabSet1;
+    TPanel* PanelEst1;
+    QLabel* Label6;
+    QLabel* Label4;
+    TSpinEdit* SpinEdit1;
+    QLabel* Label5;
+    TSpinEdit* SpinEdit2;
+    TPanel* PanelScore;
+    QLabel* Label17;
+    QLabel* Label10;
+    QLineEdit* edit_r2;
+    QLabel* Label16;
+    QLineEdit* Edit_r3;
+    QLabel* Labelr1;
+    QLabel* Label2;
+    QLabel* Label3;
+    QLabel* Label9;
+    QLineEdit* Edit_r1;
+    QLineEdit* Edit_m;
+    QLineEdit* Edit_sd;
+    QLineEdit* Edit_cv;
+    TPanel* PanelWork;
+    QLabel* Label11;
+    QLabel* Label8;
+    TSpinEdit* SpinEdit3;
+    std::array<QPushButton*, 6> Buttons{};
+    QLabel* Label15;
+    QLineEdit* EditEst;
+    QTableWidget* Worksheet;
+    QCheckBox* CheckBox1;
+    QTimer* Timer1;
+
+    QMenu* User1;
+    QAction* Logout1;
+    QAction* Exit1;
+    QAction* Exercise;
+    QAction* learningpoint;
+    QMenu* HelpMenu;
+    QAction* HelpContentsItem;
+    QAction* Instructions1;
+    QAction* HelpSearchItem;
+    QAction* HelpHowToUseItem;
+    QAction* N3;
+    QAction* HelpAboutItem;
+
+  protected:
+    bool event(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    void buildMenus();
+    void buildLeftColumn();
+    void buildRightColumn();
+    void buildPanelWork();
+    void buildPanelScore();
+    void buildPanelEst();
+    void connectHandlers();
+    void setHelpNumbers();
+
+    // Mirrors of the rules' state onto the controls.
+    void showEstimates();
+    void showStatistics();
+    void showWorksheet();
+    void showDice();
+    void applyPanelLook(TPanel* panel, bool enabled);
+    void stepEstimate(engine::Estimates::Box box, int direction);
+    void leaveEstimate(engine::Estimates::Box box);
+    // Shows the refusal of a rule, if any; true when there was one.
+    bool refused(const std::string& error);
+    void setStartButtonKind(bool cancelKind);
+    void setMenusEnabled(bool enabled);
+    void endProgram();
+
+    MainFormServices services_;
+    TPasswordDlg* PasswordDlg_ = nullptr;
+    TNew_user* New_user_ = nullptr;
+    TAboutBox* AboutBox_ = nullptr;
+    QAction* escapeAction_ = nullptr;
+    QAction* enterAction_ = nullptr;
+    int shownTab_ = -1;
+    bool activated_ = false;
+    bool ended_ = false;
+};

@@ -1,0 +1,130 @@
+// The main window's learner handlers: the activation step, unlocking, moving on, saving
+// and leaving.
+#include "Main_h.h"
+
+#include "Dialog.h"
+#include "Login.h"
+#include "clock.h"
+#include "dialogs.h"
+#include "help_topics.h"
+#include "learners/progress.h"
+
+#include <QAction>
+#include <QLineEdit>
+
+namespace {
+
+QString qs(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+learners::Date today() {
+    const dos::Date d = dos::GetDate();
+    return learners::Date{d.year, d.month, d.day};
+}
+
+// The program's one generator, as the learner record reset uses it.
+class EngineRecordRandom final : public learners::RecordRandom {
+  public:
+    explicit EngineRecordRandom(engine::Random& random) : random_(random) {}
+    void seedFromTime(int hour, int minute, int second, int hundredths) override {
+        random_.setSeed(engine::Random::seedFromTime(hour, minute, second, hundredths));
+    }
+    std::uint16_t drawRecordWord() override {
+        return static_cast<std::uint16_t>(random_.nextBelow(65532));
+    }
+
+  private:
+    engine::Random& random_;
+};
+
+}  // namespace
+
+void TMainForm::FormActivate() {
+    if (activated_) {
+        return;
+    }
+    activated_ = true;
+    Engine.worksheet().SetUp();
+    showWorksheet();
+    const std::filesystem::path file = services_.learnerFile.toStdString();
+    if (learners::UserFileExists(file)) {
+        if (const auto failure = learners::LoadUserRecord(file, UserRecord)) {
+            services_.dialogs.MessageDlg(dialogs::Kind::Error, qs(failure->text), dialogs::mbOK);
+            endProgram();
+            return;
+        }
+        const int result = PasswordDlg_ != nullptr ? PasswordDlg_->ShowModal() : dialogs::mrNone;
+        if (result == dialogs::mrYes) {
+            EngineRecordRandom random(Engine.random());
+            const dos::TimeOfDay now = dos::GetTime();
+            learners::ResetUserRecord(UserRecord, random, today(),
+                                      {now.hour, now.minute, now.second, now.hundredths});
+        } else if (result != dialogs::mrOk) {
+            services_.dialogs.MessageDlg(dialogs::Kind::Error, qs(learners::kLoginRefused),
+                                         dialogs::mbOK);
+            endProgram();
+            return;
+        }
+    }
+    CompletedLevel = static_cast<std::int8_t>(UserRecord.LastCompleted);
+    ProgressValid = 1;
+    PreviousExercise = -1;
+    RebuildTabs(CompletedLevel);
+}
+
+void TMainForm::CheckProgress() {
+    learners::CheckProgress(Edit_r1->text().toStdU32String(), currentExercise(), CompletedLevel,
+                            UserRecord);
+}
+
+void TMainForm::ExerciseClick() {
+    const learners::Offer offer =
+        learners::ExerciseOffer(ProgressValid, CompletedLevel, UserRecord);
+    RebuildTabs(offer.lastTab);
+    outside::OpenHelpTopic(services_.help, this, qs(offer.topic));
+}
+
+void TMainForm::learningpointClick() {
+    const learners::Offer offer =
+        learners::LearningPointOffer(ProgressValid, CompletedLevel, UserRecord);
+    RebuildTabs(offer.lastTab);
+    if (offer.topic.empty()) {
+        services_.dialogs.MessageDlg(dialogs::Kind::Error, qs(learners::kLearningPointFirst),
+                                     dialogs::mbOK);
+    } else {
+        outside::OpenHelpTopic(services_.help, this, qs(offer.topic));
+    }
+}
+
+void TMainForm::Logout1Click() {
+    if (New_user_ == nullptr || New_user_->ShowModal() != dialogs::mrOk) {
+        return;
+    }
+    learners::UserRecord record = UserRecord;
+    if (const auto refusal =
+            learners::PrepareSave(record, New_user_->UserNameText().toStdU32String(),
+                                  New_user_->PinText().toStdU32String(), today())) {
+        services_.dialogs.MessageDlg(dialogs::Kind::Error, qs(*refusal), dialogs::mbOK);
+        return;
+    }
+    if (const auto failure =
+            learners::SaveUserRecord(services_.learnerFile.toStdString(), record)) {
+        // The previous file is untouched; the learner may save again or leave.
+        services_.dialogs.MessageDlg(dialogs::Kind::Error, qs(failure->text), dialogs::mbOK);
+        return;
+    }
+    UserRecord = record;
+    ProgressValid = 0;
+    endProgram();
+}
+
+void TMainForm::Exit1Click() {
+    const int answer = services_.dialogs.MessageDlg(
+        dialogs::Kind::Warning, qs(learners::kNoSaveWarning), dialogs::mbOK | dialogs::mbCancel);
+    if (answer != dialogs::mrOk) {
+        return;
+    }
+    learners::DeleteUserFile(services_.learnerFile.toStdString());
+    endProgram();
+}

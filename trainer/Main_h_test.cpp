@@ -1,0 +1,366 @@
+#include "Main_h.h"
+
+#include "About.h"
+#include "dialogs.h"
+#include "dice.h"
+#include "gauge.h"
+#include "recording_help.h"
+#include "scripted_dialogs.h"
+#include "widgets/Panel.h"
+#include "widgets/SpinEdit.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+using dialogs::Kind;
+
+namespace {
+
+// Text colour a panel shows: black when enabled, grey when greyed.
+bool looksEnabled(const TPanel* panel) {
+    return panel->isEnabled() && panel->textColour() == QColor(Qt::black);
+}
+
+}  // namespace
+
+class MainFormTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> dir;
+    std::unique_ptr<dialogs::ScriptedDialogs> boxes;
+    std::unique_ptr<winhelp::RecordingHelp> help;
+    std::unique_ptr<TMainForm> form;
+
+    // A started window whose learner has reached `level`, with tabs 0 to level.
+    void open(int level = 6) {
+        form = std::make_unique<TMainForm>(
+            MainFormServices{*boxes, *help, dir->filePath(QStringLiteral("kubos.cfg"))});
+        form->startUp();
+        form->FormActivate();
+        form->RebuildTabs(level);
+    }
+
+    void select(int exercise) { form->TabSet1->setCurrentIndex(exercise); }
+
+    void stepBest(int times) {
+        for (int i = 0; i < times; ++i) {
+            form->SpinEdit1->stepBy(1);
+        }
+    }
+
+    // Sets Best and Safe by their arrows: first press lands on the lowest value.
+    void setEstimates(int bestPresses, int safePresses) {
+        stepBest(bestPresses);
+        for (int i = 0; i < safePresses; ++i) {
+            form->SpinEdit2->stepBy(1);
+        }
+    }
+
+    // Ticks until the trial count reaches `trials`.
+    void runTrials(int trials) {
+        for (int guard = 0; guard < 100000 && form->Edit_r1->text() != QString::number(trials);
+             ++guard) {
+            form->Timer1Timer();
+        }
+        QCOMPARE(form->Edit_r1->text(), QString::number(trials));
+    }
+
+  private slots:
+    void init() {
+        dir = std::make_unique<QTemporaryDir>();
+        boxes = std::make_unique<dialogs::ScriptedDialogs>();
+        help = std::make_unique<winhelp::RecordingHelp>();
+    }
+    void cleanup() { form.reset(); }
+
+    void windowAsDesigned() {
+        open();
+        QCOMPARE(form->windowTitle(), QString("Kubos"));
+        QCOMPARE(form->centralWidget()->size(), QSize(509, 393));
+        QVERIFY(!(form->windowFlags() & Qt::WindowMaximizeButtonHint));
+        QVERIFY(form->windowFlags() & Qt::WindowMinimizeButtonHint);
+        QCOMPARE(form->BiGauge1->Value(), 50);
+        QVERIFY(!form->MhDice1->Visible());
+        QVERIFY(!form->Timer1->isActive());
+        QCOMPARE(form->Timer1->interval(), 100);
+    }
+
+    void startUpHasAllTabsThenActivationKeepsTheLevel() {
+        form = std::make_unique<TMainForm>(
+            MainFormServices{*boxes, *help, dir->filePath(QStringLiteral("kubos.cfg"))});
+        form->startUp();
+        QCOMPARE(form->TabSet1->count(), 7);
+        QCOMPARE(form->currentExercise(), 0);
+        form->FormActivate();
+        // No learner file: no log-in, a new learner at level 0.
+        QVERIFY(boxes->shown.empty());
+        QCOMPARE(form->TabSet1->count(), 1);
+        QCOMPARE(form->TabSet1->tabText(0), QString("  0  "));
+        QCOMPARE(form->ProgressValid, 1);
+        QCOMPARE(form->PreviousExercise, -1);
+    }
+
+    void rebuildTabs() {
+        open(0);
+        form->RebuildTabs(3);
+        QCOMPARE(form->TabSet1->count(), 4);
+        QCOMPARE(form->TabSet1->tabText(3), QString("  3  "));
+        QCOMPARE(form->currentExercise(), 3);
+        QCOMPARE(form->PreviousExercise, -1);
+        QCOMPARE(form->SpinEdit1->shownText(), QString("0"));
+        QVERIFY(looksEnabled(form->PanelWork));
+    }
+
+    void selection_data() {
+        QTest::addColumn<int>("exercise");
+        QTest::addColumn<bool>("estimatesShown");
+        QTest::addColumn<bool>("workShown");
+        QTest::addColumn<bool>("workEnabled");
+        QTest::addColumn<bool>("diceEnabled");
+        QTest::addColumn<bool>("startEnabled");
+        QTest::addColumn<int>("firstBest");
+        QTest::addColumn<int>("dice");
+        QTest::newRow("0 free throw") << 0 << false << false << false << true << true << -1 << 1;
+        QTest::newRow("1 one die") << 1 << true << true << false << false << false << 1 << 1;
+        QTest::newRow("2 twelve dice") << 2 << true << true << true << false << false << 12 << 1;
+        QTest::newRow("3 weighted") << 3 << true << true << true << false << false << 78 << 1;
+        QTest::newRow("4 product") << 4 << true << true << false << false << false << 1 << 2;
+        QTest::newRow("5 twelve products")
+            << 5 << true << true << true << false << false << 12 << 2;
+        QTest::newRow("6 odd second die") << 6 << true << true << false << false << false << 1 << 2;
+    }
+
+    void selection() {
+        QFETCH(int, exercise);
+        QFETCH(bool, estimatesShown);
+        QFETCH(bool, workShown);
+        QFETCH(bool, workEnabled);
+        QFETCH(bool, diceEnabled);
+        QFETCH(bool, startEnabled);
+        QFETCH(int, firstBest);
+        QFETCH(int, dice);
+        open();
+        select(exercise == 0 ? 1 : 0);  // come from another exercise
+        select(exercise);
+        QCOMPARE(form->currentExercise(), exercise);
+        QCOMPARE(form->PanelEst1->isVisibleTo(form.get()), estimatesShown);
+        QCOMPARE(form->PanelScore->isVisibleTo(form.get()), estimatesShown);
+        QCOMPARE(form->PanelWork->isVisibleTo(form.get()), workShown);
+        if (workShown) {
+            QCOMPARE(looksEnabled(form->PanelWork), workEnabled);
+            QCOMPARE(form->Buttons[0]->isEnabled(), workEnabled);
+        }
+        QCOMPARE(looksEnabled(form->PanelDice), diceEnabled);
+        QVERIFY(!looksEnabled(form->PanelScore));
+        QVERIFY(!looksEnabled(form->PanelRes));
+        QCOMPARE(form->BitBtn1->isEnabled(), startEnabled);
+        QCOMPARE(form->MhDice2->Enabled(), dice == 2);
+        QCOMPARE(form->RadioButton2->isChecked(), dice == 2);
+        QVERIFY(!form->MhDice1->Visible());
+        QCOMPARE(form->Edit_r1->text(), QString());
+        QCOMPARE(form->EditCur->text(), QString("0"));
+        if (estimatesShown) {
+            QCOMPARE(form->SpinEdit1->shownText(), QString("0"));
+            stepBest(1);
+            QCOMPARE(form->SpinEdit1->shownText(), QString::number(firstBest));
+            QCOMPARE(form->SpinEdit2->shownText(), QString::number(firstBest));
+        }
+    }
+
+    void exerciseZeroKeepsTheDiceCountOfTheLastExercise() {
+        open();
+        select(5);
+        select(0);
+        QVERIFY(form->RadioButton2->isChecked());
+        QCOMPARE(form->MhDice1->Left(), 50);
+        form->RadioButton1->click();
+        QVERIFY(!form->MhDice2->Enabled());
+        QCOMPARE(form->MhDice1->Left(), 100);
+    }
+
+    void clickingTheSelectedTabChangesNothing() {
+        open();
+        select(2);
+        setEstimates(3, 0);
+        const QRect tab = form->TabSet1->tabRect(2);
+        QTest::mouseClick(form->TabSet1, Qt::LeftButton, {}, tab.center());
+        QCOMPARE(form->SpinEdit1->shownText(), QString("14"));
+    }
+
+    void startCheckWarnsWhenSafeIsBelowBest() {
+        open();
+        select(1);
+        setEstimates(4, 0);  // Best 4, Safe follows to 4
+        QCOMPARE(form->SpinEdit2->shownText(), QString("4"));
+        form->SpinEdit2->stepBy(-1);  // Safe back below Best: the rule lifts it again
+        QCOMPARE(form->SpinEdit2->shownText(), QString("4"));
+        QVERIFY(form->BitBtn1->isEnabled());
+    }
+
+    void aRunOfExerciseOneCountsEveryThrow() {
+        open();
+        select(1);
+        setEstimates(3, 3);  // Best 3, Safe 5
+        QVERIFY(form->BitBtn1->isEnabled());
+        form->BitBtn1->click();
+        QVERIFY(form->running());
+        QVERIFY(form->Timer1->isActive());
+        QVERIFY(form->MhDice1->Visible());
+        QCOMPARE(form->BitBtn1->text(), QString("Stop"));
+        QVERIFY(!form->TabSet1->isEnabled());
+        QVERIFY(!form->Exercise->isEnabled());
+        QVERIFY(!looksEnabled(form->PanelEst1));
+        QVERIFY(looksEnabled(form->PanelScore));
+        const int firstFace = form->MhDice1->Value();
+        QCOMPARE(int(form->Die1Value), firstFace);
+        runTrials(1);
+        QCOMPARE(form->EditCur->text(), QString::number(firstFace));
+        QCOMPARE(form->EditLast->text(), QString("0"));
+        runTrials(12);
+        boxes->answers = {dialogs::mrNo};
+        form->show();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        QTest::keyClick(form.get(), Qt::Key_Escape);
+        QVERIFY(!form->running());
+        QCOMPARE(form->BitBtn1->text(), QString("Start"));
+        QCOMPARE(boxes->shown.back().text, QString("Do you want to make a new estimate?"));
+        QCOMPARE(boxes->shown.back().kind, Kind::Confirmation);
+        // No: the statistics stay and a new Start goes on counting.
+        QCOMPARE(form->Edit_r1->text(), QString("12"));
+        QCOMPARE(form->CompletedLevel, 1);
+        form->BitBtn1->click();
+        runTrials(13);
+        boxes->answers = {dialogs::mrYes};
+        form->BitBtn1->click();
+        QCOMPARE(form->Edit_r1->text(), QString());
+        QCOMPARE(form->SpinEdit1->shownText(), QString("0"));
+        QVERIFY(!form->BitBtn1->isEnabled());
+    }
+
+    void aRunOfExerciseTwoFillsTheWorksheet() {
+        open();
+        select(2);
+        setEstimates(30, 20);
+        form->BitBtn1->click();
+        for (int guard = 0; guard < 1000 && form->Worksheet->item(3, 2)->text().isEmpty();
+             ++guard) {
+            form->Timer1Timer();
+        }
+        QVERIFY(!form->Worksheet->item(1, 2)->text().isEmpty());
+        QVERIFY(form->Worksheet->item(4, 2)->text().isEmpty());
+        const int total = form->Worksheet->item(1, 2)->text().toInt() +
+                          form->Worksheet->item(2, 2)->text().toInt() +
+                          form->Worksheet->item(3, 2)->text().toInt();
+        QCOMPARE(form->EditCur->text(), QString::number(total));
+        QCOMPARE(form->Worksheet->item(0, 0)->text(), QString("Item"));
+        QCOMPARE(form->Worksheet->item(12, 0)->text(), QString("12"));
+    }
+
+    void itemButtonsBuildTheBestEstimate() {
+        open();
+        select(3);
+        form->SpinEdit3->stepBy(-1);  // the down arrow moves to item 2
+        QCOMPARE(form->SpinEdit3->shownText(), QString("2"));
+        form->Buttons[3]->click();  // 4 at item 2
+        QCOMPARE(form->Worksheet->item(2, 1)->text(), QString("8"));
+        QCOMPARE(form->EditEst->text(), QString("8"));
+        QCOMPARE(form->SpinEdit3->shownText(), QString("3"));
+        // Transfer is ticked: Best takes the total, held within 78 to 468.
+        QCOMPARE(form->SpinEdit1->shownText(), QString("78"));
+    }
+
+    void badWorksheetTotalIsRefused() {
+        open();
+        select(2);
+        QTest::keyClicks(form->EditEst, "x");
+        form->Buttons[1]->click();
+        QCOMPARE(boxes->texts().back(), QString("'0x' is not a valid integer value"));
+        QCOMPARE(form->Worksheet->item(1, 1)->text(), QString());
+    }
+
+    void speedArrowsMoveTheGauge() {
+        open();
+        for (int i = 0; i < 20; ++i) {
+            form->SpinButton1DownClick();
+        }
+        QCOMPARE(form->BiGauge1->Value(), 0);
+        for (int i = 0; i < 14; ++i) {
+            form->SpinButton1UpClick();
+        }
+        QCOMPARE(form->BiGauge1->Value(), 88);
+    }
+
+    void helpMenuCalls_data() {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<unsigned>("command");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("contents") << "&Contents" << unsigned(winhelp::HELP_CONTENTS) << "";
+        QTest::newRow("search") << "&Search for Help On..." << unsigned(winhelp::HELP_PARTIALKEY)
+                                << "";
+        QTest::newRow("help on help")
+            << "&How to Use Help" << unsigned(winhelp::HELP_HELPONHELP) << "";
+        QTest::newRow("instructions") << "&Instructions" << unsigned(winhelp::HELP_COMMAND)
+                                      << "JumpID(\"\",\"Cs_Introduction\")";
+    }
+
+    void helpMenuCalls() {
+        QFETCH(QString, item);
+        QFETCH(unsigned, command);
+        QFETCH(QString, text);
+        open();
+        for (QAction* action : form->HelpMenu->actions()) {
+            if (action->text() == item) {
+                action->trigger();
+            }
+        }
+        QVERIFY(!help->calls.empty());
+        const auto& call = help->calls.back();
+        QCOMPARE(call.command, command);
+        QCOMPARE(call.file, QString("KUBOS~SU.HLP"));
+        if (!text.isEmpty()) {
+            QCOMPARE(std::get<QString>(call.data), text);
+        }
+    }
+
+    void exerciseAndLearningPointOpenTheirTopics() {
+        open(0);
+        form->Exercise->trigger();
+        QCOMPARE(form->TabSet1->count(), 2);
+        QCOMPARE(std::get<QString>(help->calls.back().data),
+                 QString("JumpID(\"\",\"Kubossu_cs11\")"));
+        form->learningpoint->trigger();
+        QCOMPARE(boxes->texts().back(),
+                 QString("You must complete an exercise before reading the learning point"));
+        QCOMPARE(form->currentExercise(), 1);
+    }
+
+    void noSaveAsksFirst() {
+        open();
+        QFile file(dir->filePath("kubos.cfg"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(47, '\0'));
+        file.close();
+        boxes->answers = {dialogs::mrCancel};
+        form->Exit1->trigger();
+        QVERIFY(file.exists());
+        QVERIFY(!form->ended());
+        boxes->answers = {dialogs::mrOk};
+        form->Exit1->trigger();
+        QCOMPARE(boxes->shown.back().text, QString("All work will be lost"));
+        QVERIFY(!file.exists());
+        QVERIFY(form->ended());
+    }
+};
+
+QTEST_MAIN(MainFormTest)
+#include "Main_h_test.moc"

@@ -1,0 +1,76 @@
+#include "Panel.h"
+
+#include <QPainter>
+
+namespace {
+
+void drawRing(QPainter& p, QRect r, TPanel::Bevel bevel) {
+    if (bevel == TPanel::Bevel::None) {
+        return;
+    }
+    const QColor light = Qt::white;
+    const QColor dark(128, 128, 128);
+    const QColor topLeft = bevel == TPanel::Bevel::Raised ? light : dark;
+    const QColor bottomRight = bevel == TPanel::Bevel::Raised ? dark : light;
+    p.setPen(topLeft);
+    p.drawLine(r.topLeft(), r.topRight());
+    p.drawLine(r.topLeft(), r.bottomLeft());
+    p.setPen(bottomRight);
+    p.drawLine(r.bottomLeft(), r.bottomRight());
+    p.drawLine(r.topRight(), r.bottomRight());
+}
+
+const QPalette::ColorRole kTextRoles[] = {QPalette::WindowText, QPalette::Text,
+                                          QPalette::ButtonText};
+
+}  // namespace
+
+TPanel::TPanel(QWidget* parent, Bevel outer, Bevel inner)
+    : QWidget(parent), outer_(outer), inner_(inner) {
+    setAutoFillBackground(true);
+}
+
+void TPanel::setBackground(const QColor& colour) {
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, colour);
+    pal.setColor(QPalette::Button, colour);
+    setPalette(pal);
+}
+
+void TPanel::setTextColour(const QColor& colour) {
+    QPalette pal = palette();
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        for (auto role : kTextRoles) {
+            pal.setColor(group, role, colour);
+        }
+    }
+    setPalette(pal);
+}
+
+QColor TPanel::textColour() const {
+    return palette().color(QPalette::Active, QPalette::WindowText);
+}
+
+int TPanel::bevelWidth() const {
+    return (outer_ != Bevel::None ? 1 : 0) + (inner_ != Bevel::None ? 1 : 0);
+}
+
+void TPanel::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    QRect r = rect().adjusted(0, 0, -1, -1);
+    drawRing(p, r, outer_);
+    if (outer_ != Bevel::None) {
+        r.adjust(1, 1, -1, -1);
+    }
+    drawRing(p, r, inner_);
+}
+
+void setOwnTextColour(QWidget* widget, const QColor& colour) {
+    QPalette pal = widget->palette();
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        for (auto role : kTextRoles) {
+            pal.setColor(group, role, colour);
+        }
+    }
+    widget->setPalette(pal);
+}

@@ -1,0 +1,61 @@
+#include "SpinEdit.h"
+
+#include <QLineEdit>
+#include <QWheelEvent>
+
+#include <cstdlib>
+
+TSpinEdit::TSpinEdit(QWidget* parent, bool typingAllowed) : QAbstractSpinBox(parent) {
+    setButtonSymbols(QAbstractSpinBox::UpDownArrows);
+    setAccelerated(false);
+    setKeyboardTracking(true);
+    lineEdit()->setReadOnly(!typingAllowed);
+    connect(lineEdit(), &QLineEdit::textEdited, this, &TSpinEdit::textEdited);
+}
+
+void TSpinEdit::setShownText(const QString& text) {
+    if (lineEdit()->text() != text) {
+        lineEdit()->setText(text);
+    }
+}
+
+QString TSpinEdit::shownText() const {
+    return lineEdit()->text();
+}
+
+void TSpinEdit::setArrowsEnabled(bool up, bool down) {
+    upEnabled_ = up;
+    downEnabled_ = down;
+    update();
+}
+
+void TSpinEdit::stepBy(int steps) {
+    const int direction = steps > 0 ? 1 : -1;
+    for (int i = 0; i < std::abs(steps); ++i) {
+        emit stepped(direction);
+    }
+}
+
+QAbstractSpinBox::StepEnabled TSpinEdit::stepEnabled() const {
+    StepEnabled flags = StepNone;
+    if (upEnabled_) {
+        flags |= StepUpEnabled;
+    }
+    if (downEnabled_) {
+        flags |= StepDownEnabled;
+    }
+    return flags;
+}
+
+void TSpinEdit::focusOutEvent(QFocusEvent* event) {
+    QAbstractSpinBox::focusOutEvent(event);
+    // Only a move to another control counts as leaving; a box or menu opening does not.
+    if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason) {
+        emit focusLeft();
+    }
+}
+
+// The old spin edits ignored the wheel; a scroll over the window must not change an estimate.
+void TSpinEdit::wheelEvent(QWheelEvent* event) {
+    event->ignore();
+}
