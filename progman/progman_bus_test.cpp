@@ -67,7 +67,10 @@ class ProgmanBusTest : public QObject {
             QCOMPARE(conv.DdeService(), QStringLiteral("ProgMan"));
             QVERIFY(conv.OpenLink());
             const QString dir = QStringLiteral("c:\\kubos");
-            QVERIFY(conv.ExecuteMacro(QStringLiteral("[CreateGroup(Kubos)]\r\n"), false));
+            QVERIFY(!conv.ExecuteMacro(
+                QStringLiteral("[CreateGroup(Ku") + QChar(u'\0') + QStringLiteral("bos)]"), false));
+            QVERIFY(conv.ExecuteMacro(QStringLiteral("[CreateGroup(Kubos)]\r\n") + QChar(u'\0'),
+                                      false));
             for (const auto& item : {QStringLiteral("\\kubos.exe,Kubos,,,"),
                                      QStringLiteral("\\kubos~su.hlp,Kubos Help,,,"),
                                      QStringLiteral("\\readme.txt,Read me,,,"),

@@ -74,11 +74,17 @@ void TDdeClientConv::CloseLink() {
 }
 
 bool TDdeClientConv::ExecuteMacro(const QString& command, bool waitFlg) {
-    if (!connected_ || waiting_ != nullptr) {
+    // The terminating zero of DDE text is the transport's; a bus string carries its length
+    // and cannot hold a zero at all.
+    QString text = command;
+    while (text.endsWith(QChar(u'\0'))) {
+        text.chop(1);
+    }
+    if (!connected_ || waiting_ != nullptr || text.contains(QChar(u'\0'))) {
         return false;
     }
     QDBusMessage call = methodCall(service_, QStringLiteral("Execute"));
-    call << topic_ << command;
+    call << topic_ << text;
     QDBusPendingCall pending = QDBusConnection::sessionBus().asyncCall(call, kCallTimeoutMs);
     if (pending.isFinished() && pending.isError()) {
         return false;

@@ -40,7 +40,8 @@ class TDdeClientConv : public QObject {
     // Hands command over to the server without waiting for it to be carried out. True when
     // handed over; false when no conversation is open, when a request sent with waitFlg is
     // still unanswered, or when it cannot be handed over. With waitFlg, later requests are
-    // refused until the server has answered this one (or kCallTimeoutMs passed).
+    // refused until the server has answered this one (or kCallTimeoutMs passed). A trailing
+    // zero is dropped; a text with a zero inside cannot be handed over.
     bool ExecuteMacro(const QString& command, bool waitFlg);
 
     bool isConnected() const { return connected_; }
