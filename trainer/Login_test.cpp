@@ -1,0 +1,211 @@
+#include "Login.h"
+
+#include "context_help.h"
+#include "learner_dialogs_testing.h"
+#include "learners/day_number.h"
+#include "recording_help.h"
+#include "scripted_dialogs.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+constexpr learners::Date kToday{2023, 5, 10};
+
+learners::UserRecord storedLearner(std::uint16_t pin, int daysOld) {
+    learners::UserRecord record;
+    learners::SetUserName(record, U"John Smith");
+    record.Pin = pin;
+    record.LastCompleted = 3;
+    record.RecordDate = learners::DayNumberOf(kToday) - daysOld;
+    return record;
+}
+
+}  // namespace
+
+class LoginTest : public QObject {
+    Q_OBJECT
+
+    dialogs::ScriptedDialogs boxes;
+    winhelp::RecordingHelp help;
+    learners::UserRecord record;
+    std::int8_t CompletedLevel = 0;
+    std::unique_ptr<TPasswordDlg> dlg;
+
+    // A dialog for the stored learner, shown and active.
+    void open(std::uint16_t pin = 4711, int daysOld = 10) {
+        boxes = {};
+        help.calls.clear();
+        record = storedLearner(pin, daysOld);
+        CompletedLevel = 0;
+        dlg = std::make_unique<TPasswordDlg>(record, CompletedLevel, boxes, help);
+        dlg->setToday([] { return kToday; });
+        dlg->show();
+        QVERIFY(QTest::qWaitForWindowActive(dlg.get()));
+    }
+
+    int runModal(const std::function<void()>& whileOpen) { return RunModal(*dlg, whileOpen); }
+
+  private slots:
+    void laidOutAsDesigned() {
+        open();
+        QCOMPARE(dlg->windowTitle(), QString("Log In"));
+        QCOMPARE(dlg->size(), QSize(218, 113));
+        QCOMPARE(dlg->Edit1->geometry(), QRect(7, 8, 37, 20));
+        QCOMPARE(dlg->Edit2->geometry(), QRect(8, 40, 165, 20));
+        QCOMPARE(dlg->OKBtn->geometry(), QRect(5, 78, 67, 27));
+        QCOMPARE(dlg->BitBtn2->geometry(), QRect(76, 78, 67, 27));
+        QCOMPARE(dlg->BitBtn1->geometry(), QRect(146, 78, 67, 27));
+        QCOMPARE(dlg->Label2->pos(), QPoint(51, 8));
+        QCOMPARE(dlg->Label2->text(), QString("Enter PIN"));
+        QCOMPARE(dlg->BitBtn2->text(), QString("New User"));
+        QCOMPARE(dlg->BitBtn1->text(), QString("&Help"));
+        QCOMPARE(dlg->Edit1->toolTip(), QString("Four digits exactly"));
+        QCOMPARE(dlg->Edit1->maxLength(), 4);
+        QCOMPARE(dlg->Edit1->echoMode(), QLineEdit::Password);
+        QVERIFY(dlg->font().bold());
+        QCOMPARE(dlg->font().pixelSize(), 11);
+        for (QWidget* w : std::initializer_list<QWidget*>{dlg->Edit1, dlg->Edit2, dlg->OKBtn,
+                                                          dlg->BitBtn2, dlg->BitBtn1}) {
+            QVERIFY2(!w->accessibleName().isEmpty(), qPrintable(w->objectName()));
+            QCOMPARE(outside::helpContext(w), 19);
+        }
+        QCOMPARE(outside::helpContext(dlg.get()), 0);
+    }
+
+    void showsTheNameAndWaitsForThePin() {
+        open();
+        QCOMPARE(dlg->Edit2->text(), QString("John Smith"));
+        QVERIFY(!dlg->Edit2->isEnabled());
+        QCOMPARE(QApplication::focusWidget(), dlg->Edit1);
+        QVERIFY(!dlg->OKBtn->isEnabled());
+    }
+
+    void aLetterBeepsAndLeavesTheEntry() {
+        open();
+        QSignalSpy beeps(dlg.get(), &TLearnerDialog::beeped);
+        QTest::keyClicks(dlg->Edit1, "12");
+        QTest::keyClick(dlg->Edit1, Qt::Key_Left);
+        QTest::keyClick(dlg->Edit1, Qt::Key_A);
+        QCOMPARE(dlg->Edit1->text(), QString("12"));
+        QCOMPARE(dlg->Edit1->cursorPosition(), 1);
+        QCOMPARE(beeps.size(), 1);
+        QCOMPARE(beeps.at(0).at(0).toUInt(), 48u);
+        // Keypad digits are PIN keys too.
+        QTest::keyClick(dlg->Edit1, Qt::Key_5, Qt::KeypadModifier);
+        QCOMPARE(dlg->Edit1->text(), QString("152"));
+        QCOMPARE(beeps.size(), 1);
+    }
+
+    void okNeedsExactlyFourCharacters() {
+        open();
+        QTest::keyClicks(dlg->Edit1, "471");
+        QVERIFY(!dlg->OKBtn->isEnabled());
+        QTest::keyClick(dlg->Edit1, Qt::Key_1);
+        QVERIFY(dlg->OKBtn->isEnabled());
+        QTest::keyClick(dlg->Edit1, Qt::Key_Backspace);
+        QVERIFY(!dlg->OKBtn->isEnabled());
+        // A letter typed into an empty entry leaves it empty and OK off.
+        dlg->Edit1->clear();
+        QTest::keyClick(dlg->Edit1, Qt::Key_X);
+        QCOMPARE(dlg->Edit1->text(), QString());
+        QVERIFY(!dlg->OKBtn->isEnabled());
+    }
+
+    void aWrongPinIsAnsweredAndTheDialogStaysOpen() {
+        open(4711);
+        const int result = runModal([this] {
+            QTest::keyClicks(dlg->Edit1, "4712");
+            QTest::mouseClick(dlg->OKBtn, Qt::LeftButton);
+            QCOMPARE(dlg->Edit1->text(), QString());
+            QVERIFY(!dlg->OKBtn->isEnabled());
+            QCOMPARE(dlg->focusWidget(), dlg->Edit1);
+        });
+        QCOMPARE(result, -1);
+        QCOMPARE(boxes.texts(), QStringList{"PIN not recognised"});
+        QCOMPARE(int(boxes.shown.at(0).kind), int(dialogs::Kind::Information));
+        QCOMPARE(boxes.shown.at(0).buttons, dialogs::Buttons(dialogs::mbOK));
+        QCOMPARE(CompletedLevel, 0);
+    }
+
+    void theRightPinLogsInAtTheStoredLevel_data() {
+        QTest::addColumn<int>("pin");
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("four digits") << 4711 << "4711";
+        QTest::newRow("leading zero") << 123 << "0123";
+        QTest::newRow("all zero") << 0 << "0000";
+    }
+
+    void theRightPinLogsInAtTheStoredLevel() {
+        QFETCH(int, pin);
+        QFETCH(QString, typed);
+        open(static_cast<std::uint16_t>(pin));
+        const int result = runModal([this, typed] {
+            QTest::keyClicks(dlg->Edit1, typed);
+            QTest::mouseClick(dlg->OKBtn, Qt::LeftButton);
+        });
+        QCOMPARE(result, 1);
+        QCOMPARE(CompletedLevel, 3);
+        QVERIFY(boxes.shown.empty());
+    }
+
+    void newUserNeedsARecordMoreThanThreeDaysOld_data() {
+        QTest::addColumn<int>("daysOld");
+        QTest::addColumn<bool>("enabled");
+        QTest::newRow("today") << 0 << false;
+        QTest::newRow("three days") << 3 << false;
+        QTest::newRow("four days") << 4 << true;
+        QTest::newRow("a year") << 365 << true;
+        QTest::newRow("dated tomorrow") << -1 << true;
+    }
+
+    void newUserNeedsARecordMoreThanThreeDaysOld() {
+        QFETCH(int, daysOld);
+        QFETCH(bool, enabled);
+        open(4711, daysOld);
+        QCOMPARE(dlg->BitBtn2->isEnabled(), enabled);
+    }
+
+    void newUserEndsWithSix() {
+        open(4711, 30);
+        const int result = runModal([this] { QTest::mouseClick(dlg->BitBtn2, Qt::LeftButton); });
+        QCOMPARE(result, 6);
+        QCOMPARE(CompletedLevel, 0);
+    }
+
+    void enterAndEscapeDoNothingButCloseGivesTwo() {
+        open();
+        bool stillOpen = false;
+        const int result = runModal([this, &stillOpen] {
+            QTest::keyClicks(dlg->Edit1, "4711");
+            QTest::keyClick(dlg->Edit1, Qt::Key_Return);
+            QTest::keyClick(dlg->Edit1, Qt::Key_Enter, Qt::KeypadModifier);
+            QTest::keyClick(dlg->Edit1, Qt::Key_Escape);
+            QTest::keyClick(dlg->OKBtn, Qt::Key_Return);
+            stillOpen = dlg->isVisible();
+            dlg->close();
+        });
+        QVERIFY(stillOpen);
+        QCOMPARE(result, 2);
+        QCOMPARE(CompletedLevel, 0);
+    }
+
+    void helpOpensTopicNineteen() {
+        open();
+        QTest::mouseClick(dlg->BitBtn1, Qt::LeftButton);
+        QCOMPARE(help.calls.size(), size_t(1));
+        QCOMPARE(help.calls[0].file, QString("KUBOS~SU.HLP"));
+        QCOMPARE(help.calls[0].command, unsigned(winhelp::HELP_CONTEXT));
+        QCOMPARE(std::get<quint32>(help.calls[0].data), 19u);
+    }
+};
+
+QTEST_MAIN(LoginTest)
+#include "Login_test.moc"
