@@ -154,7 +154,7 @@ void TMainForm::buildPanelWork() {
         Buttons[static_cast<std::size_t>(i)] = button;
     }
     Label15 = new QLabel(tr("Worksheet Total"), PanelWork);
-    Label15->setGeometry(4, 150, 90, 16);
+    Label15->setGeometry(3, 150, 98, 16);
     EditEst = new QLineEdit(QStringLiteral("0"), PanelWork);
     EditEst->setGeometry(50, 167, 30, 22);
     EditEst->setAccessibleName(tr("Worksheet Total"));
@@ -242,6 +242,8 @@ void TMainForm::buildRightColumn() {
     TabSet1->setDrawBase(false);
     TabSet1->setUsesScrollButtons(false);
     TabSet1->setElideMode(Qt::ElideNone);
+    // Seven narrow tabs side by side, as the old tab set drew them.
+    TabSet1->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 0px 5px; min-height: 16px; }"));
     TabSet1->setToolTip(tr("Exercise Number"));
     TabSet1->setAccessibleName(tr("Exercise Number"));
     for (int i = 0; i <= 6; ++i) {
