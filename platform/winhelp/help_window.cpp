@@ -4,6 +4,7 @@
 #include "topic_browser.h"
 
 #include <QAction>
+#include <QHelpContentModel>
 #include <QHelpContentWidget>
 #include <QHelpEngine>
 #include <QHelpIndexWidget>
@@ -55,6 +56,10 @@ HelpWindow::HelpWindow(std::unique_ptr<HelpCollection> collection, std::function
     contentsTree_ = engine.contentWidget();
     contentsTree_->setAccessibleName(tr("Contents"));
     connect(contentsTree_, &QHelpContentWidget::linkActivated, this, &HelpWindow::showTopic);
+    // The contents are read in the background; open the first level once they are there.
+    connect(engine.contentModel(), &QHelpContentModel::contentsCreated, contentsTree_,
+            [this] { contentsTree_->expandToDepth(0); });
+    contentsTree_->expandToDepth(0);
 
     tabs_ = new QTabWidget;
     tabs_->setAccessibleName(tr("Navigation"));
@@ -62,6 +67,14 @@ HelpWindow::HelpWindow(std::unique_ptr<HelpCollection> collection, std::function
     tabs_->addTab(buildIndexTab(), tr("&Index"));
     searchTab_ = buildSearchTab();
     tabs_->addTab(searchTab_, tr("&Search"));
+    // Choosing a tab puts the caret where the learner types next.
+    connect(tabs_, &QTabWidget::currentChanged, this, [this] {
+        if (tabs_->currentWidget() == searchTab_) {
+            collection_->engine().searchEngine()->queryWidget()->setFocus();
+        } else if (tabs_->currentWidget() == indexKey_->parentWidget()) {
+            indexKey_->setFocus();
+        }
+    });
 
     auto* splitter = new QSplitter;
     splitter->setAccessibleName(tr("Help"));
