@@ -67,6 +67,17 @@ class ContextHelpTest : public QObject {
         }
     };
 
+    static QWidget* edit(Fixture& f, const QString& name) {
+        return name == "numbered" ? f.numbered : name == "plain" ? f.plain : f.outside;
+    }
+
+    // The offscreen platform gives focus only inside an active window.
+    static bool showActive(QWidget& window) {
+        window.show();
+        window.activateWindow();
+        return QTest::qWaitForWindowActive(&window);
+    }
+
     static quint32 number(const winhelp::RecordingHelp::Call& call) {
         return std::get<quint32>(call.data);
     }
@@ -83,8 +94,7 @@ class ContextHelpTest : public QObject {
         QFETCH(QString, widget);
         QFETCH(int, expected);
         Fixture f;
-        QWidget* w = widget == "numbered" ? f.numbered : widget == "plain" ? f.plain : f.outside;
-        QCOMPARE(helpContextFor(w), expected);
+        QCOMPARE(helpContextFor(edit(f, widget)), expected);
     }
 
     void aDialogDoesNotFallBackToItsOwner() {
@@ -125,10 +135,8 @@ class ContextHelpTest : public QObject {
         outside::ContextHelp contextHelp(help, "KUBOS~SU.HLP");
         qApp->installEventFilter(&contextHelp);
         Fixture f;
-        f.window.show();
-        f.window.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&f.window));
-        QWidget* w = widget == "numbered" ? f.numbered : widget == "plain" ? f.plain : f.outside;
+        QVERIFY(showActive(f.window));
+        QWidget* w = edit(f, widget);
         w->setFocus();
         QCOMPARE(QApplication::focusWidget(), w);
 
@@ -150,12 +158,10 @@ class ContextHelpTest : public QObject {
         outside::ContextHelp contextHelp(help, "KUBOS~SU.HLP");
         qApp->installEventFilter(&contextHelp);
         QWidget window;
-        auto* edit = new QLineEdit(&window);
-        window.show();
-        window.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
-        edit->setFocus();
-        QTest::keyClick(edit, Qt::Key_F1);
+        auto* line = new QLineEdit(&window);
+        QVERIFY(showActive(window));
+        line->setFocus();
+        QTest::keyClick(line, Qt::Key_F1);
         QVERIFY(help.calls.empty());
     }
 
@@ -174,9 +180,7 @@ class ContextHelpTest : public QObject {
         outside::ContextHelp contextHelp(help, "KUBOS~SU.HLP");
         qApp->installEventFilter(&contextHelp);
         Fixture f;
-        f.window.show();
-        f.window.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&f.window));
+        QVERIFY(showActive(f.window));
 
         QAction* action = item == "save"       ? f.save
                           : item == "noSave"   ? f.noSave
