@@ -22,9 +22,9 @@ namespace {
 const QString kHelpOnHelpResource = QStringLiteral(":/winhelp/winhelp.qch");
 const QString kHelpOnHelpName = QStringLiteral("WINHELP.HLP");
 
-// Without a window manager a window must place itself: beside its owner when there is
-// room, else near the top left of the screen.
-void place(QWidget* window, QWidget* owner) {
+// Without a window manager a window must place itself: beside its owner, or near the
+// top left of the screen, each further window a step down and right of the one before.
+void place(QWidget* window, QWidget* owner, int step) {
     const QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
     const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
     QPoint at = area.topLeft() + QPoint(40, 40);
@@ -32,6 +32,7 @@ void place(QWidget* window, QWidget* owner) {
         const QRect frame = owner->window()->frameGeometry();
         at = frame.topLeft() + QPoint(60, 40);
     }
+    at += QPoint(30, 30) * step;
     at.setX(std::clamp(at.x(), area.left(), std::max(area.left(), area.right() - window->width())));
     at.setY(std::clamp(at.y(), area.top(), std::max(area.top(), area.bottom() - window->height())));
     window->move(at);
@@ -79,7 +80,8 @@ HelpWindow* Viewer::openWindow(const QString& path, const QString& displayName, 
             present(help);
         }
     });
-    place(window, owner);
+    windows_.removeIf([](const auto& entry) { return entry.value().isNull(); });
+    place(window, owner, int(windows_.size()));
     windows_.insert(key, window);
     return window;
 }

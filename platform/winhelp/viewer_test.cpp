@@ -9,11 +9,13 @@
 #include <QFile>
 #include <QHelpIndexWidget>
 #include <QHelpSearchEngine>
+#include <QImage>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocument>
 
 using winhelp::HelpWindow;
 using winhelp::Viewer;
@@ -148,6 +150,12 @@ class ViewerTest : public QObject {
         QCOMPARE(shownTitle(window), QString("How to Use Help"));
         window->browser()->forward();
         QCOMPARE(shownTitle(window), QString("Going back and forward"));
+        // The topic's picture comes out of the help file too.
+        const QImage picture = window->browser()
+                                   ->document()
+                                   ->resource(QTextDocument::ImageResource, QUrl("arrows.png"))
+                                   .value<QImage>();
+        QCOMPARE(picture.size(), QSize(120, 32));
     }
 
     void fullTextSearchFindsAPhrase() {
