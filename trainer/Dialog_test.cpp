@@ -33,6 +33,8 @@ class NewUserTest : public QObject {
         ProgressValid = 1;
         dlg = std::make_unique<TNew_user>(record, ProgressValid, boxes, help);
         dlg->show();
+        // Xvfb has no window manager to give the window the focus.
+        dlg->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(dlg.get()));
     }
 

@@ -83,7 +83,9 @@ std::uint16_t VirtualKeyOf(const QKeyEvent& event) {
 }
 
 QFont LearnerDialogFont() {
-    QFont font(QStringLiteral("MS Sans Serif"));
+    // No scalable "MS Sans Serif" exists here; Liberation Sans has its narrow metrics.
+    QFont font;
+    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans")});
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(11);
     font.setBold(true);
@@ -103,11 +105,13 @@ void TLearnerDialog::reject() {
 }
 
 QPushButton* TLearnerDialog::addButton(const QString& caption, const char* name, QRect place,
-                                       QStyle::StandardPixmap picture) {
+                                       std::optional<QStyle::StandardPixmap> picture) {
     auto* button = new QPushButton(caption, this);
     button->setObjectName(QString::fromLatin1(name));
     button->setGeometry(place);
-    button->setIcon(style()->standardIcon(picture));
+    if (picture) {
+        button->setIcon(style()->standardIcon(*picture));
+    }
     button->setAccessibleName(QString(caption).remove(QLatin1Char('&')));
     return button;
 }
@@ -158,8 +162,7 @@ TPasswordDlg::TPasswordDlg(const learners::UserRecord& UserRecord, std::int8_t& 
       Edit1(addPinEdit("Edit1", {7, 8, 37, 20})),
       Edit2(new QLineEdit(this)),
       OKBtn(addButton(QStringLiteral("OK"), "OKBtn", {5, 78, 67, 27}, QStyle::SP_DialogOkButton)),
-      BitBtn2(addButton(QStringLiteral("New User"), "BitBtn2", {76, 78, 67, 27},
-                        QStyle::SP_FileDialogNewFolder)),
+      BitBtn2(addButton(QStringLiteral("New User"), "BitBtn2", {76, 78, 67, 27}, std::nullopt)),
       BitBtn1(addButton(QStringLiteral("&Help"), "BitBtn1", {146, 78, 67, 27},
                         QStyle::SP_DialogHelpButton)),
       UserRecord_(UserRecord),

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 class QKeyEvent;
 class QLabel;
@@ -54,9 +55,9 @@ class TLearnerDialog : public QDialog {
   protected:
     TLearnerDialog(dialogs::Dialogs& dialogs, winhelp::Help& help, QWidget* parent);
 
-    // A push button with a standard picture, placed as designed.
+    // A push button placed as designed, with a standard picture if given.
     QPushButton* addButton(const QString& caption, const char* name, QRect place,
-                           QStyle::StandardPixmap picture);
+                           std::optional<QStyle::StandardPixmap> picture);
     // A PIN entry: at most four characters, each shown as "*".
     QLineEdit* addPinEdit(const char* name, QRect place);
     // The key going down in `edit`, before it takes effect.

@@ -48,6 +48,8 @@ class LoginTest : public QObject {
         dlg = std::make_unique<TPasswordDlg>(record, CompletedLevel, boxes, help);
         dlg->setToday([] { return kToday; });
         dlg->show();
+        // Xvfb has no window manager to give the window the focus.
+        dlg->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(dlg.get()));
     }
 
