@@ -131,6 +131,17 @@ class NewUserTest : public QObject {
         QCOMPARE(dlg->PinText(), QString("0815"));
     }
 
+    void pinsShowStarsAndEnteringAnEditSelectsNothing() {
+        open(U"Ann Lee", 4711);
+        QTest::keyClicks(dlg->Edit2, "12");
+        QCOMPARE(dlg->Edit2->displayText(), QString("**"));
+        QTest::keyClick(dlg->Edit2, Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), dlg->Edit1);
+        QCoreApplication::processEvents();
+        QVERIFY(!dlg->Edit1->hasSelectedText());
+        QCOMPARE(dlg->Edit1->text(), QString("Ann Lee"));
+    }
+
     void aReturningLearnerChoosesANewPin() {
         open(U"Ann Lee", 4711);
         QTest::keyClicks(dlg->Edit2, "1234");

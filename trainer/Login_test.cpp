@@ -98,6 +98,7 @@ class LoginTest : public QObject {
         QTest::keyClick(dlg->Edit1, Qt::Key_A);
         QCOMPARE(dlg->Edit1->text(), QString("12"));
         QCOMPARE(dlg->Edit1->cursorPosition(), 1);
+        QCOMPARE(dlg->Edit1->displayText(), QString("**"));
         QCOMPARE(beeps.size(), 1);
         QCOMPARE(beeps.at(0).at(0).toUInt(), 48u);
         // Keypad digits are PIN keys too.
