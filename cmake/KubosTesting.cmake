@@ -29,3 +29,17 @@ function(kubos_add_qtest name)
   set_tests_properties(${name} PROPERTIES TIMEOUT ${ARG_TIMEOUT}
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;${ARG_ENVIRONMENT}")
 endfunction()
+
+# kubos_add_xcb_test(TEST_NAME TARGET [ARGS ...]) — runs a Qt Test executable on a real X
+# server under xvfb-run, for rules that hang on focus or activation (offscreen fakes them).
+# xvfb-run -a races when two start at once, so these tests take turns.
+find_program(KUBOS_XVFB_RUN xvfb-run)
+function(kubos_add_xcb_test name target)
+  if(NOT KUBOS_XVFB_RUN)
+    return()
+  endif()
+  add_test(NAME ${name}
+    COMMAND ${KUBOS_XVFB_RUN} -a -s "-screen 0 1024x768x24" $<TARGET_FILE:${target}> ${ARGN})
+  set_tests_properties(${name} PROPERTIES TIMEOUT ${KUBOS_TEST_TIMEOUT}
+    ENVIRONMENT "QT_QPA_PLATFORM=xcb" RESOURCE_LOCK xvfb)
+endfunction()

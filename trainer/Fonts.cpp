@@ -1,5 +1,7 @@
 #include "Fonts.h"
 
+#include <QStringList>
+
 namespace fonts {
 
 namespace {
@@ -19,7 +21,10 @@ QFont arialBold(int pixelSize) {
 }
 
 QFont msSansSerifBold(int pixelSize) {
-    return face(QStringLiteral("Liberation Sans"), pixelSize, true);
+    // No scalable "MS Sans Serif" exists here; Liberation Sans has its narrow metrics.
+    QFont font = face(QStringLiteral("MS Sans Serif"), pixelSize, true);
+    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans")});
+    return font;
 }
 
 QFont system(int pixelSize) {

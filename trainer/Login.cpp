@@ -1,5 +1,7 @@
 #include "Login.h"
 
+#include "Fonts.h"
+
 #include "context_help.h"
 #include "dialogs.h"
 #include "help_topics.h"
@@ -13,7 +15,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
-#include <QStyle>
 
 namespace {
 
@@ -83,13 +84,7 @@ std::uint16_t VirtualKeyOf(const QKeyEvent& event) {
 }
 
 QFont LearnerDialogFont() {
-    // No scalable "MS Sans Serif" exists here; Liberation Sans has its narrow metrics.
-    QFont font;
-    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans")});
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(11);
-    font.setBold(true);
-    return font;
+    return fonts::msSansSerifBold(11);
 }
 
 TLearnerDialog::TLearnerDialog(dialogs::Dialogs& dialogs, winhelp::Help& help, QWidget* parent)
@@ -105,12 +100,12 @@ void TLearnerDialog::reject() {
 }
 
 QPushButton* TLearnerDialog::addButton(const QString& caption, const char* name, QRect place,
-                                       std::optional<QStyle::StandardPixmap> picture) {
+                                       std::optional<Glyph> picture) {
     auto* button = new QPushButton(caption, this);
     button->setObjectName(QString::fromLatin1(name));
     button->setGeometry(place);
     if (picture) {
-        button->setIcon(style()->standardIcon(*picture));
+        button->setIcon(glyphIcon(*picture));
     }
     button->setAccessibleName(QString(caption).remove(QLatin1Char('&')));
     return button;
@@ -161,10 +156,9 @@ TPasswordDlg::TPasswordDlg(const learners::UserRecord& UserRecord, std::int8_t& 
       Label2(new QLabel(QStringLiteral("Enter PIN"), this)),
       Edit1(addPinEdit("Edit1", {7, 8, 37, 20})),
       Edit2(new QLineEdit(this)),
-      OKBtn(addButton(QStringLiteral("OK"), "OKBtn", {5, 78, 67, 27}, QStyle::SP_DialogOkButton)),
+      OKBtn(addButton(QStringLiteral("OK"), "OKBtn", {5, 78, 67, 27}, Glyph::Ok)),
       BitBtn2(addButton(QStringLiteral("New User"), "BitBtn2", {76, 78, 67, 27}, std::nullopt)),
-      BitBtn1(addButton(QStringLiteral("&Help"), "BitBtn1", {146, 78, 67, 27},
-                        QStyle::SP_DialogHelpButton)),
+      BitBtn1(addButton(QStringLiteral("&Help"), "BitBtn1", {146, 78, 67, 27}, Glyph::Help)),
       UserRecord_(UserRecord),
       CompletedLevel_(CompletedLevel),
       today_(systemToday) {

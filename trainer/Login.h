@@ -7,7 +7,7 @@
 #include <QFont>
 #include <QRect>
 #include <QString>
-#include <QStyle>
+#include "Glyphs.h"
 
 #include <cstdint>
 #include <functional>
@@ -57,7 +57,7 @@ class TLearnerDialog : public QDialog {
 
     // A push button placed as designed, with a standard picture if given.
     QPushButton* addButton(const QString& caption, const char* name, QRect place,
-                           std::optional<QStyle::StandardPixmap> picture);
+                           std::optional<Glyph> picture);
     // A PIN entry: at most four characters, each shown as "*".
     QLineEdit* addPinEdit(const char* name, QRect place);
     // The key going down in `edit`, before it takes effect.

@@ -3,6 +3,7 @@
 
 #include "About.h"
 #include "Fonts.h"
+#include "Glyphs.h"
 #include "Icon.h"
 #include "context_help.h"
 #include "dialogs.h"
@@ -26,7 +27,6 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStyle>
 #include <QTabBar>
 #include <QTableWidget>
 #include <QTimer>
@@ -453,9 +453,7 @@ void TMainForm::SpinEdit3Change() {
 // ---------------------------------------------------------------- roll cycle
 
 void TMainForm::setStartButtonKind(bool cancelKind) {
-    QStyle* style = BitBtn1->style();
-    BitBtn1->setIcon(style->standardIcon(cancelKind ? QStyle::SP_DialogCancelButton
-                                                    : QStyle::SP_DialogOkButton));
+    BitBtn1->setIcon(glyphIcon(cancelKind ? Glyph::Cancel : Glyph::Ok));
     BitBtn1->setText(cancelKind ? tr("Stop") : tr("Start"));
     BitBtn1->setAccessibleName(BitBtn1->text());
     escapeAction_->setEnabled(cancelKind);

@@ -10,6 +10,7 @@
 #include "widgets/SpinEdit.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -48,6 +49,12 @@ class MainFormTest : public QObject {
         form->startUp();
         form->FormActivate();
         form->RebuildTabs(level);
+    }
+
+    void showActive() {
+        form->show();
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
     }
 
     void select(int exercise) { form->TabSet1->setCurrentIndex(exercise); }
@@ -228,8 +235,7 @@ class MainFormTest : public QObject {
         QCOMPARE(form->EditLast->text(), QString("0"));
         runTrials(12);
         boxes->answers = {dialogs::mrNo};
-        form->show();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        showActive();
         QTest::keyClick(form.get(), Qt::Key_Escape);
         QVERIFY(!form->running());
         QCOMPARE(form->BitBtn1->text(), QString("Start"));
@@ -245,6 +251,31 @@ class MainFormTest : public QObject {
         QCOMPARE(form->Edit_r1->text(), QString());
         QCOMPARE(form->SpinEdit1->shownText(), QString("0"));
         QVERIFY(!form->BitBtn1->isEnabled());
+    }
+
+    void leavingAnEstimateBringsItIntoRange() {
+        open();
+        showActive();
+        select(2);
+        QCOMPARE(QApplication::focusWidget(), form->SpinEdit1);
+        QCOMPARE(form->SpinEdit1->shownText(), QString("0"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(form->SpinEdit1->shownText(), QString("12"));
+        QCOMPARE(form->SpinEdit2->shownText(), QString("12"));
+        QVERIFY(form->BitBtn1->isEnabled());
+    }
+
+    void enterStartsAndEscapeStops() {
+        open();
+        showActive();
+        select(1);
+        setEstimates(2, 2);
+        form->SpinEdit1->setFocus();
+        boxes->answers = {dialogs::mrNo};
+        QTest::keyClick(form->SpinEdit1, Qt::Key_Return);
+        QVERIFY(form->running());
+        QTest::keyClick(form.get(), Qt::Key_Escape);
+        QVERIFY(!form->running());
     }
 
     void aRunOfExerciseTwoFillsTheWorksheet() {

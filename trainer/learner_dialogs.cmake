@@ -2,18 +2,11 @@
 add_library(kubos_learner_dialogs STATIC Login.cpp Login.h Dialog.cpp Dialog.h)
 target_include_directories(kubos_learner_dialogs PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
 target_link_libraries(kubos_learner_dialogs
-  PUBLIC kubos_learners kubos_dialogs kubos_winhelp_api kubos_outside_help Qt6::Widgets)
+  PUBLIC kubos_trainer_looks kubos_learners kubos_dialogs kubos_winhelp_api kubos_outside_help Qt6::Widgets)
 
 kubos_add_qtest(Login_test SOURCES Login_test.cpp learner_dialogs_testing.h LIBS kubos_learner_dialogs)
 kubos_add_qtest(Dialog_test SOURCES Dialog_test.cpp learner_dialogs_testing.h LIBS kubos_learner_dialogs)
 
 # Focus and activation are faked on offscreen; run the same tests on a real X server too.
-find_program(KUBOS_XVFB_RUN xvfb-run)
-if(KUBOS_XVFB_RUN)
-  foreach(dialog_test Login_test Dialog_test)
-    add_test(NAME ${dialog_test}_xcb
-      COMMAND ${KUBOS_XVFB_RUN} -a -s "-screen 0 1024x768x24" $<TARGET_FILE:${dialog_test}>)
-    set_tests_properties(${dialog_test}_xcb PROPERTIES TIMEOUT ${KUBOS_TEST_TIMEOUT}
-      ENVIRONMENT "QT_QPA_PLATFORM=xcb")
-  endforeach()
-endif()
+kubos_add_xcb_test(Login_test_xcb Login_test)
+kubos_add_xcb_test(Dialog_test_xcb Dialog_test)

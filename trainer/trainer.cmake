@@ -1,16 +1,20 @@
 # The trainer's windows and the kubos program.
+
+# Faces, button pictures and the icon, shared by all the trainer's windows.
+add_library(kubos_trainer_looks STATIC Fonts.cpp Fonts.h Glyphs.cpp Glyphs.h Icon.cpp Icon.h)
+target_include_directories(kubos_trainer_looks PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+target_link_libraries(kubos_trainer_looks PUBLIC Qt6::Widgets)
+
 add_library(kubos_trainer_windows STATIC
     Main_h.cpp Main_h_layout.cpp Main_h_progress.cpp Main_h.h
     About.cpp About.h
-    Fonts.cpp Fonts.h
-    Icon.cpp Icon.h
     widgets/Panel.cpp widgets/Panel.h
     widgets/DiceTable.cpp widgets/DiceTable.h
     widgets/SpinEdit.cpp widgets/SpinEdit.h
     widgets/SpinButton.cpp widgets/SpinButton.h)
 target_include_directories(kubos_trainer_windows PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
 target_link_libraries(kubos_trainer_windows PUBLIC
-    kubos_engine kubos_learners kubos_learner_dialogs
+    kubos_trainer_looks kubos_engine kubos_learners kubos_learner_dialogs
     kubos_outside_controls kubos_outside_help kubos_dialogs kubos_winhelp kubos_dos Qt6::Widgets)
 
 add_executable(kubos main.cpp)
@@ -21,3 +25,4 @@ if(TARGET kubos_help)
 endif()
 
 kubos_add_qtest(Main_h_test SOURCES Main_h_test.cpp LIBS kubos_trainer_windows)
+kubos_add_xcb_test(Main_h_test_xcb Main_h_test)
