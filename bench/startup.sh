@@ -20,7 +20,10 @@ measure() {
     start=$(date +%s%N)
     (cd "$work" && exec "$program") >/dev/null 2>&1 &
     pid=$!
-    xdotool search --sync --onlyvisible --name "^$title\$" >/dev/null
+    # Poll finely: xdotool's own --sync waits half a second between looks.
+    until xdotool search --onlyvisible --name "^$title\$" >/dev/null 2>&1; do
+        sleep 0.002
+    done
     end=$(date +%s%N)
     sleep 0.3  # let the first paint settle before reading the peak
     hwm=$(awk '/VmHWM/ {print $2}' "/proc/$pid/status")
