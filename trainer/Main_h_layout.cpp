@@ -200,6 +200,9 @@ void TMainForm::buildPanelScore() {
     Edit_r1 = makeResultBox(PanelScore, 4, 72, tr("Trials"));
     Edit_m = makeResultBox(PanelScore, 63, 72, tr("Mean"));
     Edit_sd = makeResultBox(PanelScore, 121, 72, tr("Std. Dev."));
+    // A mean such as 197.000 is wider than the designed 40 pixels; show it whole.
+    Edit_m->resize(54, 17);
+    Edit_sd->resize(54, 17);
     Edit_cv = makeResultBox(PanelScore, 180, 72, tr("CV"));
     Labelr1 = makeLabel(PanelScore, tr("Trials"), 6, 55);
     Label2 = makeLabel(PanelScore, tr("Mean"), 66, 55);
