@@ -211,7 +211,7 @@ void TMainForm::RebuildTabs(int n) {
             TabSet1->removeTab(0);
         }
         for (int i = 0; i <= n; ++i) {
-            TabSet1->addTab(QStringLiteral("  %1  ").arg(i));
+            addExerciseTab(i);
         }
         TabSet1->setCurrentIndex(n);
     }
@@ -223,6 +223,11 @@ void TMainForm::RebuildTabs(int n) {
     TabSet1Change(-1);
     shownTab_ = n;
     TabSet1Click();
+}
+
+void TMainForm::addExerciseTab(int exercise) {
+    const int index = TabSet1->addTab(QStringLiteral("  %1  ").arg(exercise));
+    TabSet1->setAccessibleTabName(index, tr("Exercise %1").arg(exercise));
 }
 
 void TMainForm::TabSet1Change(int leaving) {

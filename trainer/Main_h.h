@@ -207,6 +207,7 @@ class TMainForm : public QMainWindow {
     void buildPanelScore();
     void buildPanelEst();
     void connectHandlers();
+    void addExerciseTab(int exercise);
     void setHelpNumbers();
 
     // Mirrors of the rules' state onto the controls.

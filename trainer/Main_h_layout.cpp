@@ -250,7 +250,7 @@ void TMainForm::buildRightColumn() {
     TabSet1->setToolTip(tr("Exercise Number"));
     TabSet1->setAccessibleName(tr("Exercise Number"));
     for (int i = 0; i <= 6; ++i) {
-        TabSet1->addTab(QStringLiteral("  %1  ").arg(i));
+        addExerciseTab(i);
     }
     TabSet1->setCurrentIndex(0);
     shownTab_ = 0;
