@@ -1,0 +1,168 @@
+#include "fuzz_targets.h"
+
+#include "desktop_entry.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace kubos_fuzz {
+
+namespace {
+
+bool IsControl(char c) {
+    return static_cast<unsigned char>(c) < 0x20 || c == 0x7f;
+}
+
+// A string value as a desktop-entry reader takes it: \s \n \t \r \\ stand for their
+// characters. Nothing when a backslash starts no known escape.
+std::optional<std::string> Unescape(std::string_view value) {
+    std::string out;
+    for (std::size_t i = 0; i < value.size(); ++i) {
+        if (value[i] != '\\') {
+            out += value[i];
+            continue;
+        }
+        if (++i == value.size()) {
+            return std::nullopt;
+        }
+        switch (value[i]) {
+            case 's':
+                out += ' ';
+                break;
+            case 'n':
+                out += '\n';
+                break;
+            case 't':
+                out += '\t';
+                break;
+            case 'r':
+                out += '\r';
+                break;
+            case '\\':
+                out += '\\';
+                break;
+            default:
+                return std::nullopt;
+        }
+    }
+    return out;
+}
+
+// An unescaped Exec value split as a launcher splits it, strictly: arguments separated by
+// one space, reserved characters only inside double quotes, inside which a backslash may
+// only escape '"', '`', '$' or '\'; "%%" is a literal '%' and any other field code is an
+// error. Nothing when the line breaks one of these rules.
+std::optional<std::vector<std::string>> SplitExec(std::string_view line) {
+    static constexpr std::string_view reserved = " \t\n\"'\\><~|&;$*?#()`";
+    std::vector<std::string> argv;
+    std::size_t i = 0;
+    while (i < line.size()) {
+        if (!argv.empty()) {
+            if (line[i] != ' ') {
+                return std::nullopt;
+            }
+            ++i;
+        }
+        std::string arg;
+        if (i < line.size() && line[i] == '"') {
+            ++i;
+            while (i < line.size() && line[i] != '"') {
+                if (line[i] == '\\') {
+                    if (i + 1 == line.size() ||
+                        std::string_view("\"`$\\").find(line[i + 1]) == std::string_view::npos) {
+                        return std::nullopt;
+                    }
+                    ++i;
+                }
+                arg += line[i++];
+            }
+            if (i == line.size()) {
+                return std::nullopt;
+            }
+            ++i;
+        } else {
+            while (i < line.size() && line[i] != ' ') {
+                if (reserved.find(line[i]) != std::string_view::npos) {
+                    return std::nullopt;
+                }
+                arg += line[i++];
+            }
+        }
+        std::string literal;
+        for (std::size_t k = 0; k < arg.size(); ++k) {
+            if (arg[k] == '%') {
+                if (k + 1 == arg.size() || arg[k + 1] != '%') {
+                    return std::nullopt;
+                }
+                ++k;
+            }
+            literal += arg[k];
+        }
+        argv.push_back(std::move(literal));
+    }
+    return argv;
+}
+
+void CheckValue(std::string_view value) {
+    const std::string escaped = progman::escapeValue(value);
+    for (const char c : escaped) {
+        Check(!IsControl(c), "an escaped value holds a control character");
+    }
+    Check(escaped.empty() || escaped.front() != ' ', "an escaped value starts with a blank");
+    std::string expected(value);
+    for (char& c : expected) {
+        if (IsControl(c) && c != '\n' && c != '\r' && c != '\t') {
+            c = ' ';
+        }
+    }
+    Check(Unescape(escaped) == expected, "an escaped value does not read back as written");
+
+    const std::string xml = progman::xmlEscape(value);
+    Check(xml.find_first_of("<>\"'") == std::string::npos, "XML text holds markup");
+    for (std::size_t at = xml.find('&'); at != std::string::npos; at = xml.find('&', at + 1)) {
+        const std::string_view rest = std::string_view(xml).substr(at);
+        Check(rest.starts_with("&amp;") || rest.starts_with("&lt;") || rest.starts_with("&gt;") ||
+                  rest.starts_with("&quot;") || rest.starts_with("&apos;"),
+              "XML text holds a bare '&'");
+    }
+}
+
+}  // namespace
+
+void DesktopEntry(Input data) {
+    const std::string_view text(reinterpret_cast<const char*>(data.data()), data.size());
+    CheckValue(text);
+
+    std::vector<std::string> argv;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        std::size_t end = text.find('\0', start);
+        if (end == std::string_view::npos) {
+            end = text.size();
+        }
+        argv.emplace_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    const std::string exec = progman::execValue(argv);
+    for (const char c : exec) {
+        Check(!IsControl(c), "an Exec value holds a control character");
+    }
+    const auto line = Unescape(exec);
+    Check(line.has_value(), "an Exec value holds a bad escape");
+    const auto split = SplitExec(*line);
+    Check(split.has_value(), "an Exec line breaks the quoting rules");
+    // What the value-escaping promises for other control characters: a blank in their place,
+    // inside the same argument.
+    std::vector<std::string> expected = argv;
+    for (auto& arg : expected) {
+        for (char& c : arg) {
+            if (IsControl(c) && c != '\n' && c != '\r' && c != '\t') {
+                c = ' ';
+            }
+        }
+    }
+    Check(*split == expected, "an Exec line runs other arguments than given");
+}
+
+}  // namespace kubos_fuzz

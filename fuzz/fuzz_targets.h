@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+// One function per fuzz target: takes any bytes, runs them through a module's entry
+// points and checks what those promise. The libFuzzer programs and the corpus replay
+// test call the same functions.
+namespace kubos_fuzz {
+
+using Input = std::span<const std::uint8_t>;
+
+// The learner file: ParseUserRecord on the first 47 bytes, LoadUserRecord on the whole input.
+void LearnerRecord(Input data);
+// The Program Manager command language.
+void ProgmanCommands(Input data);
+// Desktop-entry values, Exec lines and menu XML text; NUL bytes separate the arguments.
+void DesktopEntry(Input data);
+// DOS paths on a drive table of temporary folders; an optional first line is made the
+// current directory first.
+void DosPath(Input data);
+// Setup's directory rules on the typed text (UTF-8).
+void SetupPath(Input data);
+// The help viewer's JumpID macro and its help-file lookup; the text after the first line
+// break is a file name to look up.
+void HelpMacro(Input data);
+
+// Called with a description when a promise is broken. The default prints it and aborts,
+// which libFuzzer records as a crash with its input; the replay test throws instead.
+using ViolationHandler = void (*)(std::string_view what);
+void SetViolationHandler(ViolationHandler handler);
+void Check(bool holds, std::string_view what);
+
+}  // namespace kubos_fuzz

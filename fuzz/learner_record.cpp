@@ -1,0 +1,114 @@
+#include "fuzz_targets.h"
+
+#include "learners/user_record.h"
+
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+namespace kubos_fuzz {
+
+namespace {
+
+using learners::FileError;
+using learners::UserRecord;
+
+// A record no file holds, to see whether a refused read touched its target.
+UserRecord Sentinel() {
+    UserRecord r;
+    r.UserNameLength = 0xEE;
+    r.UserNameChars.fill(0xA5);
+    r.RandomWord1 = 0x1111;
+    r.Pin = 0x2222;
+    r.LastCompleted = -77;
+    r.RandomWord2 = 0x3333;
+    r.RecordDate = -1.5;
+    return r;
+}
+
+// An in-memory file, so each run writes no disk and leaves nothing behind.
+class MemoryFile {
+  public:
+    MemoryFile() : fd_(::memfd_create("kubos.cfg", MFD_CLOEXEC)) {
+        Check(fd_ >= 0, "memfd_create failed");
+    }
+    ~MemoryFile() { ::close(fd_); }
+    MemoryFile(const MemoryFile&) = delete;
+    MemoryFile& operator=(const MemoryFile&) = delete;
+
+    std::string path() const { return "/proc/self/fd/" + std::to_string(fd_); }
+    void fill(Input data) {
+        Check(::ftruncate(fd_, 0) == 0, "ftruncate failed");
+        std::size_t done = 0;
+        while (done < data.size()) {
+            const ssize_t n =
+                ::pwrite(fd_, data.data() + done, data.size() - done, static_cast<off_t>(done));
+            Check(n > 0, "pwrite failed");
+            done += static_cast<std::size_t>(n);
+        }
+    }
+
+  private:
+    int fd_;
+};
+
+void CheckAccepted(learners::RecordBytes bytes, const UserRecord& record) {
+    Check(learners::SerialiseUserRecord(record) == bytes,
+          "an accepted record does not write back byte for byte");
+    Check(record.UserNameLength <= learners::kUserNameCapacity, "accepted a name over 30 bytes");
+    Check(record.LastCompleted >= 0 && record.LastCompleted <= learners::kHighestExercise,
+          "accepted a level outside 0 to 6");
+    Check(std::isfinite(record.RecordDate) && record.RecordDate >= 0,
+          "accepted a date that is no day");
+
+    // The name as shown is the name saved again: every byte decodes and encodes back.
+    const std::u32string name = learners::UserNameText(record);
+    Check(name.size() == record.UserNameLength, "the name text has another length than stored");
+    UserRecord again = record;
+    Check(learners::SetUserName(again, name), "the name read cannot be stored again");
+    Check(again == record, "storing the name read changes the record");
+}
+
+}  // namespace
+
+void LearnerRecord(Input data) {
+    const std::string fileName = "kubos.cfg";
+    std::optional<std::optional<FileError>> parsed;
+    UserRecord parsedRecord = Sentinel();
+    if (data.size() >= learners::kUserRecordSize) {
+        learners::RecordBytes bytes{};
+        std::copy_n(data.begin(), bytes.size(), bytes.begin());
+        parsed = learners::ParseUserRecord(bytes, fileName, parsedRecord);
+        if (!*parsed) {
+            CheckAccepted(bytes, parsedRecord);
+        } else {
+            Check(parsedRecord == Sentinel(), "a refused record changed its target");
+            Check((*parsed)->kind == FileError::Kind::NotALearnerFile,
+                  "a refused record is not reported as a foreign file");
+            Check((*parsed)->text.find(fileName) != std::string::npos,
+                  "the refusal does not name the file");
+        }
+    }
+
+    static MemoryFile file;
+    file.fill(data);
+    UserRecord loaded = Sentinel();
+    const auto error = learners::LoadUserRecord(file.path(), loaded);
+    if (!parsed) {
+        Check(error && error->kind == FileError::Kind::ReadBeyondEnd,
+              "a file shorter than a record is not 'Read beyond end of file'");
+        Check(loaded == Sentinel(), "a short file changed the record");
+        return;
+    }
+    // Bytes after the record do not matter.
+    Check(error.has_value() == parsed->has_value(), "loading and parsing disagree");
+    Check(loaded == parsedRecord, "loading gives another record than parsing");
+    if (error) {
+        Check(error->kind == (*parsed)->kind, "loading and parsing refuse differently");
+    }
+}
+
+}  // namespace kubos_fuzz
