@@ -1,6 +1,6 @@
 // The built help file, opened as the trainer opens it: every context string and number
-// the trainer uses reaches a topic with real text, and the figures of the learning
-// points are those of the dice.
+// the trainer uses reaches a topic with real text, the index and the search find the
+// topics, and the figures and pictures of the learning points are those of the dice.
 #include "help_collection.h"
 #include "help_locator.h"
 #include "help_window.h"
@@ -13,12 +13,15 @@
 #include <QHelpIndexModel>
 #include <QHelpLink>
 #include <QHelpSearchEngine>
+#include <QImage>
 #include <QRegularExpression>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocument>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -101,6 +104,16 @@ class HelpFileTest : public QObject {
 
     QString topicText(const QUrl& url) const { return plainText(help_->engine().fileData(url)); }
 
+    QHelpIndexModel* createdIndex() const {
+        QHelpIndexModel* index = help_->engine().indexModel();
+        if (index->rowCount() == 0) {
+            QSignalSpy created(index, &QHelpIndexModel::indexCreated);
+            index->createIndex(QString());
+            created.wait(10000);
+        }
+        return index;
+    }
+
   private slots:
     void initTestCase() {
         qputenv("XDG_CACHE_HOME", cache_.path().toLocal8Bit());
@@ -161,36 +174,136 @@ class HelpFileTest : public QObject {
         QVERIFY(help_->topicForNumber(7).isEmpty());
     }
 
+    // Each learning point shows the figures of its exercise as the statistics panel would,
+    // worked out here from the dice alone.
     void learningPointsGiveTheFiguresOfTheDice() {
         for (int n = 1; n <= 6; ++n) {
             const Distribution d = exercise(n);
             double mean = 0;
             double square = 0;
+            double top = 0;
             for (auto [x, p] : d) {
                 mean += x * p;
                 square += double(x) * x * p;
+                top = std::max(top, p);
             }
             const double sd = std::sqrt(square - mean * mean);
+            QStringList likeliest;
+            for (auto [x, p] : d) {
+                if (p > top - 1e-12) {
+                    likeliest << QString::number(x);
+                }
+            }
+            // The smallest outcome not exceeded in at least this share of trials.
+            auto level = [&d](double share) {
+                double cumulative = 0;
+                for (auto [x, p] : d) {
+                    cumulative += p;
+                    if (cumulative >= share - 1e-12) {
+                        return x;
+                    }
+                }
+                return d.rbegin()->first;
+            };
+            const QString last = likeliest.takeLast();
+            const QString mode = likeliest.isEmpty() ? last : likeliest.join(", ") + " and " + last;
+            const std::pair<QString, QString> rows[] = {
+                {"Outcomes",
+                 QStringLiteral("%1 to %2").arg(d.begin()->first).arg(d.rbegin()->first)},
+                {"Mean", QString::number(mean, 'f', 3)},
+                {"Standard deviation", QString::number(sd, 'f', 3)},
+                {"CV", QString::number(sd / mean, 'f', 3)},
+                {"Most likely outcome", mode},
+                {"Chance that a Best of it is exactly right",
+                 QString::number(top * 100, 'f', 1) + "%"},
+                {"Median", QString::number(level(0.5))},
+                {"Safe, exceeded at most 1 time in 10", QString::number(level(0.9))},
+                {"Safe, exceeded at most 1 time in 20", QString::number(level(0.95))},
+            };
             const QString text =
                 topicText(help_->topicForContext(QStringLiteral("Kubossu_cs2%1").arg(n)));
-            // The table of figures reads mean, standard deviation and CV, in this order.
-            const QString figures =
-                QStringLiteral("\\s%1\\s+%2\\s+%3\\s")
-                    .arg(QRegularExpression::escape(QString::number(mean, 'g', 6)),
-                         QString::number(sd, 'f', 3), QString::number(sd / mean, 'f', 3));
-            QVERIFY2(text.contains(QRegularExpression(figures)),
-                     qPrintable(QStringLiteral("%1: %2").arg(n).arg(figures)));
-            QCOMPARE(d.begin()->first, n == 3 ? 78 : n == 6 ? 0 : n == 2 || n == 5 ? 12 : 1);
+            for (const auto& [name, value] : rows) {
+                const QString row = QRegularExpression::escape(name) + "\\s+" +
+                                    QRegularExpression::escape(value) + "(?![\\d.])";
+                QVERIFY2(text.contains(QRegularExpression(row)),
+                         qPrintable(QStringLiteral("exercise %1: %2").arg(n).arg(row)));
+            }
+            QVERIFY(!text.contains("{{"));
+        }
+        QCOMPARE(exercise(3).begin()->first, 78);
+        QCOMPARE(exercise(5).rbegin()->first, 432);
+    }
+
+    // Every topic the index reaches, with every picture it shows, is in the file; and
+    // each learning point shows its exercise's picture.
+    void everyPictureOfATopicIsInTheFile() {
+        QSet<QUrl> topics;
+        QHelpIndexModel* index = createdIndex();
+        for (int row = 0; row < index->rowCount(); ++row) {
+            const QString word = index->data(index->index(row, 0), Qt::DisplayRole).toString();
+            for (const QHelpLink& link : help_->engine().documentsForKeyword(word)) {
+                topics.insert(link.url.adjusted(QUrl::RemoveFragment));
+            }
+        }
+        QVERIFY(topics.size() >= 25);
+        const QRegularExpression image("<img\\s[^>]*src=\"([^\"]+)\"");
+        int pictures = 0;
+        for (const QUrl& topic : topics) {
+            const QString html = QString::fromUtf8(help_->engine().fileData(topic));
+            for (const auto& match : image.globalMatch(html)) {
+                const QUrl picture = topic.resolved(QUrl(match.captured(1)));
+                const QImage loaded = QImage::fromData(help_->engine().fileData(picture));
+                QVERIFY2(!loaded.isNull() && loaded.width() >= 400, qPrintable(picture.toString()));
+                ++pictures;
+            }
+        }
+        QCOMPARE(pictures, 6);
+        for (int n = 1; n <= 6; ++n) {
+            const QUrl point = help_->topicForContext(QStringLiteral("Kubossu_cs2%1").arg(n));
+            QVERIFY(help_->engine().fileData(point).contains(
+                QStringLiteral("src=\"distribution%1.svg\"").arg(n).toUtf8()));
         }
     }
 
+    // A learner looking up a word in the index lands on the topic about it.
+    void theIndexFindsTopicsByTheirWords_data() {
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("standard deviation") << "standard deviation"
+                                            << "Glossary";
+        QTest::newRow("median") << "median"
+                                << "Glossary";
+        QTest::newRow("Safe") << "Safe estimate"
+                              << "Glossary";
+        QTest::newRow("one die") << "one die"
+                                 << "Exercise 1: one die";
+        QTest::newRow("products") << "product of two dice"
+                                  << "Exercise 4: the product of two dice";
+        QTest::newRow("skew") << "skew"
+                              << "Learning point 4: products are lopsided";
+        QTest::newRow("most likely") << "most likely value, poor estimate"
+                                     << "Learning point 6: an on/off condition dominates";
+        QTest::newRow("PIN") << "PIN, entering"
+                             << "The Log In window";
+        QTest::newRow("speed") << "speed"
+                               << "The controls of the Kubos window";
+        QTest::newRow("unlocking") << "unlocking exercises"
+                                   << "Using Kubos step by step";
+        QTest::newRow("safe of items") << "safe values of items, adding up"
+                                       << "Learning point 2: totals cluster round the mean";
+    }
+    void theIndexFindsTopicsByTheirWords() {
+        QFETCH(QString, word);
+        QFETCH(QString, title);
+        createdIndex();
+        const auto links = help_->engine().documentsForKeyword(word);
+        QVERIFY2(!links.isEmpty(), qPrintable(word));
+        const QString html = QString::fromUtf8(help_->engine().fileData(links.first().url));
+        QVERIFY2(html.contains("<title>" + title + "</title>"), qPrintable(links.first().title));
+    }
+
     void everyIndexWordLeadsToATopic() {
-        QHelpIndexModel* index = help_->engine().indexModel();
-        if (index->rowCount() == 0) {
-            QSignalSpy created(index, &QHelpIndexModel::indexCreated);
-            index->createIndex(QString());
-            QVERIFY(created.wait(10000));
-        }
+        QHelpIndexModel* index = createdIndex();
         QVERIFY(index->rowCount() > 40);
         for (int row = 0; row < index->rowCount(); ++row) {
             const QString word = index->data(index->index(row, 0), Qt::DisplayRole).toString();

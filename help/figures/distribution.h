@@ -1,0 +1,75 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// Exact outcome distributions of the exercises, worked out with the engine's own evaluation
+// of a throw over every way the dice can fall.
+namespace figures {
+
+using Count = std::uint64_t;  // 36^12 equally likely trials of exercise 5 still fit
+
+// How many of the equally likely ways the dice fall give each outcome.
+struct Distribution {
+    int lowest = 0;
+    std::vector<Count> counts;  // counts[v - lowest]
+
+    int highest() const { return lowest + static_cast<int>(counts.size()) - 1; }
+    Count count(int outcome) const;
+    Count total() const;
+    double probability(int outcome) const;
+    // P(outcome <= v).
+    double atMost(int v) const;
+};
+
+// The distribution of a + b for independent a and b.
+Distribution Convolve(const Distribution& a, const Distribution& b);
+
+// What one throw adds at one item of a worksheet exercise (2, 3, 5), as the engine counts
+// it: the value for every face (exercises 2, 3) or pair of faces (5, index (die1-1)*6 +
+// die2-1). For exercises 1, 4 and 6 the single throw that makes the whole trial.
+struct ItemTable {
+    std::vector<int> valueOf;
+    Distribution distribution() const;
+};
+
+// Item 1 to 12 of a worksheet exercise, or the one throw (item ignored) of the others.
+ItemTable EvaluateItem(int exercise, int item);
+std::vector<ItemTable> ItemTables(int exercise);
+
+// The outcome of a whole trial: the items' distributions convolved, or the single throw.
+Distribution TrialDistribution(const std::vector<ItemTable>& items);
+
+// Plays `trials` full trials of random throws through the engine and checks that every
+// outcome is the sum of its items' values from the tables. Returns the first disagreement,
+// or an empty text.
+std::string CrossCheck(int exercise, const std::vector<ItemTable>& items, int trials,
+                       unsigned seed);
+
+struct Figures {
+    int lowest = 0;
+    int highest = 0;
+    double mean = 0;
+    double variance = 0;  // of the population, divisor N
+    double sd = 0;
+    double cv = 0;
+    std::vector<int> mostLikely;  // every outcome of the highest probability
+    double pMostLikely = 0;       // of one of them
+    int median = 0;               // smallest v with P(outcome <= v) >= 1/2
+    int safe90 = 0;               // smallest v with P(outcome <= v) >= 0.9
+    int safe95 = 0;               // the same for 0.95
+};
+
+Figures Summarise(const Distribution& d);
+
+// Three decimals as the statistics panel shows them, without the padding.
+std::string Fixed3(double value);
+// A probability as a percentage with one decimal: "16.7%".
+std::string Percent(double p);
+// "1 in 9" for 1/9; the count grouped by thousands.
+std::string OneIn(double p);
+// "6", "6 and 12", "1, 2, 3 and 4".
+std::string ListOf(const std::vector<int>& values);
+
+}  // namespace figures

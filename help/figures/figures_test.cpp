@@ -1,0 +1,196 @@
+// The figures of the help topics against values worked out without the engine: the rules
+// of the exercises applied directly, and the textbook moments of sums and products.
+#include "topics.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <map>
+
+using namespace figures;
+
+namespace {
+
+const AllFigures& All() {
+    static const AllFigures all = ComputeAll();
+    return all;
+}
+
+// Outcome -> number of ways, by the rule of each exercise, independent of the engine.
+using Ways = std::map<int, Count>;
+
+Ways Throw(const std::function<int(int, int)>& rule, bool pairs) {
+    Ways w;
+    for (int a = 1; a <= 6; ++a)
+        for (int b = 1; b <= (pairs ? 6 : 1); ++b) ++w[rule(a, b)];
+    return w;
+}
+
+Ways Plus(const Ways& x, const Ways& y) {
+    Ways r;
+    for (auto [u, m] : x)
+        for (auto [v, n] : y) r[u + v] += m * n;
+    return r;
+}
+
+Ways ByRule(int exercise) {
+    auto product = [](int a, int b) { return a * b; };
+    switch (exercise) {
+        case 1:
+            return Throw([](int a, int) { return a; }, false);
+        case 4:
+            return Throw(product, true);
+        case 6:
+            return Throw([](int a, int b) { return b % 2 == 1 ? a * b : 0; }, true);
+    }
+    Ways total{{0, 1}};
+    for (int item = 1; item <= 12; ++item) {
+        total = Plus(total,
+                     exercise == 5
+                         ? Throw(product, true)
+                         : Throw([&](int a, int) { return exercise == 3 ? a * item : a; }, false));
+    }
+    return total;
+}
+
+}  // namespace
+
+TEST(HelpFigures, DistributionsFollowTheRulesOfTheExercises) {
+    for (int exercise = 1; exercise <= 6; ++exercise) {
+        SCOPED_TRACE(exercise);
+        const Distribution& d = All()[exercise].distribution;
+        const Ways ways = ByRule(exercise);
+        EXPECT_EQ(d.lowest, ways.begin()->first);
+        EXPECT_EQ(d.highest(), ways.rbegin()->first);
+        for (int v = d.lowest; v <= d.highest(); ++v) {
+            const auto it = ways.find(v);
+            ASSERT_EQ(d.count(v), it == ways.end() ? 0 : it->second) << "outcome " << v;
+        }
+    }
+}
+
+TEST(HelpFigures, MomentsAreThoseOfSumsAndProductsOfDice) {
+    const double die = 35.0 / 12;                              // variance of one die
+    const double product = 91.0 / 6 * 91 / 6 - 12.25 * 12.25;  // E[X^2]E[Y^2] - E[XY]^2
+    // Exercise 6 straight from its 36 pairs.
+    double mean6 = 0, square6 = 0;
+    for (int a = 1; a <= 6; ++a)
+        for (int b = 1; b <= 6; ++b) {
+            const int v = b % 2 == 1 ? a * b : 0;
+            mean6 += v / 36.0;
+            square6 += v * v / 36.0;
+        }
+    const struct {
+        int exercise, lowest, highest;
+        double mean, variance;
+        Count ways;
+    } cases[] = {
+        {1, 1, 6, 3.5, die, 6},
+        {2, 12, 72, 12 * 3.5, 12 * die, 2176782336ULL},
+        {3, 78, 468, 3.5 * 78, die * 650, 2176782336ULL},  // 650 = 1^2 + ... + 12^2
+        {4, 1, 36, 12.25, product, 36},
+        {5, 12, 432, 12 * 12.25, 12 * product, 4738381338321616896ULL},
+        {6, 0, 30, mean6, square6 - mean6 * mean6, 36},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.exercise);
+        const ExerciseFigures& e = All()[c.exercise];
+        EXPECT_EQ(e.figures.lowest, c.lowest);
+        EXPECT_EQ(e.figures.highest, c.highest);
+        EXPECT_NEAR(e.figures.mean, c.mean, 1e-9);
+        EXPECT_NEAR(e.figures.variance, c.variance, 1e-7);
+        EXPECT_NEAR(e.figures.cv, std::sqrt(c.variance) / c.mean, 1e-9);
+        EXPECT_EQ(e.distribution.total(), c.ways);
+        double sum = 0;
+        for (int v = c.lowest; v <= c.highest; ++v) sum += e.distribution.probability(v);
+        EXPECT_NEAR(sum, 1, 1e-12);
+    }
+}
+
+TEST(HelpFigures, LevelsAreTheSmallestThatHold) {
+    for (int exercise = 1; exercise <= 6; ++exercise) {
+        SCOPED_TRACE(exercise);
+        const ExerciseFigures& e = All()[exercise];
+        const Figures& f = e.figures;
+        for (auto [level, share] : {std::pair{f.median, 0.5}, {f.safe90, 0.9}, {f.safe95, 0.95}}) {
+            EXPECT_GE(e.distribution.atMost(level), share);
+            EXPECT_LT(e.distribution.atMost(level - 1), share);
+        }
+        for (int v = f.lowest; v <= f.highest; ++v)
+            EXPECT_LE(e.distribution.probability(v), f.pMostLikely);
+        for (int v : f.mostLikely) EXPECT_DOUBLE_EQ(e.distribution.probability(v), f.pMostLikely);
+    }
+    const Figures& one = All()[1].figures;
+    EXPECT_EQ(one.mostLikely, (std::vector<int>{1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(one.safe90, 6);  // 5 holds only five times in six
+    const Figures& four = All()[4].figures;
+    EXPECT_EQ(four.mostLikely, (std::vector<int>{6, 12}));
+    EXPECT_DOUBLE_EQ(four.pMostLikely, 4.0 / 36);
+    EXPECT_EQ(four.median, 10);
+    EXPECT_EQ(four.safe90, 25);  // 24 or less: 32 of 36
+    EXPECT_EQ(four.safe95, 30);  // 25 or less: 33 of 36
+    const Figures& six = All()[6].figures;
+    EXPECT_EQ(six.mostLikely, std::vector<int>{0});
+    EXPECT_DOUBLE_EQ(six.pMostLikely, 0.5);
+    EXPECT_EQ(six.median, 0);
+}
+
+TEST(HelpFigures, CrossCheckCatchesItemTablesThatDisagreeWithTheEngine) {
+    for (int exercise : {2, 3, 5}) {
+        std::vector<ItemTable> items = ItemTables(exercise);
+        ASSERT_EQ(items.size(), 12u);
+        EXPECT_EQ(CrossCheck(exercise, items, 500, 7), "");
+        ++items[11].valueOf.back();  // item 12, the highest face
+        EXPECT_NE(CrossCheck(exercise, items, 500, 7), "") << exercise;
+    }
+    // Item 12 of exercise 3 counts the face twelve times.
+    EXPECT_EQ(ItemTables(3)[11].valueOf, (std::vector<int>{12, 24, 36, 48, 60, 72}));
+}
+
+TEST(HelpFigures, TopicsShowTheFiguresAsThePanelDoes) {
+    const struct {
+        const char* text;
+        const char* expanded;
+    } cases[] = {
+        {"mean {{4.mean}}, sd {{1.sd}}, CV {{4.cv}}", "mean 12.250, sd 1.708, CV 0.730"},
+        {"{{2.mean}} {{3.mean}} {{6.mean}}", "42.000 273.000 5.250"},
+        {"{{4.mode}} ({{4.pmode}}, {{4.pmode_in}})", "6 and 12 (11.1%, 1 in 9)"},
+        {"{{1.mode}}", "1, 2, 3, 4, 5 and 6"},
+        {"{{4.le:24}} {{4.eq:36}} {{4.between:1:36}}", "88.9% 2.8% 100.0%"},
+        {"{{2.eq_in:72}}", "1 in 2,176,782,336"},
+        {"{{4.safe90}} {{4.psafe90}} {{4.safe95}} {{4.psafe95}}", "25 91.7% 30 97.2%"},
+        {"{{6.lowest}} to {{6.highest}}, median {{6.median}}", "0 to 30, median 0"},
+        {"no figures {here}", "no figures {here}"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ExpandTopic(c.text, All()), c.expanded) << c.text;
+    const std::string table = ExpandTopic("{{4.table}}", All());
+    EXPECT_NE(table.find("<th>Mean</th><td>12.250</td>"), std::string::npos) << table;
+    EXPECT_NE(table.find("<td>25 (holds 91.7% of the time)</td>"), std::string::npos) << table;
+}
+
+TEST(HelpFigures, TopicsNamingUnknownFiguresAreRefused) {
+    for (const char* text :
+         {"{{7.mean}}", "{{0.mean}}", "{{mean}}", "{{4.average}}", "{{4.le}}", "{{4.le:x}}",
+          "{{4.le:3:4}}", "{{4.mean:2}}", "{{4.eq_in:7}}", "{{4.between:9:3}}", "{{4.mean"}) {
+        EXPECT_THROW(ExpandTopic(text, All()), std::runtime_error) << text;
+    }
+}
+
+TEST(HelpFigures, PictureHasABarPerOutcomeAndTheMarks) {
+    const ExerciseFigures& four = All()[4];
+    const std::string svg = DistributionSvg(4, four);
+    auto occurrences = [&svg](const std::string& what) {
+        std::size_t n = 0;
+        for (auto at = svg.find(what); at != std::string::npos; at = svg.find(what, at + 1)) ++n;
+        return n;
+    };
+    // 18 products can come up; the two most likely are dark, the key adds one dark square.
+    EXPECT_EQ(occurrences("fill=\"#8cc48c\""), 16u);
+    EXPECT_EQ(occurrences("fill=\"#006200\""), 3u);
+    EXPECT_NE(svg.find(">mean 12.250<"), std::string::npos);
+    EXPECT_NE(svg.find("1 time in 10: 25<"), std::string::npos);
+    EXPECT_NE(svg.find("1 time in 20: 30<"), std::string::npos);
+    EXPECT_NE(svg.find("most likely: 6 and 12 (11.1% each)"), std::string::npos);
+    EXPECT_EQ(svg.rfind("</svg>"), svg.size() - 7);
+}

@@ -1,0 +1,292 @@
+#include "topics.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <stdexcept>
+#include <vector>
+
+namespace figures {
+
+namespace {
+
+constexpr int kTrialsChecked = 2000;
+
+std::string Num(double v) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f", v);
+    return text;
+}
+
+// A round step for axis ticks, so that about `ticks` of them cover `span`.
+double TickStep(double span, int ticks) {
+    const double raw = span / ticks;
+    const double unit = std::pow(10.0, std::floor(std::log10(raw)));
+    for (double m : {1.0, 2.0, 2.5, 5.0, 10.0}) {
+        if (m * unit >= raw)
+            return m * unit;
+    }
+    return 10 * unit;
+}
+
+std::vector<std::string> Split(std::string_view text, char by) {
+    std::vector<std::string> parts;
+    std::size_t from = 0;
+    for (std::size_t at; (at = text.find(by, from)) != std::string_view::npos; from = at + 1)
+        parts.emplace_back(text.substr(from, at - from));
+    parts.emplace_back(text.substr(from));
+    return parts;
+}
+
+int WholeNumber(const std::string& text, std::string_view placeholder) {
+    std::size_t used = 0;
+    int v = 0;
+    try {
+        v = std::stoi(text, &used);
+    } catch (const std::exception&) {
+        used = 0;
+    }
+    if (used == 0 || used != text.size())
+        throw std::runtime_error("'" + text + "' is not a whole number in {{" +
+                                 std::string(placeholder) + "}}");
+    return v;
+}
+
+std::string Table(const ExerciseFigures& e) {
+    const Figures& f = e.figures;
+    const std::string holds = " (holds ";
+    std::string rows;
+    auto row = [&rows](const std::string& name, const std::string& value) {
+        rows += "<tr><th>" + name + "</th><td>" + value + "</td></tr>\n";
+    };
+    row("Outcomes", std::to_string(f.lowest) + " to " + std::to_string(f.highest));
+    row("Mean", Fixed3(f.mean));
+    row("Standard deviation", Fixed3(f.sd));
+    row("CV", Fixed3(f.cv));
+    row("Most likely outcome", ListOf(f.mostLikely));
+    row("Chance that a Best of it is exactly right", Percent(f.pMostLikely) + " (" +
+                                                         OneIn(f.pMostLikely) + ")" +
+                                                         (f.mostLikely.size() > 1 ? " each" : ""));
+    row("Median", std::to_string(f.median));
+    row("Safe, exceeded at most 1 time in 10", std::to_string(f.safe90) + holds +
+                                                   Percent(e.distribution.atMost(f.safe90)) +
+                                                   " of the time)");
+    row("Safe, exceeded at most 1 time in 20", std::to_string(f.safe95) + holds +
+                                                   Percent(e.distribution.atMost(f.safe95)) +
+                                                   " of the time)");
+    return "<table class=\"figures\">\n" + rows + "</table>";
+}
+
+std::string Figure(const std::string& key, const std::vector<std::string>& args,
+                   const ExerciseFigures& e, int exercise, std::string_view placeholder) {
+    const Figures& f = e.figures;
+    const Distribution& d = e.distribution;
+    auto arg = [&](std::size_t i) {
+        if (args.size() <= i)
+            throw std::runtime_error("{{" + std::string(placeholder) + "}} needs a value");
+        return WholeNumber(args[i], placeholder);
+    };
+    const std::size_t wanted = key == "between" ? 2 : key == "le" || key.starts_with("eq") ? 1 : 0;
+    if (args.size() != wanted)
+        throw std::runtime_error("{{" + std::string(placeholder) + "}} takes " +
+                                 std::to_string(wanted) + " values");
+    if (key == "lowest")
+        return std::to_string(f.lowest);
+    if (key == "highest")
+        return std::to_string(f.highest);
+    if (key == "mean")
+        return Fixed3(f.mean);
+    if (key == "sd")
+        return Fixed3(f.sd);
+    if (key == "variance")
+        return Fixed3(f.variance);
+    if (key == "cv")
+        return Fixed3(f.cv);
+    if (key == "median")
+        return std::to_string(f.median);
+    if (key == "mode")
+        return ListOf(f.mostLikely);
+    if (key == "pmode")
+        return Percent(f.pMostLikely);
+    if (key == "pmode_in")
+        return OneIn(f.pMostLikely);
+    if (key == "safe90")
+        return std::to_string(f.safe90);
+    if (key == "psafe90")
+        return Percent(d.atMost(f.safe90));
+    if (key == "safe95")
+        return std::to_string(f.safe95);
+    if (key == "psafe95")
+        return Percent(d.atMost(f.safe95));
+    if (key == "le")
+        return Percent(d.atMost(arg(0)));
+    if (key == "eq")
+        return Percent(d.probability(arg(0)));
+    if (key == "eq_in") {
+        if (d.count(arg(0)) == 0)
+            throw std::runtime_error("{{" + std::string(placeholder) + "}} never happens");
+        return OneIn(d.probability(arg(0)));
+    }
+    if (key == "between") {
+        if (arg(0) > arg(1))
+            throw std::runtime_error("{{" + std::string(placeholder) + "}} is an empty range");
+        return Percent(d.atMost(arg(1)) - d.atMost(arg(0) - 1));
+    }
+    if (key == "picture")
+        return "<p class=\"picture\"><img src=\"" + PictureName(exercise) +
+               "\" alt=\"How often each outcome comes up\"></p>\n"
+               "<p class=\"caption\">How often each outcome comes up in the long run. The dark "
+               "bars are the most likely outcomes, the dashed line is the mean, and the red and "
+               "blue lines are the Safe levels exceeded at most one time in ten and one time in "
+               "twenty.</p>";
+    if (key == "table")
+        return Table(e);
+    throw std::runtime_error("unknown figure {{" + std::string(placeholder) + "}}");
+}
+
+}  // namespace
+
+AllFigures ComputeAll() {
+    AllFigures all;
+    for (int exercise = 1; exercise <= 6; ++exercise) {
+        const std::vector<ItemTable> items = ItemTables(exercise);
+        const std::string disagreement =
+            CrossCheck(exercise, items, kTrialsChecked, static_cast<unsigned>(exercise));
+        if (!disagreement.empty())
+            throw std::runtime_error(disagreement);
+        ExerciseFigures& e = all[static_cast<std::size_t>(exercise)];
+        e.distribution = TrialDistribution(items);
+        e.figures = Summarise(e.distribution);
+    }
+    return all;
+}
+
+std::string PictureName(int exercise) {
+    return "distribution" + std::to_string(exercise) + ".svg";
+}
+
+std::string DistributionSvg(int exercise, const ExerciseFigures& e) {
+    const Figures& f = e.figures;
+    const Distribution& d = e.distribution;
+    constexpr double width = 600, height = 330;
+    constexpr double left = 58, right = 20, top = 80, bottom = 44;
+    const double plotWidth = width - left - right;
+    const double plotHeight = height - top - bottom;
+    const double unit = plotWidth / (f.highest - f.lowest + 1);
+    const double yStep = TickStep(f.pMostLikely, 4);
+    const double yMax = std::ceil(f.pMostLikely / yStep - 1e-9) * yStep;
+    auto x = [&](double v) { return left + (v - f.lowest + 0.5) * unit; };
+    auto y = [&](double p) { return top + plotHeight * (1 - p / yMax); };
+    const double axisY = y(0);
+
+    std::string svg =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.2\" baseProfile=\"tiny\" "
+        "width=\"" +
+        Num(width) + "\" height=\"" + Num(height) + "\" viewBox=\"0 0 " + Num(width) + " " +
+        Num(height) +
+        "\" font-family=\"Arial\" font-size=\"12\">\n"
+        "<title>Exercise " +
+        std::to_string(exercise) +
+        ": how often each outcome comes up</title>\n"
+        "<rect x=\"0\" y=\"0\" width=\"" +
+        Num(width) + "\" height=\"" + Num(height) + "\" fill=\"#ffffff\"/>\n";
+
+    // Grid lines and the share of trials, in percent, up the side.
+    for (double p = 0; p <= yMax + yStep / 2; p += yStep) {
+        svg += "<line x1=\"" + Num(left) + "\" y1=\"" + Num(y(p)) + "\" x2=\"" +
+               Num(width - right) + "\" y2=\"" + Num(y(p)) +
+               "\" stroke=\"#d8d8d8\" stroke-width=\"1\"/>\n";
+        char label[16];
+        std::snprintf(label, sizeof label, yStep * 100 < 1 ? "%.1f%%" : "%.0f%%", p * 100);
+        svg += "<text x=\"" + Num(left - 6) + "\" y=\"" + Num(y(p) + 4) +
+               "\" text-anchor=\"end\">" + label + "</text>\n";
+    }
+
+    // Bars; narrow ones touch so that a long range still reads as a shape.
+    const double gap = unit >= 4 ? unit * 0.15 : 0;
+    for (int v = f.lowest; v <= f.highest; ++v) {
+        if (d.count(v) == 0)
+            continue;
+        const bool likeliest =
+            std::find(f.mostLikely.begin(), f.mostLikely.end(), v) != f.mostLikely.end();
+        const double barTop = y(d.probability(v));
+        svg += "<rect x=\"" + Num(x(v) - unit / 2 + gap / 2) + "\" y=\"" + Num(barTop) +
+               "\" width=\"" + Num(unit - gap) + "\" height=\"" + Num(axisY - barTop) +
+               "\" fill=\"" + (likeliest ? "#006200" : "#8cc48c") + "\"/>\n";
+    }
+
+    // The outcome axis with round ticks.
+    svg += "<line x1=\"" + Num(left) + "\" y1=\"" + Num(axisY) + "\" x2=\"" + Num(width - right) +
+           "\" y2=\"" + Num(axisY) + "\" stroke=\"#000000\" stroke-width=\"1\"/>\n";
+    const double xStep = std::max(1.0, TickStep(f.highest - f.lowest, 10));
+    for (double v = std::ceil(f.lowest / xStep) * xStep; v <= f.highest; v += xStep) {
+        svg += "<line x1=\"" + Num(x(v)) + "\" y1=\"" + Num(axisY) + "\" x2=\"" + Num(x(v)) +
+               "\" y2=\"" + Num(axisY + 4) + "\" stroke=\"#000000\" stroke-width=\"1\"/>\n";
+        svg += "<text x=\"" + Num(x(v)) + "\" y=\"" + Num(axisY + 17) +
+               "\" text-anchor=\"middle\">" + std::to_string(std::lround(v)) + "</text>\n";
+    }
+    svg += "<text x=\"" + Num(left + plotWidth / 2) + "\" y=\"" + Num(height - 6) +
+           "\" text-anchor=\"middle\">outcome of one trial</text>\n";
+    svg += "<text x=\"14\" y=\"" + Num(top + plotHeight / 2) +
+           "\" text-anchor=\"middle\" transform=\"rotate(-90 14 " + Num(top + plotHeight / 2) +
+           ")\">share of trials</text>\n";
+
+    // Key of the dark bars, then one row each for the marks, their lines reaching down.
+    svg += "<rect x=\"" + Num(left) + "\" y=\"6\" width=\"12\" height=\"12\" fill=\"#006200\"/>\n";
+    svg += "<text x=\"" + Num(left + 18) + "\" y=\"16\">most likely: " + ListOf(f.mostLikely) +
+           " (" + Percent(f.pMostLikely) + (f.mostLikely.size() > 1 ? " each" : "") + ")</text>\n";
+    struct Mark {
+        double at;
+        std::string text;
+        const char* colour;
+        const char* dash;
+    };
+    const Mark marks[] = {
+        {f.mean, "mean " + Fixed3(f.mean), "#000000", " stroke-dasharray=\"5,3\""},
+        {static_cast<double>(f.safe90),
+         "Safe, exceeded at most 1 time in 10: " + std::to_string(f.safe90), "#c00000", ""},
+        {static_cast<double>(f.safe95),
+         "Safe, exceeded at most 1 time in 20: " + std::to_string(f.safe95), "#0000c0", ""},
+    };
+    double rowY = 34;
+    for (const Mark& m : marks) {
+        const double at = x(m.at);
+        const bool leftHalf = at < left + plotWidth / 2;
+        svg += "<line x1=\"" + Num(at) + "\" y1=\"" + Num(rowY + 3) + "\" x2=\"" + Num(at) +
+               "\" y2=\"" + Num(axisY) + "\" stroke=\"" + m.colour + "\" stroke-width=\"1.5\"" +
+               m.dash + "/>\n";
+        svg += "<text x=\"" + Num(leftHalf ? at + 4 : at - 4) + "\" y=\"" + Num(rowY) +
+               "\" fill=\"" + m.colour + "\" text-anchor=\"" + (leftHalf ? "start" : "end") +
+               "\">" + m.text + "</text>\n";
+        rowY += 16;
+    }
+    svg += "</svg>\n";
+    return svg;
+}
+
+std::string ExpandTopic(std::string_view text, const AllFigures& all) {
+    std::string out;
+    std::size_t from = 0;
+    for (std::size_t open; (open = text.find("{{", from)) != std::string_view::npos;) {
+        const std::size_t close = text.find("}}", open);
+        if (close == std::string_view::npos)
+            throw std::runtime_error("a figure opened with {{ is not closed");
+        out += text.substr(from, open - from);
+        const std::string_view placeholder = text.substr(open + 2, close - open - 2);
+        const std::size_t dot = placeholder.find('.');
+        const int exercise = dot == 1 ? placeholder[0] - '0' : 0;
+        if (exercise < 1 || exercise > 6)
+            throw std::runtime_error("{{" + std::string(placeholder) +
+                                     "}} names no exercise from 1 to 6");
+        std::vector<std::string> parts = Split(placeholder.substr(dot + 1), ':');
+        const std::string key = parts.front();
+        parts.erase(parts.begin());
+        out += Figure(key, parts, all[static_cast<std::size_t>(exercise)], exercise, placeholder);
+        from = close + 2;
+    }
+    out += text.substr(from);
+    return out;
+}
+
+}  // namespace figures

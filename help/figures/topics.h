@@ -1,0 +1,37 @@
+#pragma once
+
+#include "distribution.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+
+// The pictures and figure texts of the help topics.
+namespace figures {
+
+struct ExerciseFigures {
+    Distribution distribution;
+    Figures figures;
+};
+
+// Exercises 1 to 6 at index 1 to 6; index 0 is unused.
+using AllFigures = std::array<ExerciseFigures, 7>;
+
+// Works out every exercise, cross-checking the worksheet exercises against whole trials
+// through the engine; throws std::runtime_error when they disagree.
+AllFigures ComputeAll();
+
+// The file name of an exercise's picture, "distribution4.svg".
+std::string PictureName(int exercise);
+
+// The picture of one exercise's distribution: a bar per outcome, the most likely outcomes
+// in a darker colour, and the mean and the two Safe levels marked.
+std::string DistributionSvg(int exercise, const ExerciseFigures& f);
+
+// Replaces every {{n.key}} in a topic by the figure it names, n being the exercise:
+//   lowest highest mean sd variance cv median mode pmode pmode_in safe90 psafe90 safe95
+//   psafe95 picture table, and with arguments le:v eq:v eq_in:v between:a:b.
+// An unknown key, exercise or argument throws std::runtime_error naming it.
+std::string ExpandTopic(std::string_view text, const AllFigures& all);
+
+}  // namespace figures
