@@ -1,12 +1,14 @@
 #include "Main_h.h"
 
 #include "About.h"
+#include "context_help.h"
 #include "dialogs.h"
 #include "dice.h"
 #include "gauge.h"
 #include "recording_help.h"
 #include "scripted_dialogs.h"
 #include "widgets/Panel.h"
+#include "widgets/SpinButton.h"
 #include "widgets/SpinEdit.h"
 
 #include <QAction>
@@ -361,6 +363,35 @@ class MainFormTest : public QObject {
         if (!text.isEmpty()) {
             QCOMPARE(std::get<QString>(call.data), text);
         }
+    }
+
+    void f1OpensTheNumberOfTheFocusedControl_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<quint32>("number");
+        QTest::newRow("Best") << "SpinEdit1" << quint32(30);
+        QTest::newRow("speed arrows") << "SpinButton1" << quint32(30);
+        QTest::newRow("nothing focused: the window") << "" << quint32(200);
+    }
+
+    void f1OpensTheNumberOfTheFocusedControl() {
+        QFETCH(QString, control);
+        QFETCH(quint32, number);
+        open();
+        outside::ContextHelp contextHelp(*help, QStringLiteral("KUBOS~SU.HLP"));
+        qApp->installEventFilter(&contextHelp);
+        showActive();
+        select(1);
+        if (control == "SpinButton1") {
+            form->SpinButton1->setFocus();
+        } else if (control.isEmpty()) {
+            form->setFocus();
+        }
+        help->calls.clear();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+        qApp->removeEventFilter(&contextHelp);
+        QCOMPARE(help->calls.size(), std::size_t(1));
+        QCOMPARE(help->calls.back().command, unsigned(winhelp::HELP_CONTEXT));
+        QCOMPARE(std::get<quint32>(help->calls.back().data), number);
     }
 
     void exerciseAndLearningPointOpenTheirTopics() {
