@@ -195,6 +195,11 @@ std::string Fixed3(double value) {
 }
 
 std::string Percent(double p) {
+    // Never round a chance to certainty or to nothing.
+    if (p >= 0.9995 && p < 1)
+        return "over 99.9%";
+    if (p > 0 && p < 0.0005)
+        return "under 0.1%";
     char text[32];
     std::snprintf(text, sizeof text, "%.1f%%", p * 100);
     return text;

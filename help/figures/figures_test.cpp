@@ -159,6 +159,7 @@ TEST(HelpFigures, TopicsShowTheFiguresAsThePanelDoes) {
         {"{{1.mode}}", "1, 2, 3, 4, 5 and 6"},
         {"{{4.le:24}} {{4.eq:36}} {{4.between:1:36}}", "88.9% 2.8% 100.0%"},
         {"{{2.eq_in:72}}", "1 in 2,176,782,336"},
+        {"{{5.le:300}} {{2.eq:72}} {{2.le:72}}", "over 99.9% under 0.1% 100.0%"},
         {"{{4.safe90}} {{4.psafe90}} {{4.safe95}} {{4.psafe95}}", "25 91.7% 30 97.2%"},
         {"{{6.lowest}} to {{6.highest}}, median {{6.median}}", "0 to 30, median 0"},
         {"no figures {here}", "no figures {here}"},

@@ -22,7 +22,7 @@ std::string Num(double v) {
 double TickStep(double span, int ticks) {
     const double raw = span / ticks;
     const double unit = std::pow(10.0, std::floor(std::log10(raw)));
-    for (double m : {1.0, 2.0, 2.5, 5.0, 10.0}) {
+    for (double m : {1.0, 2.0, 5.0, 10.0}) {
         if (m * unit >= raw)
             return m * unit;
     }
@@ -168,8 +168,8 @@ std::string PictureName(int exercise) {
 std::string DistributionSvg(int exercise, const ExerciseFigures& e) {
     const Figures& f = e.figures;
     const Distribution& d = e.distribution;
-    constexpr double width = 600, height = 330;
-    constexpr double left = 58, right = 20, top = 80, bottom = 44;
+    constexpr double width = 500, height = 320;
+    constexpr double left = 60, right = 14, top = 80, bottom = 44;
     const double plotWidth = width - left - right;
     const double plotHeight = height - top - bottom;
     const double unit = plotWidth / (f.highest - f.lowest + 1);
@@ -203,17 +203,35 @@ std::string DistributionSvg(int exercise, const ExerciseFigures& e) {
                "\" text-anchor=\"end\">" + label + "</text>\n";
     }
 
-    // Bars; narrow ones touch so that a long range still reads as a shape.
-    const double gap = unit >= 4 ? unit * 0.15 : 0;
+    // Bars with a gap where there is room. Narrow bars become one outline, as touching
+    // rectangles would show seams; the most likely ones stay wide enough to be seen.
+    const bool narrow = unit < 4;
+    auto isLikeliest = [&f](int v) {
+        return std::find(f.mostLikely.begin(), f.mostLikely.end(), v) != f.mostLikely.end();
+    };
+    auto bar = [&](int v, double barWidth, const char* colour) {
+        const double barTop = y(d.probability(v));
+        return "<rect x=\"" + Num(x(v) - barWidth / 2) + "\" y=\"" + Num(barTop) + "\" width=\"" +
+               Num(barWidth) + "\" height=\"" + Num(axisY - barTop) + "\" fill=\"" + colour +
+               "\"/>\n";
+    };
+    if (narrow) {
+        std::string points = Num(x(f.lowest) - unit / 2) + "," + Num(axisY);
+        for (int v = f.lowest; v <= f.highest; ++v) {
+            const double barTop = y(d.probability(v));
+            points += " " + Num(x(v) - unit / 2) + "," + Num(barTop) + " " + Num(x(v) + unit / 2) +
+                      "," + Num(barTop);
+        }
+        points += " " + Num(x(f.highest) + unit / 2) + "," + Num(axisY);
+        svg += "<polygon points=\"" + points + "\" fill=\"#8cc48c\"/>\n";
+    }
     for (int v = f.lowest; v <= f.highest; ++v) {
         if (d.count(v) == 0)
             continue;
-        const bool likeliest =
-            std::find(f.mostLikely.begin(), f.mostLikely.end(), v) != f.mostLikely.end();
-        const double barTop = y(d.probability(v));
-        svg += "<rect x=\"" + Num(x(v) - unit / 2 + gap / 2) + "\" y=\"" + Num(barTop) +
-               "\" width=\"" + Num(unit - gap) + "\" height=\"" + Num(axisY - barTop) +
-               "\" fill=\"" + (likeliest ? "#006200" : "#8cc48c") + "\"/>\n";
+        if (isLikeliest(v))
+            svg += bar(v, narrow ? std::max(unit, 2.0) : unit * 0.85, "#006200");
+        else if (!narrow)
+            svg += bar(v, unit * 0.85, "#8cc48c");
     }
 
     // The outcome axis with round ticks.
@@ -228,8 +246,8 @@ std::string DistributionSvg(int exercise, const ExerciseFigures& e) {
     }
     svg += "<text x=\"" + Num(left + plotWidth / 2) + "\" y=\"" + Num(height - 6) +
            "\" text-anchor=\"middle\">outcome of one trial</text>\n";
-    svg += "<text x=\"14\" y=\"" + Num(top + plotHeight / 2) +
-           "\" text-anchor=\"middle\" transform=\"rotate(-90 14 " + Num(top + plotHeight / 2) +
+    svg += "<text x=\"12\" y=\"" + Num(top + plotHeight / 2) +
+           "\" text-anchor=\"middle\" transform=\"rotate(-90 12 " + Num(top + plotHeight / 2) +
            ")\">share of trials</text>\n";
 
     // Key of the dark bars, then one row each for the marks, their lines reaching down.
@@ -249,18 +267,25 @@ std::string DistributionSvg(int exercise, const ExerciseFigures& e) {
         {static_cast<double>(f.safe95),
          "Safe, exceeded at most 1 time in 20: " + std::to_string(f.safe95), "#0000c0", ""},
     };
+    // Lines first, then the labels on a white ground, so that no line runs through a label.
+    std::string labels;
     double rowY = 34;
     for (const Mark& m : marks) {
         const double at = x(m.at);
         const bool leftHalf = at < left + plotWidth / 2;
+        const double textWidth = 6.3 * static_cast<double>(m.text.size());
+        const double textX = leftHalf ? at + 4 : at - 4;
         svg += "<line x1=\"" + Num(at) + "\" y1=\"" + Num(rowY + 3) + "\" x2=\"" + Num(at) +
                "\" y2=\"" + Num(axisY) + "\" stroke=\"" + m.colour + "\" stroke-width=\"1.5\"" +
                m.dash + "/>\n";
-        svg += "<text x=\"" + Num(leftHalf ? at + 4 : at - 4) + "\" y=\"" + Num(rowY) +
-               "\" fill=\"" + m.colour + "\" text-anchor=\"" + (leftHalf ? "start" : "end") +
-               "\">" + m.text + "</text>\n";
+        labels += "<rect x=\"" + Num(leftHalf ? textX - 1 : textX - textWidth - 1) + "\" y=\"" +
+                  Num(rowY - 11) + "\" width=\"" + Num(textWidth + 2) +
+                  "\" height=\"14\" fill=\"#ffffff\"/>\n";
+        labels += "<text x=\"" + Num(textX) + "\" y=\"" + Num(rowY) + "\" fill=\"" + m.colour +
+                  "\" text-anchor=\"" + (leftHalf ? "start" : "end") + "\">" + m.text + "</text>\n";
         rowY += 16;
     }
+    svg += labels;
     svg += "</svg>\n";
     return svg;
 }
