@@ -3,6 +3,7 @@
 #include <QTextBrowser>
 
 class QHelpEngineCore;
+class QImage;
 
 namespace winhelp {
 
@@ -16,6 +17,7 @@ class TopicBrowser final : public QTextBrowser {
     QVariant loadResource(int type, const QUrl& name) override;
 
   private:
+    QImage vectorImageAtScreenScale(const QByteArray& content) const;
     void follow(const QUrl& link);
 
     QHelpEngineCore& engine_;
