@@ -44,7 +44,7 @@ QPushButton* makeButton(QWidget* parent, const QString& caption, looks::Glyph gl
     auto* button = new QPushButton(looks::GlyphIcon(glyph), caption, parent);
     button->setGeometry(place);
     button->setFont(looks::SansSerif(11, true));
-    looks::SetFontColour(button, Qt::black);
+    looks::SetFontColour(button, Qt::black, looks::WhenDisabled::Greyed);
     button->setAccessibleName(caption);
     return button;
 }
@@ -125,7 +125,7 @@ TForm1::TForm1(SetupServices services, QWidget* parent)
     QPalette face = Panel1->palette();
     face.setColor(QPalette::Window, looks::kSilver);
     Panel1->setPalette(face);
-    looks::SetFontColour(Panel1, Qt::black);
+    looks::SetFontColour(Panel1, Qt::black, looks::WhenDisabled::Greyed);
 
     GroupBox1 = new QGroupBox(QStringLiteral("Required operation"), Panel1);
     GroupBox1->setGeometry(12, 12, 161, 85);

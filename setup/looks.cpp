@@ -18,12 +18,16 @@ QFont SansSerif(int pixelSize, bool bold, bool italic) {
     return font;
 }
 
-void SetFontColour(QWidget* widget, const QColor& colour) {
+void SetFontColour(QWidget* widget, const QColor& colour, WhenDisabled whenDisabled) {
     QPalette palette = widget->palette();
     for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        palette.setColor(group, QPalette::WindowText, colour);
-        palette.setColor(group, QPalette::Text, colour);
-        palette.setColor(group, QPalette::ButtonText, colour);
+        // Greyed text as the old platform drew it: readable, yet plainly not usable.
+        const QColor shown = group == QPalette::Disabled && whenDisabled == WhenDisabled::Greyed
+                                 ? QColor(128, 128, 128)
+                                 : colour;
+        palette.setColor(group, QPalette::WindowText, shown);
+        palette.setColor(group, QPalette::Text, shown);
+        palette.setColor(group, QPalette::ButtonText, shown);
     }
     widget->setPalette(palette);
 }

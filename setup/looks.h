@@ -17,7 +17,11 @@ inline const QColor kYellow{0xff, 0xff, 0x00};
 QFont SansSerif(int pixelSize, bool bold, bool italic = false);
 
 // Text colour of a label or an edit, in every state (also while disabled).
-void SetFontColour(QWidget* widget, const QColor& colour);
+// Same: the colour holds also while the widget is disabled (fields whose colour tells their
+// state). Greyed: a disabled widget shows grey text, so it looks unusable.
+enum class WhenDisabled { Same, Greyed };
+void SetFontColour(QWidget* widget, const QColor& colour,
+                   WhenDisabled whenDisabled = WhenDisabled::Same);
 QColor FontColour(const QWidget* widget);
 
 enum class Glyph { Ok, Abort, Help };
