@@ -172,9 +172,9 @@ bool TMainForm::event(QEvent* e) {
 }
 
 void TMainForm::closeEvent(QCloseEvent* e) {
-    // Closing the window ends the program at once; nothing is saved or deleted.
-    Timer1->stop();
-    ended_ = true;
+    // Closing the window ends the program at once, help windows and all; nothing is saved
+    // or deleted.
+    endProgram();
     e->accept();
 }
 
