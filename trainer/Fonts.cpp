@@ -27,8 +27,9 @@ QFont msSansSerifBold(int pixelSize) {
     return font;
 }
 
+// The old "System" face was a bold sans serif too; sharing the family saves loading another.
 QFont system(int pixelSize) {
-    return face(QStringLiteral("DejaVu Sans"), pixelSize, true);
+    return face(QStringLiteral("Liberation Sans"), pixelSize, true);
 }
 
 }  // namespace fonts
