@@ -1,11 +1,18 @@
 #include "desktop_entry.h"
 
+#include <algorithm>
+
 namespace progman {
 
 std::string escapeValue(std::string_view value) {
     std::string out;
     for (std::size_t i = 0; i < value.size(); ++i) {
-        const char c = value[i];
+        // A control character other than the escaped ones becomes a blank, and a blank
+        // leading the value must still survive a reader's stripping.
+        const bool control = (static_cast<unsigned char>(value[i]) < 0x20 && value[i] != '\n' &&
+                              value[i] != '\r' && value[i] != '\t') ||
+                             value[i] == 0x7f;
+        const char c = control ? ' ' : value[i];
         switch (c) {
             case '\\':
                 out += "\\\\";
@@ -23,7 +30,7 @@ std::string escapeValue(std::string_view value) {
                 out += (i == 0) ? "\\s" : " ";
                 break;
             default:
-                out += (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) ? ' ' : c;
+                out += c;
         }
     }
     return out;
@@ -31,7 +38,12 @@ std::string escapeValue(std::string_view value) {
 
 std::string quoteExecArgument(std::string_view arg) {
     static constexpr std::string_view reserved = " \t\n\"'\\><~|&;$*?#()`";
-    const bool quote = arg.empty() || arg.find_first_of(reserved) != std::string_view::npos;
+    // A control character is written as a blank, so such an argument is quoted too.
+    const bool hasControl = std::any_of(arg.begin(), arg.end(), [](char c) {
+        return static_cast<unsigned char>(c) < 0x20 || c == 0x7f;
+    });
+    const bool quote =
+        arg.empty() || hasControl || arg.find_first_of(reserved) != std::string_view::npos;
     std::string out;
     if (quote) {
         out += '"';

@@ -219,7 +219,9 @@ TEST(DesktopEntry, Escapes) {
         {"$HOME `id` \"q\"", "$HOME `id` \"q\"", "\"\\$HOME \\`id\\` \\\"q\\\"\""},
         {"100%", "100%", "100%%"},
         {"", "", "\"\""},
-        {"bell\a", "bell ", "bell\a"},
+        // A control character reads back as a blank: quoted, it cannot split an argument.
+        {"bell\a", "bell ", "\"bell\a\""},
+        {"\x01lead", "\\slead", "\"\x01lead\""},
     };
     for (const auto& test : cases) {
         EXPECT_EQ(progman::escapeValue(test.in), test.value) << test.in;
