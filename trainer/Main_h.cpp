@@ -383,14 +383,6 @@ void TMainForm::CheckBox1Click() {
     }
 }
 
-void TMainForm::UpdateStatistics(std::int32_t) {
-    showStatistics();
-}
-
-void TMainForm::ResetStatistics() {
-    showStatistics();
-}
-
 void TMainForm::showStatistics() {
     const engine::StatisticsTexts& t = Engine.statistics().texts();
     Edit_m->setText(qs(t.mean));
@@ -424,11 +416,6 @@ void TMainForm::showWorksheet() {
         EditEst->setText(qs(sheet.editEst()));
     }
     SpinEdit3->setShownText(qs(sheet.itemNumber().text()));
-}
-
-void TMainForm::ClearWorksheet(int mode) {
-    Engine.worksheet().ClearWorksheet(mode);
-    showWorksheet();
 }
 
 void TMainForm::PrepareWorksheetForRun() {

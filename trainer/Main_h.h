@@ -82,11 +82,8 @@ class TMainForm : public QMainWindow {
     void SpinEdit1Change();
     void TransferTotalToBest();
     void CheckBox1Click();
-    void UpdateStatistics(std::int32_t outcome);
-    void ResetStatistics();
 
     // --- worksheet
-    void ClearWorksheet(int mode);
     void PrepareWorksheetForRun();
     void EvaluateThrow();
     void EnterWorksheetItem(int value);
