@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFile>
 #include <QMessageBox>
 
 #include <array>
@@ -64,7 +65,56 @@ constexpr std::array<std::pair<Button, QMessageBox::StandardButton>, 5> kButtons
     {mbAbort, QMessageBox::Abort},
 }};
 
+int pressedResult(const QMessageBox& dialog) {
+    const QAbstractButton* pressed = dialog.clickedButton();
+    for (const auto& [button, standard] : kButtons) {
+        if (pressed != nullptr && pressed == dialog.button(standard)) {
+            return resultOf(button);
+        }
+    }
+    // Closed from the title bar: the platform reports Cancel.
+    return mrCancel;
+}
+
 }  // namespace
+
+QString escapedForLog(const QString& text) {
+    QString out;
+    out.reserve(text.size());
+    for (const QChar c : text) {
+        switch (c.unicode()) {
+            case '\\':
+                out += QStringLiteral("\\\\");
+                break;
+            case '\r':
+                out += QStringLiteral("\\r");
+                break;
+            case '\n':
+                out += QStringLiteral("\\n");
+                break;
+            case '\t':
+                out += QStringLiteral("\\t");
+                break;
+            default:
+                out += c;
+        }
+    }
+    return out;
+}
+
+void logClosedBox(const MessageBox& box, int result) {
+    const QString path = qEnvironmentVariable(kDialogLogVariable);
+    if (path.isEmpty()) {
+        return;
+    }
+    // A log that cannot be written must not change what the program does.
+    QFile log(path);
+    if (log.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text)) {
+        log.write((caption(box.kind) + QLatin1Char('\t') + escapedForLog(box.text) +
+                   QLatin1Char('\t') + QString::number(result) + QLatin1Char('\n'))
+                      .toUtf8());
+    }
+}
 
 int QtDialogs::MessageDlg(const MessageBox& box) {
     QMessageBox dialog(iconOf(box.kind), caption(box.kind), box.text, QMessageBox::NoButton,
@@ -86,14 +136,9 @@ int QtDialogs::MessageDlg(const MessageBox& box) {
         dialog.move(box.left.value_or(place.x()), box.top.value_or(place.y()));
     }
     dialog.exec();
-    QAbstractButton* pressed = dialog.clickedButton();
-    for (const auto& [button, standard] : kButtons) {
-        if (pressed != nullptr && pressed == dialog.button(standard)) {
-            return resultOf(button);
-        }
-    }
-    // Closed from the title bar: the platform reports Cancel.
-    return mrCancel;
+    const int result = pressedResult(dialog);
+    logClosedBox(box, result);
+    return result;
 }
 
 namespace {
@@ -105,6 +150,8 @@ Dialogs& defaultDialogs() {
     return g_override != nullptr ? *g_override : real;
 }
 
-void setDefault(Dialogs* dialogs) { g_override = dialogs; }
+void setDefault(Dialogs* dialogs) {
+    g_override = dialogs;
+}
 
 }  // namespace dialogs

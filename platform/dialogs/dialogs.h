@@ -41,7 +41,7 @@ QString caption(Kind kind);
 int resultOf(Button button);
 
 class Dialogs {
-public:
+  public:
     virtual ~Dialogs() = default;
     // Shows the box modally and returns the result number of the button pressed.
     virtual int MessageDlg(const MessageBox& box) = 0;
@@ -51,9 +51,20 @@ public:
     }
 };
 
+// Platform setting: when this environment variable names a file, every real box appends one
+// line to it as it closes: caption, tab, text (backslash, CR, LF and tab escaped as \\, \r,
+// \n, \t), tab, result number. Lets a driver outside the process see what was asked.
+inline constexpr const char* kDialogLogVariable = "KUBOS_DIALOG_LOG";
+
+// The text of a box as the log writes it.
+QString escapedForLog(const QString& text);
+
+// Appends the log line of a closed box when the setting names a file.
+void logClosedBox(const MessageBox& box, int result);
+
 // Real boxes with QMessageBox, parented to the active window.
 class QtDialogs final : public Dialogs {
-public:
+  public:
     using Dialogs::MessageDlg;
     int MessageDlg(const MessageBox& box) override;
 };

@@ -1,8 +1,10 @@
 #include "dialogs.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -34,7 +36,7 @@ class DialogsTest : public QObject {
     QList<QMessageBox::StandardButton> offered;
     QPoint placed;
 
-private slots:
+  private slots:
     void captionsAndResults() {
         QCOMPARE(caption(Kind::Warning), QString("Warning"));
         QCOMPARE(caption(Kind::Error), QString("Error"));
@@ -57,11 +59,11 @@ private slots:
                                      << int(QMessageBox::Yes) << 6 << int(QMessageBox::Question);
         QTest::newRow("confirm no") << int(Kind::Confirmation) << unsigned(mbYes | mbNo)
                                     << int(QMessageBox::No) << 7 << int(QMessageBox::Question);
-        QTest::newRow("error ok") << int(Kind::Error) << unsigned(mbOK) << int(QMessageBox::Ok)
-                                  << 1 << int(QMessageBox::Critical);
-        QTest::newRow("warning cancel") << int(Kind::Warning) << unsigned(mbOK | mbCancel)
-                                        << int(QMessageBox::Cancel) << 2
-                                        << int(QMessageBox::Warning);
+        QTest::newRow("error ok") << int(Kind::Error) << unsigned(mbOK) << int(QMessageBox::Ok) << 1
+                                  << int(QMessageBox::Critical);
+        QTest::newRow("warning cancel")
+            << int(Kind::Warning) << unsigned(mbOK | mbCancel) << int(QMessageBox::Cancel) << 2
+            << int(QMessageBox::Warning);
         QTest::newRow("information abort")
             << int(Kind::Information) << unsigned(mbAbort | mbCancel) << int(QMessageBox::Abort)
             << 3 << int(QMessageBox::Information);
@@ -87,6 +89,42 @@ private slots:
         pressWhenShown(QMessageBox::No);
         real.MessageDlg(MessageBox{Kind::Confirmation, "Where?", mbYes | mbNo, 150, 222});
         QCOMPARE(placed, QPoint(150, 222));
+    }
+
+    // A driver outside the process reads what each box said and how it was answered.
+    void closedBoxesAreLoggedWhenTheSettingNamesAFile() {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString log = dir.filePath("boxes.log");
+        QtDialogs real;
+
+        qunsetenv(kDialogLogVariable);
+        pressWhenShown(QMessageBox::Ok);
+        real.MessageDlg(Kind::Information, "Unlogged", mbOK);
+        QVERIFY(!QFile::exists(log));
+
+        qputenv(kDialogLogVariable, log.toLocal8Bit());
+        pressWhenShown(QMessageBox::No);
+        real.MessageDlg(Kind::Confirmation, "Remove directory c:\\kubos\r\n\r\nNow?\tYes",
+                        mbYes | mbNo);
+        pressWhenShown(QMessageBox::Abort);
+        real.MessageDlg(Kind::Information, "Place disk", mbOK | mbAbort);
+        qunsetenv(kDialogLogVariable);
+
+        QFile file(log);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(QString::fromUtf8(file.readAll()),
+                 QString("Confirm\tRemove directory c:\\\\kubos\\r\\n\\r\\nNow?\\tYes\t7\n"
+                         "Information\tPlace disk\t3\n"));
+    }
+
+    void unwritableLogChangesNoResult() {
+        qputenv(kDialogLogVariable, "/nonexistent-folder/boxes.log");
+        QtDialogs real;
+        pressWhenShown(QMessageBox::Yes);
+        const int result = real.MessageDlg(Kind::Confirmation, "Still answered?", mbYes | mbNo);
+        qunsetenv(kDialogLogVariable);
+        QCOMPARE(result, int(mrYes));
     }
 };
 
