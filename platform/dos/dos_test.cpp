@@ -205,7 +205,18 @@ TEST_F(DosTest, NormalFilesOnly) {
 
 TEST_F(DosTest, FreeSpaceAndFixedDrives) {
     EXPECT_GT(dos_->DiskFree(3), 0);
-    EXPECT_EQ(dos_->DiskFree(0), dos_->DiskFree(3));
+    // Other tests write to the same file system meanwhile: compare drive 0 with C: only
+    // between two equal readings of C:.
+    bool compared = false;
+    for (int attempt = 0; attempt < 20 && !compared; ++attempt) {
+        const std::int64_t before = dos_->DiskFree(3);
+        const std::int64_t current = dos_->DiskFree(0);
+        if (dos_->DiskFree(3) == before) {
+            EXPECT_EQ(current, before);
+            compared = true;
+        }
+    }
+    EXPECT_TRUE(compared) << "free space of C: never held still";
     EXPECT_EQ(dos_->DiskFree(1), -1);  // A: unmapped
     EXPECT_EQ(dos_->DiskFree(27), -1);
     DriveTable table;

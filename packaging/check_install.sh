@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# check_install.sh BUILD_DIR: installs into a scratch prefix and checks the installed tree:
+# the disk file for file, the platform beside itself, the service and desktop files naming
+# the installed programs, the icons.
+set -euo pipefail
+build=$1
+root=$(mktemp -d "${TMPDIR:-/tmp}/kubos-install-XXXXXX")
+trap 'rm -rf "$root"' EXIT
+# A prefix with a blank and a dollar sign: the desktop entry must quote its Exec.
+prefix="$root/opt/kubos \$test"
+fail() { echo "FAILED: $*"; exit 1; }
+
+cmake --install "$build" --prefix "$prefix" >"$root/install.log" || {
+    cat "$root/install.log"
+    fail "cmake --install failed"
+}
+
+disk="$prefix/share/kubos/disk"
+for f in Setup.exe Kubos~su.hlp Mhdc200.vbx Readme.txt Gauge.vbx Mhrun300.dll Bivbx11.dll \
+    Kubos.exe; do
+    cmp -s "$build/disk/$f" "$disk/$f" || fail "$f is not the disk's"
+done
+[ "$(ls "$disk" | wc -l)" -eq 8 ] || fail "the installed disk holds $(ls "$disk")"
+[ -x "$disk/Setup.exe" ] && [ -x "$disk/Kubos.exe" ] || fail "the programs are not executable"
+readelf -d "$disk/Kubos.exe" | grep -q 'RUNPATH.*\[\$ORIGIN\]' || fail "Kubos.exe lost RUNPATH \$ORIGIN"
+
+for p in progman winhelp; do
+    [ -x "$prefix/lib/kubos/$p" ] || fail "no $p in lib/kubos"
+    [ "$(readlink -f "$prefix/bin/kubos-$p")" = "$(readlink -f "$prefix/lib/kubos/$p")" ] ||
+        fail "bin/kubos-$p does not lead to lib/kubos/$p"
+done
+
+service="$prefix/share/dbus-1/services/org.kubos.progman.service"
+# The bus splits Exec as a shell would.
+eval "service_argv=($(sed -n 's/^Exec=//p' "$service"))"
+[ "${#service_argv[@]}" -eq 1 ] && [ "${service_argv[0]}" = "$prefix/lib/kubos/progman" ] ||
+    fail "service file: $(cat "$service")"
+
+entry="$prefix/share/applications/org.kubos.Setup.desktop"
+[ -f "$entry" ] || fail "no desktop entry"
+if command -v desktop-file-validate >/dev/null; then
+    desktop-file-validate "$entry" || fail "desktop-file-validate refused the entry"
+fi
+grep -qx 'Name=Kubos Setup' "$entry" || fail "entry is not named Kubos Setup"
+# Read the Exec as a launcher does: undo the string escape, then the argument quoting.
+exec_value=$(sed -n 's/^Exec=//p' "$entry" | sed 's/\\\\/\\/g')
+eval "argv=($exec_value)"
+[ "${#argv[@]}" -eq 1 ] && [ "${argv[0]}" = "$disk/Setup.exe" ] ||
+    fail "Exec runs '${argv[*]}', not $disk/Setup.exe"
+grep -qxF "Path=$disk" "$entry" || fail "entry does not start in the disk folder"
+
+for size in 16 22 24 32 48 64 128 256; do
+    png="$prefix/share/icons/hicolor/${size}x${size}/apps/kubos.png"
+    [ -f "$png" ] || fail "no ${size} pixel icon"
+    [ "$(od -An -tx1 -j16 -N8 "$png" | tr -d ' \n')" = "$(printf '%08x%08x' "$size" "$size")" ] ||
+        fail "the ${size} pixel icon has another size"
+done
+echo "installed tree checked in $prefix"

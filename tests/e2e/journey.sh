@@ -1,0 +1,349 @@
+#!/usr/bin/env bash
+# journey.sh DISK_DIR SERVICE_DIR: a learner's whole journey with the real programs.
+# Installs from the installation disk with the program group, plays exercise 1 until it is
+# completed, saves as a new learner, logs in again, and un-installs, checking on the way what
+# a user would see: window titles, the texts of message boxes and the files left behind.
+#
+# Runs on its own Xvfb, in a throwaway home with drive C: in a temporary folder, on a private
+# session bus where progman is activated from SERVICE_DIR. Message boxes are read through
+# the platform's box log and answered with real key presses. On failure it prints what it
+# saw and leaves journey-failure.png in the current folder.
+set -euo pipefail
+
+if [ "${1:-}" != --inside ]; then
+    disk=$(cd "$1" && pwd)
+    services=$(cd "$2" && pwd)
+    root=$(mktemp -d "${TMPDIR:-/tmp}/kubos-journey-XXXXXX")
+    xvfb_pid=
+    cleanup() {
+        [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+        rm -rf "$root"
+    }
+    trap cleanup EXIT
+    mkdir -p "$root/home" "$root/data/dbus-1/services" "$root/config" "$root/c"
+    mkdir -m 700 "$root/run"
+    cp "$services"/*.service "$root/data/dbus-1/services/"
+
+    # A display of our own: Xvfb picks a free number and writes it to fd 3.
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$root/display" \
+        >"$root/xvfb.log" 2>&1 &
+    xvfb_pid=$!
+    for _ in $(seq 100); do
+        [ -s "$root/display" ] && break
+        sleep 0.1
+    done
+    [ -s "$root/display" ] || { echo "Xvfb did not start"; cat "$root/xvfb.log"; exit 1; }
+
+    export DISPLAY=":$(cat "$root/display")" QT_QPA_PLATFORM=xcb
+    export HOME="$root/home" XDG_DATA_HOME="$root/data" XDG_CONFIG_HOME="$root/config"
+    export XDG_DATA_DIRS=/usr/share XDG_RUNTIME_DIR="$root/run" KUBOS_DRIVE_C="$root/c"
+    export KUBOS_DIALOG_LOG="$root/boxes.log" JOURNEY_ROOT="$root" JOURNEY_DISK="$disk"
+    export JOURNEY_OUT="$PWD"
+    unset DBUS_SESSION_BUS_ADDRESS
+    # The bus gets the same environment, so the progman it starts sees the same drives.
+    dbus-run-session -- "$0" --inside
+    exit $?
+fi
+
+root=$JOURNEY_ROOT
+disk=$JOURNEY_DISK
+boxes=$KUBOS_DIALOG_LOG
+installed="$KUBOS_DRIVE_C/kubos"
+touch "$boxes"
+step=start
+pids=()
+
+say() { echo "[$(date +%T)] $*"; }
+
+fail() {
+    echo "FAILED at step '$step': $*"
+    echo "--- windows on the display:"
+    for w in $(xdotool search --onlyvisible --name '.' 2>/dev/null); do
+        echo "  $w '$(xdotool getwindowname "$w" 2>/dev/null)' $(xdotool getwindowgeometry "$w" 2>/dev/null | tr -s '\n ' ' ')"
+    done
+    echo "--- message boxes so far:"
+    sed 's/^/  /' "$boxes"
+    echo "--- files on drive C:"
+    (cd "$KUBOS_DRIVE_C" && find . | sed 's/^/  /')
+    for f in "$root"/*.out; do
+        [ -s "$f" ] && { echo "--- $(basename "$f"):"; sed 's/^/  /' "$f"; }
+    done
+    import -window root "$JOURNEY_OUT/journey-failure.png" 2>/dev/null &&
+        echo "screenshot: $JOURNEY_OUT/journey-failure.png"
+    for p in "${pids[@]}" $(cat "$root/pids" 2>/dev/null); do kill "$p" 2>/dev/null || true; done
+    exit 1
+}
+
+# With JOURNEY_SHOTS=1 every step leaves a screenshot journey-<n>-<name>.png beside the test.
+shots=0
+shot() {
+    [ "${JOURNEY_SHOTS:-0}" = 1 ] || return 0
+    shots=$((shots + 1))
+    import -window root "$JOURNEY_OUT/journey-$shots-$1.png" 2>/dev/null || true
+}
+
+# Prints the id of a visible window whose whole title is $1, waiting up to $2 seconds.
+wait_window() {
+    local title=$1 seconds=${2:-15} id
+    for _ in $(seq $((seconds * 10))); do
+        id=$(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null | tail -1 || true)
+        if [ -n "$id" ]; then
+            echo "$id"
+            return 0
+        fi
+        sleep 0.1
+    done
+    fail "no window titled '$title' within ${seconds} s"
+}
+
+wait_no_window() {
+    local title=$1 seconds=${2:-15}
+    for _ in $(seq $((seconds * 10))); do
+        xdotool search --onlyvisible --name "^${title}\$" >/dev/null 2>&1 || return 0
+        sleep 0.1
+    done
+    fail "window '$title' still open after ${seconds} s"
+}
+
+# Focuses the window titled $1 and presses the keys that follow.
+keys_to() {
+    local id
+    id=$(wait_window "$1")
+    shift
+    xdotool windowfocus --sync "$id"
+    xdotool key --delay 60 "$@"
+}
+
+type_to() {
+    local id
+    id=$(wait_window "$1")
+    xdotool windowfocus --sync "$id"
+    xdotool type --delay 80 "$2"
+}
+
+# Clicks at x, y inside the window titled $1.
+click_in() {
+    local id
+    id=$(wait_window "$1")
+    xdotool mousemove --window "$id" "$2" "$3" click 1
+    sleep 0.2
+}
+
+# answer CAPTION KEY TEXT RESULT: the box titled CAPTION is answered with KEY; it must have
+# shown TEXT (as the box log escapes it) and closed with RESULT.
+answer() {
+    local caption=$1 key=$2 text=$3 result=$4 before line
+    before=$(wc -l <"$boxes")
+    wait_window "$caption" >/dev/null
+    shot "box-$(wc -l <"$boxes")"
+    keys_to "$caption" "$key"
+    for _ in $(seq 100); do
+        [ "$(wc -l <"$boxes")" -gt "$before" ] && break
+        sleep 0.1
+    done
+    line=$(sed -n "$((before + 1))p" "$boxes")
+    [ -n "$line" ] || fail "the '$caption' box did not close on $key"
+    [ "$line" = "$caption	$text	$result" ] ||
+        fail "expected box '$caption	$text	$result', saw '$line'"
+    say "box: $caption \"$text\" -> $result"
+}
+
+# Waits up to $2 seconds for process $1 to end.
+wait_exit() {
+    for _ in $(seq $((${2:-15} * 10))); do
+        kill -0 "$1" 2>/dev/null || return 0
+        sleep 0.1
+    done
+    fail "process $1 did not end"
+}
+
+# Starts a program as a launcher does from a desktop entry: its Exec in its Path.
+launch_entry() {
+    local entry=$1 name=$2 exec_line path
+    exec_line=$(sed -n 's/^Exec=//p' "$entry")
+    path=$(sed -n 's/^Path=//p' "$entry")
+    [ -n "$exec_line" ] && [ -d "$path" ] || fail "entry $entry has no usable Exec and Path"
+    # progman quotes arguments with double quotes only; eval reads them as a launcher does.
+    (cd "$path" && eval "exec $exec_line" >"$root/$name.out" 2>&1) &
+    echo $! >>"$root/pids"
+    echo $!
+}
+
+product_files=(Setup.exe Kubos~su.hlp Mhdc200.vbx Readme.txt Gauge.vbx Mhrun300.dll Bivbx11.dll
+    Kubos.exe)
+menu="$XDG_CONFIG_HOME/menus/applications-merged/kubos-progman-kubos.menu"
+entries="$XDG_DATA_HOME/applications"
+
+# ---------------------------------------------------------------- install from the disk
+step="install"
+say "setup from the installation disk $disk"
+(cd "$disk" && exec ./Setup.exe >"$root/setup-install.out" 2>&1) &
+setup_pid=$!
+pids+=("$setup_pid")
+wait_window "KUBOS SETUP" >/dev/null
+shot setup-from-disk
+# Un-install is offered only from a hard disk; from A: the first option has the focus.
+keys_to "KUBOS SETUP" space
+answer Information Return \
+    'Files will be copied into specified directory\r\n and a WINDOWS 3.1 group created.' 1
+# Tab order: option, Directory, Group name, OK.
+keys_to "KUBOS SETUP" Tab Tab Tab space
+answer Confirm y 'The specified directory does not exist.\r\nDo you want to create it ?' 6
+answer Information Return 'Installation successful' 1
+wait_exit "$setup_pid" 20
+
+step="installed files"
+for f in "${product_files[@]}"; do
+    [ -f "$installed/$f" ] || fail "$f missing in c:\\kubos"
+    cmp -s "$disk/$f" "$installed/$f" || fail "$f in c:\\kubos differs from the disk"
+done
+[ "$(ls "$installed" | wc -l)" -eq 8 ] || fail "c:\\kubos holds more than the eight files"
+
+step="program group"
+[ -f "$menu" ] || fail "no menu file for the Kubos group"
+grep -q '<Name>Kubos</Name>' "$menu" || fail "the menu is not the Kubos submenu"
+names=()
+for n in 1 2 3 4; do
+    entry="$entries/kubos-progman-kubos-$n.desktop"
+    grep -q "<Filename>kubos-progman-kubos-$n.desktop</Filename>" "$menu" ||
+        fail "the submenu does not list entry $n"
+    [ -f "$entry" ] || fail "entry $n missing"
+    if command -v desktop-file-validate >/dev/null; then
+        desktop-file-validate "$entry" || fail "entry $n is not a valid desktop entry"
+    fi
+    names+=("$(sed -n 's/^Name=//p' "$entry")")
+done
+[ "${names[*]}" = "Kubos Kubos Help Read me Un-Install" ] ||
+    fail "group entries are '${names[*]}'"
+say "group Kubos: ${names[*]}"
+trainer_entry="$entries/kubos-progman-kubos-1.desktop"
+uninstall_entry="$entries/kubos-progman-kubos-4.desktop"
+say "trainer entry: $(grep -E '^(Exec|Path)=' "$trainer_entry" | tr '\n' ' ')"
+
+# The trainer's main window sits where it places itself (47, 105); its menu bar is above the
+# 509 x 393 client area, so client positions are offset by the bar's height.
+main_window() { wait_window Kubos; }
+bar_height() {
+    local h
+    h=$(xdotool getwindowgeometry "$(main_window)" | sed -n 's/.*Geometry: [0-9]*x//p')
+    echo $((h - 393))
+}
+click_client() { click_in Kubos "$1" $(($2 + $(bar_height))); }
+focus_main() {
+    local id
+    id=$(main_window)
+    xdotool windowraise "$id" windowfocus --sync "$id"
+    sleep 0.3
+}
+# The exercise tabs, as raw pixels of the tab bar at the foot of the right-hand column.
+grab_tabs() {
+    focus_main
+    import -window root -crop "228x18+$((47 + 278))+$((105 + $(bar_height) + 372))" "rgb:$1"
+}
+no_window_for() {
+    for _ in $(seq $((${2:-2} * 10))); do
+        xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 && fail "unexpected '$1' window"
+        sleep 0.1
+    done
+}
+# cfg_field OFFSET COUNT TYPE: bytes of kubos.cfg read as od type TYPE.
+cfg_field() { od -An -v -t "$3" -j "$1" -N "$2" "$installed/kubos.cfg" | tr -s ' \n' ' ' | sed 's/^ //;s/ $//'; }
+check_learner_file() {
+    local name
+    [ -f "$installed/kubos.cfg" ] || fail "no kubos.cfg in c:\\kubos"
+    [ "$(stat -c %s "$installed/kubos.cfg")" -eq 47 ] || fail "kubos.cfg is not 47 bytes"
+    name=$(dd if="$installed/kubos.cfg" bs=1 skip=1 count="$(cfg_field 0 1 u1)" 2>/dev/null)
+    [ "$name" = "Ann Lee" ] || fail "kubos.cfg names '$name'"
+    [ "$(cfg_field 33 2 u2)" = 1234 ] || fail "kubos.cfg holds PIN $(cfg_field 33 2 u2)"
+    [ "$(cfg_field 35 2 d2)" = 1 ] || fail "kubos.cfg holds level $(cfg_field 35 2 d2)"
+    # Day 1 is 1 January of year 1; 1 January 1970 is day 719163.
+    local today=$(($(date -u -d "$(date +%F)" +%s) / 86400 + 719163)) saved
+    saved=$(cfg_field 39 8 f8)
+    [ "${saved%%.*}" = "$today" ] || fail "kubos.cfg is dated day $saved, today is $today"
+    say "kubos.cfg: 47 bytes, Ann Lee, PIN 1234, level 1, day $today"
+}
+
+# ---------------------------------------------------------------- first run: exercise 1
+step="first run"
+trainer=$(launch_entry "$trainer_entry" trainer-1)
+main_window >/dev/null
+no_window_for "Log In" 2
+grab_tabs "$root/tabs-start.rgb"
+# "&Exercise" shares its mnemonic with "&Exit", which Alt+E opens; it is clicked instead.
+click_in Kubos 70 9
+wait_window "Kubos Help - Exercise 1: one die" >/dev/null
+say "Exercise opened its help topic"
+shot exercise-help
+grab_tabs "$root/tabs-offered.rgb"
+cmp -s "$root/tabs-start.rgb" "$root/tabs-offered.rgb" && fail "Exercise did not offer tab 1"
+# Best has the focus: one step up each for Best and Safe.
+keys_to Kubos Up Tab Up
+# Eight steps faster reach the fastest speed; a ninth changes nothing.
+for _ in $(seq 9); do click_client 74 303; done
+keys_to Kubos Return
+say "exercise 1 running"
+# Twelve trials at 0.5 s each; wait for well over twelve before stopping.
+sleep 10
+shot exercise-1-run
+keys_to Kubos Escape
+answer Confirm n 'Do you want to make a new estimate?' 7
+
+step="save as a new learner"
+keys_to Kubos alt+e
+xdotool key Return
+type_to "New User" "ann lee"
+xdotool key Tab
+xdotool type --delay 80 1234
+xdotool key Tab
+xdotool type --delay 80 1234
+shot new-user
+xdotool key Return
+wait_exit "$trainer" 15
+check_learner_file
+
+# ---------------------------------------------------------------- second run: log in
+step="log in"
+trainer=$(launch_entry "$trainer_entry" trainer-2)
+type_to "Log In" 1234
+shot log-in
+# Enter does not close the log-in dialog; OK follows the PIN in the Tab order.
+xdotool key Tab space
+wait_no_window "Log In"
+grab_tabs "$root/tabs-login.rgb"
+cmp -s "$root/tabs-offered.rgb" "$root/tabs-login.rgb" ||
+    fail "after log-in the tabs are not 0 and 1 with exercise 1 selected"
+say "logged in: tabs 0 and 1"
+shot logged-in
+# Leave with Save again: name and the repeated PIN are filled in, the PIN is asked.
+keys_to Kubos alt+e
+xdotool key Return
+type_to "New User" 1234
+xdotool key Return
+wait_exit "$trainer" 15
+check_learner_file
+
+# ---------------------------------------------------------------- un-install
+step="un-install"
+setup_pid=$(launch_entry "$uninstall_entry" setup-uninstall)
+wait_window "KUBOS SETUP" >/dev/null
+# From the hard disk "Un-install KUBOS" is offered; the arrow keys would click every option
+# on the way, so it is clicked directly (option 3 of the group box on the lower panel).
+shot setup-from-group
+click_in "KUBOS SETUP" 78 245
+answer Information Return 'Kubos files will be deleted from the specified directory.' 1
+keys_to "KUBOS SETUP" Tab Tab Tab space
+answer Confirm y 'Please confirm you want to un-install KUBOS' 6
+answer Confirm y '8 out of 8 KUBOS files have been removed.\r\n\r\nRemove directory C:\\kubos' 6
+answer Confirm y 'Please confirm you want to delete the group Kubos' 6
+answer Information Return 'Un-install completed' 1
+wait_exit "$setup_pid" 20
+
+step="nothing left"
+[ -e "$installed" ] && fail "c:\\kubos is still there"
+left=$(cd "$KUBOS_DRIVE_C" && find . -mindepth 1)
+[ -z "$left" ] || fail "drive C: still holds: $left"
+[ -e "$menu" ] && fail "the Kubos submenu is still there"
+left=$(find "$XDG_DATA_HOME/applications" "$XDG_DATA_HOME/desktop-directories" \
+    "$XDG_CONFIG_HOME/menus" -type f 2>/dev/null)
+[ -z "$left" ] || fail "menu files left: $left"
+say "un-installed: nothing left"
