@@ -11,6 +11,7 @@
 #include "widgets/SpinButton.h"
 #include "widgets/SpinEdit.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
@@ -91,6 +92,33 @@ class MainFormTest : public QObject {
         help = std::make_unique<winhelp::RecordingHelp>();
     }
     void cleanup() { form.reset(); }
+
+    void everyControlHasAnAccessibleName() {
+        open();
+        showActive();
+        select(2);
+        QStringList unnamed;
+        for (QWidget* w : form->findChildren<QWidget*>()) {
+            const bool control = qobject_cast<QAbstractButton*>(w) || qobject_cast<QLineEdit*>(w) ||
+                                 qobject_cast<QAbstractSpinBox*>(w) || qobject_cast<QTabBar*>(w) ||
+                                 qobject_cast<QAbstractItemView*>(w);
+            if (!control || !w->isVisibleTo(form.get()) ||
+                qobject_cast<QAbstractSpinBox*>(w->parentWidget())) {
+                continue;  // a spin box's own line edit is announced with its box
+            }
+            QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+            if (a == nullptr || a->text(QAccessible::Name).trimmed().isEmpty()) {
+                unnamed << QString::fromLatin1(w->metaObject()->className()) + " " +
+                               w->objectName();
+            }
+        }
+        QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(", ")));
+        // A die says its face.
+        form->MhDice1->setValue(3);
+        QCOMPARE(
+            QAccessible::queryAccessibleInterface(form->MhDice1->widget())->text(QAccessible::Name),
+            QString("Die showing 3"));
+    }
 
     void windowAsDesigned() {
         open();
