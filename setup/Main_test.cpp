@@ -1,5 +1,6 @@
 #include "Main.h"
 
+#include "accessible_names.h"
 #include "dos.h"
 #include "recording_conversation_test.h"
 #include "scripted_dialogs.h"
@@ -172,6 +173,8 @@ class SetupWindowTest : public QObject {
         QCOMPARE(form->size(), QSize(416, 274));
         QCOMPARE(form->Edit1->accessibleName(), QString("Directory"));
         QCOMPARE(form->Edit2->accessibleName(), QString("Group name"));
+        const QStringList unnamed = unnamedControls(form.get());
+        QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(", ")));
     }
 
     void startFromTheHardDisk() {

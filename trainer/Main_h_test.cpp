@@ -1,6 +1,7 @@
 #include "Main_h.h"
 
 #include "About.h"
+#include "accessible_names.h"
 #include "context_help.h"
 #include "dialogs.h"
 #include "dice.h"
@@ -97,21 +98,7 @@ class MainFormTest : public QObject {
         open();
         showActive();
         select(2);
-        QStringList unnamed;
-        for (QWidget* w : form->findChildren<QWidget*>()) {
-            const bool control = qobject_cast<QAbstractButton*>(w) || qobject_cast<QLineEdit*>(w) ||
-                                 qobject_cast<QAbstractSpinBox*>(w) || qobject_cast<QTabBar*>(w) ||
-                                 qobject_cast<QAbstractItemView*>(w);
-            if (!control || !w->isVisibleTo(form.get()) ||
-                qobject_cast<QAbstractSpinBox*>(w->parentWidget())) {
-                continue;  // a spin box's own line edit is announced with its box
-            }
-            QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
-            if (a == nullptr || a->text(QAccessible::Name).trimmed().isEmpty()) {
-                unnamed << QString::fromLatin1(w->metaObject()->className()) + " " +
-                               w->objectName();
-            }
-        }
+        const QStringList unnamed = unnamedControls(form.get());
         QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(", ")));
         // A die says its face.
         form->MhDice1->setValue(3);

@@ -24,5 +24,5 @@ if(TARGET kubos_help)
     add_dependencies(kubos kubos_help)
 endif()
 
-kubos_add_qtest(Main_h_test SOURCES Main_h_test.cpp LIBS kubos_trainer_windows)
+kubos_add_qtest(Main_h_test SOURCES Main_h_test.cpp LIBS kubos_trainer_windows kubos_test_support)
 kubos_add_xcb_test(Main_h_test_xcb Main_h_test)
