@@ -4,8 +4,7 @@
 #include <QWidget>
 
 TMhDice::TMhDice(QWidget* parent)
-    : control_(std::make_unique<vbx::Control>(QStringLiteral("MHDC200.VBX"),
-                                              QStringLiteral("MhDice"), parent)) {
+    : TVbxControl(QStringLiteral("MHDC200.VBX"), QStringLiteral("MhDice"), parent) {
     const QColor table(192, 220, 192);
     setProperty(BackColorIndex, vbx::Value::fromColor(table));
     setProperty(FillColorIndex, vbx::Value::fromColor(table));
@@ -17,11 +16,11 @@ TMhDice::TMhDice(QWidget* parent)
 }
 
 void TMhDice::setValue(int v) {
-    control_->setInt16(ValueIndex, v);
+    control().setInt16(ValueIndex, v);
 }
 
 int TMhDice::Value() const {
-    return control_->int16(ValueIndex);
+    return control().int16(ValueIndex);
 }
 
 void TMhDice::setVisible(bool visible) {
@@ -46,20 +45,4 @@ void TMhDice::setLeft(int left) {
 
 int TMhDice::Left() const {
     return widget()->x();
-}
-
-void TMhDice::setGeometry(int left, int top, int width, int height) {
-    widget()->setGeometry(left, top, width, height);
-}
-
-void TMhDice::setProperty(int index, const vbx::Value& value) {
-    control_->setProperty(index, value);
-}
-
-vbx::Value TMhDice::property(int index) const {
-    return control_->property(index);
-}
-
-QWidget* TMhDice::widget() const {
-    return control_->widget();
 }

@@ -1,13 +1,11 @@
 #pragma once
 
-#include "vbx.h"
-
-#include <memory>
+#include "vbx_wrapper.h"
 
 class QWidget;
 
 // A die of the main window: the "MhDice" control of MHDC200.VBX, through the control host.
-class TMhDice {
+class TMhDice : public TVbxControl {
   public:
     // Property indexes of the control.
     static constexpr int BackColorIndex = 3;
@@ -35,15 +33,7 @@ class TMhDice {
 
     void setLeft(int left);
     int Left() const;
-    void setGeometry(int left, int top, int width, int height);
-
-    // Any property by index; throws vbx::Error as the control refuses.
-    void setProperty(int index, const vbx::Value& value);
-    vbx::Value property(int index) const;
-
-    QWidget* widget() const;
 
   private:
-    std::unique_ptr<vbx::Control> control_;
     bool enabled_ = true;
 };

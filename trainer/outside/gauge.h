@@ -1,13 +1,11 @@
 #pragma once
 
-#include "vbx.h"
-
-#include <memory>
+#include "vbx_wrapper.h"
 
 class QWidget;
 
 // The speed gauge of the main window: the "BIGAUGE" control of GAUGE.VBX.
-class TBiGauge {
+class TBiGauge : public TVbxControl {
   public:
     // Property indexes of the control.
     static constexpr int MinIndex = 12;
@@ -26,15 +24,4 @@ class TBiGauge {
     // Min to Max; other values throw "Error setting property at index #14".
     void setValue(int v);
     int Value() const;
-
-    void setGeometry(int left, int top, int width, int height);
-
-    // Any property by index; throws vbx::Error as the control refuses.
-    void setProperty(int index, const vbx::Value& value);
-    vbx::Value property(int index) const;
-
-    QWidget* widget() const;
-
-  private:
-    std::unique_ptr<vbx::Control> control_;
 };
