@@ -4,6 +4,6 @@
 
 // The pictures of the old button kinds, drawn rather than looked up in the style: they
 // stay sharp at any scale and cost nothing at start-up.
-enum class Glyph { Ok, Cancel, Help, NewUser };
+enum class Glyph { Ok, Cancel, Help };
 
 QIcon glyphIcon(Glyph glyph);

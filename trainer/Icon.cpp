@@ -1,48 +1,26 @@
 #include "Icon.h"
 
-#include <QIconEngine>
+#include "PaintedIcon.h"
+
 #include <QPainter>
-#include <QPainterPath>
 
 #include <algorithm>
 
-namespace {
-
-class DieIconEngine final : public QIconEngine {
-  public:
-    void paint(QPainter* p, const QRect& rect, QIcon::Mode, QIcon::State) override {
-        p->save();
-        p->setRenderHint(QPainter::Antialiasing);
+QIcon kubosIcon() {
+    return paintedIcon([](QPainter& p, const QRect& rect, bool) {
         const qreal s = std::min(rect.width(), rect.height());
         const QRectF face(rect.x() + s * 0.08, rect.y() + s * 0.08, s * 0.84, s * 0.84);
-        p->setPen(QPen(QColor(0, 98, 0), s / 24.0));
-        p->setBrush(QColor(250, 250, 245));
-        p->drawRoundedRect(face, s * 0.16, s * 0.16);
-        p->setPen(Qt::NoPen);
-        p->setBrush(QColor(0, 98, 0));
+        p.setPen(QPen(QColor(0, 98, 0), s / 24.0));
+        p.setBrush(QColor(250, 250, 245));
+        p.drawRoundedRect(face, s * 0.16, s * 0.16);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0, 98, 0));
         const qreal r = s * 0.075;
         const QPointF c = face.center();
         const qreal d = face.width() * 0.27;
         for (const QPointF& at :
              {c, c + QPointF(-d, -d), c + QPointF(d, d), c + QPointF(d, -d), c + QPointF(-d, d)}) {
-            p->drawEllipse(at, r, r);
+            p.drawEllipse(at, r, r);
         }
-        p->restore();
-    }
-
-    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
-        QPixmap pm(size);
-        pm.fill(Qt::transparent);
-        QPainter p(&pm);
-        paint(&p, QRect(QPoint(0, 0), size), mode, state);
-        return pm;
-    }
-
-    QIconEngine* clone() const override { return new DieIconEngine; }
-};
-
-}  // namespace
-
-QIcon kubosIcon() {
-    return QIcon(new DieIconEngine);
+    });
 }

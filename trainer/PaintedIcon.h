@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QIcon>
+
+#include <functional>
+
+class QPainter;
+
+// An icon drawn by a function at whatever size is asked for, so it is sharp at every scale.
+// The function paints into `rect`; `disabled` asks for the greyed look.
+using IconPainter = std::function<void(QPainter& painter, const QRect& rect, bool disabled)>;
+
+QIcon paintedIcon(IconPainter painter);
