@@ -16,6 +16,9 @@
 #include <memory>
 
 int main(int argc, char* argv[]) {
+    // The menu bar belongs inside the fixed window, as designed, never in a desktop's global
+    // menu; not looking for one also saves start-up a round to the session bus.
+    QApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kubos"));
     QApplication::setWindowIcon(kubosIcon());
