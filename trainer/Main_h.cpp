@@ -20,6 +20,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -142,6 +143,8 @@ void TMainForm::connectHandlers() {
         }
     });
 
+    menuBar()->installEventFilter(this);
+
     connect(Logout1, &QAction::triggered, this, &TMainForm::Logout1Click);
     connect(Exit1, &QAction::triggered, this, &TMainForm::Exit1Click);
     connect(Exercise, &QAction::triggered, this, &TMainForm::ExerciseClick);
@@ -159,6 +162,18 @@ void TMainForm::startUp() {
     PreviousExercise = 0;
     TabSet1Click();
     CompletedLevel = 0;
+}
+
+bool TMainForm::eventFilter(QObject* watched, QEvent* e) {
+    // In keyboard mode the menu bar has the focus and takes Enter itself; it must not
+    // press Start.
+    if (watched == menuBar() && e->type() == QEvent::ShortcutOverride) {
+        const int key = static_cast<QKeyEvent*>(e)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            e->accept();
+        }
+    }
+    return QMainWindow::eventFilter(watched, e);
 }
 
 bool TMainForm::event(QEvent* e) {

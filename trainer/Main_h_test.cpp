@@ -1,6 +1,7 @@
 #include "Main_h.h"
 
 #include "About.h"
+#include "KeyboardStyle.h"
 #include "accessible_names.h"
 #include "context_help.h"
 #include "dialogs.h"
@@ -17,6 +18,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
@@ -407,6 +409,22 @@ class MainFormTest : public QObject {
         QCOMPARE(help->calls.size(), std::size_t(1));
         QCOMPARE(help->calls.back().command, unsigned(winhelp::HELP_CONTEXT));
         QCOMPARE(std::get<quint32>(help->calls.back().data), number);
+    }
+
+    void everyMenuItemCanBeReachedFromTheKeyboard() {
+        // "&Exit" and "&Exercise" share a mnemonic; Alt alone, then the arrows, reach both.
+        QApplication::setStyle(keyboardStyle());
+        open(0);
+        showActive();
+        QWidget* focus = QApplication::focusWidget();
+        QTest::keyPress(focus, Qt::Key_Alt, Qt::AltModifier);
+        QTest::keyRelease(focus, Qt::Key_Alt);
+        QCOMPARE(form->menuBar()->activeAction(), form->User1->menuAction());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(form->TabSet1->count(), 2);
+        QCOMPARE(std::get<QString>(help->calls.back().data),
+                 QString("JumpID(\"\",\"Kubossu_cs11\")"));
     }
 
     void exerciseAndLearningPointOpenTheirTopics() {

@@ -3,6 +3,7 @@
 #include "About.h"
 #include "Dialog.h"
 #include "Icon.h"
+#include "KeyboardStyle.h"
 #include "Login.h"
 #include "Main_h.h"
 #include "context_help.h"
@@ -20,6 +21,7 @@ int main(int argc, char* argv[]) {
     // menu; not looking for one also saves start-up a round to the session bus.
     QApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     QApplication app(argc, argv);
+    QApplication::setStyle(keyboardStyle());
     QApplication::setApplicationName(QStringLiteral("Kubos"));
     QApplication::setWindowIcon(kubosIcon());
 

@@ -2,7 +2,8 @@
 
 # Faces, button pictures and the icon, shared by all the trainer's windows.
 add_library(kubos_trainer_looks STATIC
-    Fonts.cpp Fonts.h Glyphs.cpp Glyphs.h Icon.cpp Icon.h PaintedIcon.cpp PaintedIcon.h)
+    Fonts.cpp Fonts.h Glyphs.cpp Glyphs.h Icon.cpp Icon.h PaintedIcon.cpp PaintedIcon.h
+    KeyboardStyle.cpp KeyboardStyle.h)
 target_include_directories(kubos_trainer_looks PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
 target_link_libraries(kubos_trainer_looks PUBLIC Qt6::Widgets)
 
