@@ -10,6 +10,11 @@ bin=$(cd "$build/bin" && pwd)
 if [ -z "${DISPLAY:-}" ]; then
     exec xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" "$@"
 fi
+# A desktop session has a session bus; without one, the first accessible name makes Qt's
+# accessibility bridge try to autolaunch a bus, which no user's start-up pays.
+if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ]; then
+    exec dbus-run-session -- bash "$0" "$@"
+fi
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
