@@ -36,10 +36,10 @@ QColor FontColour(const QWidget* widget) {
     return widget->palette().color(QPalette::Active, QPalette::Text);
 }
 
-QIcon GlyphIcon(Glyph glyph) {
-    QPixmap pixmap(16, 16);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
+namespace {
+
+// Draws `glyph` on a 16 x 16 grid.
+void PaintGlyph(QPainter& painter, Glyph glyph) {
     painter.setRenderHint(QPainter::Antialiasing);
     switch (glyph) {
         case Glyph::Ok: {
@@ -61,11 +61,27 @@ QIcon GlyphIcon(Glyph glyph) {
             QFont font = SansSerif(14, true);
             painter.setFont(font);
             painter.setPen(QColor(0x00, 0x00, 0x80));
-            painter.drawText(pixmap.rect(), Qt::AlignCenter, QStringLiteral("?"));
+            painter.drawText(QRect(0, 0, 16, 16), Qt::AlignCenter, QStringLiteral("?"));
             break;
         }
     }
-    return QIcon(pixmap);
+}
+
+}  // namespace
+
+QIcon GlyphIcon(Glyph glyph) {
+    // Drawn at one, two and three times the size, so the glyph stays sharp on dense screens.
+    QIcon icon;
+    for (const int scale : {1, 2, 3}) {
+        QPixmap pixmap(16 * scale, 16 * scale);
+        pixmap.setDevicePixelRatio(scale);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        PaintGlyph(painter, glyph);
+        painter.end();
+        icon.addPixmap(pixmap);
+    }
+    return icon;
 }
 
 }  // namespace looks
