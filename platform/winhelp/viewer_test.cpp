@@ -2,6 +2,7 @@
 
 #include "help_collection.h"
 #include "help_window.h"
+#include "ordinary_user.h"
 #include "scripted_dialogs.h"
 #include "topic_browser.h"
 
@@ -207,17 +208,23 @@ class ViewerTest : public QObject {
     }
 
     void anUnreadableFileIsRefused() {
-        QTemporaryDir folder;
-        const QString path = folder.filePath("KUBOS~SU.HLP");
-        write(path, helpFile());
-        QFile::setPermissions(path, QFileDevice::WriteOwner);
-        if (QFile(path).open(QIODevice::ReadOnly)) {
-            QSKIP("this user can read any file");
-        }
-        Viewer viewer(folder.path());
-        QVERIFY(!viewer.WinHelp(nullptr, "KUBOS~SU.HLP", winhelp::HELP_CONTENTS, quint32{0}));
-        QCOMPARE(boxes_.shown.size(), 1u);
-        QVERIFY(boxes_.shown[0].text.startsWith("The help file KUBOS~SU.HLP cannot be read"));
+        const std::string why = ordinary_user::run(
+            [this] {
+                QTemporaryDir folder;
+                const QString path = folder.filePath("KUBOS~SU.HLP");
+                write(path, helpFile());
+                QFile::setPermissions(path, QFileDevice::WriteOwner);
+                QVERIFY2(!QFile(path).open(QIODevice::ReadOnly), "the file is still readable");
+                Viewer viewer(folder.path());
+                boxes_.shown.clear();
+                QVERIFY(
+                    !viewer.WinHelp(nullptr, "KUBOS~SU.HLP", winhelp::HELP_CONTENTS, quint32{0}));
+                QCOMPARE(boxes_.shown.size(), 1u);
+                QVERIFY(
+                    boxes_.shown[0].text.startsWith("The help file KUBOS~SU.HLP cannot be read"));
+            },
+            QTest::currentTestFailed);
+        QVERIFY2(why.empty(), why.c_str());
     }
 
     void everyControlHasAnAccessibleName() {
