@@ -120,7 +120,8 @@ void TMainForm::connectHandlers() {
     connect(SpinButton1, &TSpinButton::upClick, this, &TMainForm::SpinButton1UpClick);
     connect(SpinButton1, &TSpinButton::downClick, this, &TMainForm::SpinButton1DownClick);
 
-    // Esc presses Stop during a run; Enter presses Start (or the focused button) otherwise.
+    // Esc presses Stop during a run; Enter presses Start (or the focused push button)
+    // otherwise.
     escapeAction_ = new QAction(this);
     escapeAction_->setShortcut(Qt::Key_Escape);
     escapeAction_->setShortcutContext(Qt::WindowShortcut);
@@ -135,7 +136,9 @@ void TMainForm::connectHandlers() {
     enterAction_->setShortcutContext(Qt::WindowShortcut);
     addAction(enterAction_);
     connect(enterAction_, &QAction::triggered, this, [this] {
-        auto* focused = qobject_cast<QAbstractButton*>(QApplication::focusWidget());
+        // A focused push button takes Enter itself; option buttons and the check box do
+        // not, so Enter there presses Start.
+        auto* focused = qobject_cast<QPushButton*>(QApplication::focusWidget());
         if (focused != nullptr && focused != BitBtn1 && focused->window() == this) {
             focused->click();
         } else if (BitBtn1->isEnabled()) {
@@ -483,8 +486,9 @@ void TMainForm::BitBtn1Click() {
 
 void TMainForm::StartRun() {
     setStartButtonKind(true);
-    PrepareRunPanels();
+    // The engine readies the worksheet first, so the panels show the cleared sheet at once.
     Engine.StartRun();
+    PrepareRunPanels();
     DrawDice();
     ToggleRun();
     BitBtn1->setFocus(Qt::OtherFocusReason);

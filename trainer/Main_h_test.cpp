@@ -16,6 +16,8 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
+#include <QHash>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -27,6 +29,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <cstdlib>
 #include <memory>
 
 using dialogs::Kind;
@@ -223,7 +226,7 @@ class MainFormTest : public QObject {
         QCOMPARE(form->SpinEdit1->shownText(), QString("14"));
     }
 
-    void startCheckWarnsWhenSafeIsBelowBest() {
+    void safeNeverStaysBelowBest() {
         open();
         select(1);
         setEstimates(4, 0);  // Best 4, Safe follows to 4
@@ -272,6 +275,49 @@ class MainFormTest : public QObject {
         QVERIFY(!form->BitBtn1->isEnabled());
     }
 
+    // The new run's worksheet, row and result boxes show at once, before any throw counts.
+    void startClearsThePreviousRunAtOnce_data() {
+        QTest::addColumn<int>("exercise");
+        QTest::addColumn<bool>("learnerColumnKept");
+        QTest::newRow("2: own entries stay beside the dice") << 2 << true;
+        QTest::newRow("5: both columns emptied") << 5 << false;
+    }
+
+    void startClearsThePreviousRunAtOnce() {
+        QFETCH(int, exercise);
+        QFETCH(bool, learnerColumnKept);
+        open();
+        select(exercise);
+        form->Buttons[2]->click();  // an own entry of 3 at item 1 (exercise 5: a first factor)
+        form->Buttons[2]->click();
+        setEstimates(40, 0);
+        form->BitBtn1->click();
+        // Past the first trial and into the second one.
+        runTrials(1);
+        for (int guard = 0; guard < 1000 && form->SpinEdit3->shownText() != "4"; ++guard) {
+            form->Timer1Timer();
+        }
+        QVERIFY(form->EditLast->text() != "0");
+        QVERIFY(form->EditCur->text() != "0");
+        boxes->answers = {dialogs::mrNo};
+        form->BitBtn1->click();
+        form->BitBtn1->click();
+        QVERIFY(form->running());
+        for (int row = 1; row <= 12; ++row) {
+            QCOMPARE(form->Worksheet->item(row, 2)->text(), QString());
+        }
+        QCOMPARE(form->Worksheet->item(1, 1)->text().isEmpty(), !learnerColumnKept);
+        QCOMPARE(form->Worksheet->item(4, 1)->text(), QString());
+        QCOMPARE(form->SpinEdit3->shownText(), QString("1"));
+        QCOMPARE(form->EditCur->text(), QString("0"));
+        QCOMPARE(form->EditLast->text(), QString("0"));
+        // The highlight is on row 1 and nowhere else.
+        const QColor highlight = form->Worksheet->item(1, 2)->background().color();
+        QVERIFY(highlight != form->Worksheet->item(4, 2)->background().color());
+        QCOMPARE(form->Worksheet->item(4, 2)->background().color(),
+                 form->Worksheet->item(5, 2)->background().color());
+    }
+
     void leavingAnEstimateBringsItIntoRange() {
         open();
         showActive();
@@ -295,6 +341,80 @@ class MainFormTest : public QObject {
         QVERIFY(form->running());
         QTest::keyClick(form.get(), Qt::Key_Escape);
         QVERIFY(!form->running());
+    }
+
+    // Enter presses Start from every control but a push button; it never ticks Transfer
+    // or picks an option button.
+    void enterPressesStartFromEveryControl_data() {
+        QTest::addColumn<int>("exercise");
+        QTest::addColumn<QString>("control");
+        QTest::newRow("Best") << 2 << "SpinEdit1";
+        QTest::newRow("Safe") << 2 << "SpinEdit2";
+        QTest::newRow("Item No.") << 2 << "SpinEdit3";
+        QTest::newRow("Worksheet Total") << 2 << "EditEst";
+        QTest::newRow("Transfer") << 2 << "CheckBox1";
+        QTest::newRow("tabs") << 2 << "TabSet1";
+        QTest::newRow("speed arrows") << 2 << "SpinButton1";
+        QTest::newRow("option 1") << 0 << "RadioButton1";
+        QTest::newRow("option 2") << 0 << "RadioButton2";
+    }
+
+    void enterPressesStartFromEveryControl() {
+        QFETCH(int, exercise);
+        QFETCH(QString, control);
+        open();
+        showActive();
+        select(exercise);
+        form->CheckBox1->setChecked(false);
+        if (exercise != 0) {
+            form->Buttons[4]->click();  // worksheet total 5, not transferred
+            setEstimates(20, 0);
+        }
+        const QString best = form->SpinEdit1->shownText();
+        const bool oneDie = form->RadioButton1->isChecked();
+        const QHash<QString, QWidget*> controls{
+            {"SpinEdit1", form->SpinEdit1},      {"SpinEdit2", form->SpinEdit2},
+            {"SpinEdit3", form->SpinEdit3},      {"EditEst", form->EditEst},
+            {"CheckBox1", form->CheckBox1},      {"TabSet1", form->TabSet1},
+            {"SpinButton1", form->SpinButton1},  {"RadioButton1", form->RadioButton1},
+            {"RadioButton2", form->RadioButton2}};
+        QWidget* target = controls.value(control);
+        target->setFocus();
+        QCOMPARE(QApplication::focusWidget(), target);
+        QTest::keyClick(target, Qt::Key_Return);
+        QVERIFY(form->running());
+        QVERIFY(!form->CheckBox1->isChecked());
+        QCOMPARE(form->SpinEdit1->shownText(), best);
+        QCOMPARE(form->RadioButton1->isChecked(), oneDie);
+    }
+
+    void enterOnAnItemButtonPressesThatButton() {
+        open();
+        showActive();
+        select(2);
+        form->Buttons[3]->setFocus();
+        QTest::keyClick(form->Buttons[3], Qt::Key_Return);
+        QVERIFY(!form->running());
+        QCOMPARE(form->Worksheet->item(1, 1)->text(), QString("4"));
+    }
+
+    // One arrow press is one step; Page Up and Page Down change no box.
+    void onlyArrowKeysStepTheBoxes() {
+        open();
+        showActive();
+        select(3);
+        setEstimates(5, 0);
+        form->SpinEdit3->stepBy(-1);
+        for (TSpinEdit* box : {form->SpinEdit1, form->SpinEdit2, form->SpinEdit3}) {
+            box->setFocus();
+            const QString before = box->shownText();
+            QTest::keyClick(box, Qt::Key_PageUp);
+            QTest::keyClick(box, Qt::Key_PageDown);
+            QCOMPARE(box->shownText(), before);
+            QTest::keyClick(box, Qt::Key_Up);
+            QVERIFY(box->shownText() != before);
+            QCOMPARE(std::abs(box->shownText().toInt() - before.toInt()), 1);
+        }
     }
 
     void aRunOfExerciseTwoFillsTheWorksheet() {
