@@ -21,6 +21,7 @@ for f in Setup.exe Kubos~su.hlp Mhdc200.vbx Readme.txt Gauge.vbx Mhrun300.dll Bi
     cmp -s "$build/disk/$f" "$disk/$f" || fail "$f is not the disk's"
 done
 [ "$(ls "$disk" | wc -l)" -eq 8 ] || fail "the installed disk holds $(ls "$disk")"
+cmp -s "$build/disk/.kubos-disk" "$disk/.kubos-disk" || fail "the installed disk has no disk label"
 [ -x "$disk/Setup.exe" ] && [ -x "$disk/Kubos.exe" ] || fail "the programs are not executable"
 readelf -d "$disk/Kubos.exe" | grep -q 'RUNPATH.*\[\$ORIGIN\]' || fail "Kubos.exe lost RUNPATH \$ORIGIN"
 

@@ -1,16 +1,21 @@
 # The installation disk: one folder holding exactly the eight product files under their
-# product names. Built on request: cmake --build build --target disk
+# product names, and the hidden label file that makes the folder drive A: for a program
+# started from it (platform/dos). Built on request: cmake --build build --target disk
 #
 # The other product files come from targets of other folders, so the disk is put together
 # once every folder has been read.
 # Kept in the cache: the deferred call runs in the top folder's scope.
 set(KUBOS_README ${CMAKE_CURRENT_SOURCE_DIR}/Readme.txt CACHE INTERNAL "The read-me notes")
+set(KUBOS_DISK_LABEL ${CMAKE_CURRENT_SOURCE_DIR}/disk_label.txt CACHE INTERNAL "The disk label")
+# The label's name on the disk, as the platform looks for it.
+set(KUBOS_DISK_LABEL_NAME .kubos-disk CACHE INTERNAL "The disk label's file name")
 
 function(kubos_installation_disk)
     set(disk ${CMAKE_BINARY_DIR}/disk)
     set(commands
         COMMAND ${CMAKE_COMMAND} -E rm -rf ${disk}
-        COMMAND ${CMAKE_COMMAND} -E make_directory ${disk})
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${disk}
+        COMMAND ${CMAKE_COMMAND} -E copy ${KUBOS_DISK_LABEL} ${disk}/${KUBOS_DISK_LABEL_NAME})
     set(depends)
     set(missing)
     # product name, target, file the target makes (empty: its TARGET_FILE)
@@ -47,7 +52,7 @@ function(kubos_installation_disk)
             COMMAND ${CMAKE_COMMAND} -E false)
     endif()
     add_custom_target(disk ${commands}
-        DEPENDS ${KUBOS_README}
+        DEPENDS ${KUBOS_README} ${KUBOS_DISK_LABEL}
         COMMENT "Assembling the installation disk in ${disk}"
         VERBATIM)
     if(depends)

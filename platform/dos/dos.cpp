@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <fstream>
 #include <memory>
 #include <vector>
 
@@ -186,6 +187,13 @@ void Dos::RmDir(std::string_view dosPath) {
     if (!fs::is_directory(host, ec)) {
         throw DosError(errPathNotFound);
     }
+    // A drive's root is never removed, however the path names it ("e:\.", "e:\").
+    for (char letter = 'A'; letter <= 'Z'; ++letter) {
+        const auto root = drives_.folder(letter);
+        if (root && fs::equivalent(host, *root, ec)) {
+            throw DosError(errAccessDenied);
+        }
+    }
     if (!fs::remove(host, ec) || ec) {
         throw DosError(ec ? errorFromErrno(ec.value()) : errAccessDenied);
     }
@@ -261,10 +269,42 @@ std::int64_t MaxAvail() noexcept {
     return static_cast<std::int64_t>(info.freeram) * static_cast<std::int64_t>(info.mem_unit);
 }
 
-fs::path executableFolder() {
+namespace {
+
+// The program's path as it was started (argv[0]), made absolute against the folder it was
+// started in; empty when it names no folder.
+fs::path startedAs() {
+    std::ifstream cmdline("/proc/self/cmdline", std::ios::binary);
+    std::string argv0;
+    std::getline(cmdline, argv0, '\0');
+    if (argv0.find('/') == std::string::npos) {
+        return {};
+    }
+    std::error_code ec;
+    return fs::absolute(argv0, ec).lexically_normal();
+}
+
+fs::path findExecutableFolder() {
     std::error_code ec;
     const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-    return ec ? fs::current_path(ec) : exe.parent_path();
+    if (ec) {
+        return fs::current_path(ec);
+    }
+    // The spelling it was started by keeps the names of links on the way (an installation
+    // reached through a link), as long as it names this very program.
+    const fs::path started = startedAs();
+    if (!started.empty() && fs::equivalent(started, exe, ec)) {
+        return started.parent_path();
+    }
+    return exe.parent_path();
+}
+
+}  // namespace
+
+fs::path executableFolder() {
+    // Kept from the start: argv[0] may be relative to a folder the program has since left.
+    static const fs::path folder = findExecutableFolder();
+    return folder;
 }
 
 Dos& defaultDos() {

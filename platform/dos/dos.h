@@ -48,7 +48,8 @@ class Dos {
     // Creates one directory; throws DosError (errAccessDenied when it exists, errPathNotFound
     // when its parent does not).
     void MkDir(std::string_view dosPath);
-    // Removes an empty directory; throws DosError (errAccessDenied when not empty,
+    // Removes an empty directory; throws DosError (errAccessDenied when not empty or the root
+    // of a drive,
     // errCurrentDirectory for the current directory of a drive, errPathNotFound when missing).
     void RmDir(std::string_view dosPath);
 
@@ -85,7 +86,8 @@ std::int64_t MaxAvail() noexcept;
 Dos& defaultDos();
 void setDefault(Dos* dos);
 
-// Folder of the running executable (from /proc/self/exe).
+// Folder of the running executable, as it was started: the folder of argv[0] when that names
+// the program itself (so a link on the way keeps its name), else from /proc/self/exe.
 std::filesystem::path executableFolder();
 
 }  // namespace dos

@@ -91,6 +91,9 @@ TEST(DriveTableTest, DefaultsAndSettings) {
     fs::create_directories(home / "kubos");
     fs::create_directories(disk);
     fs::create_directories(other);
+    // An installation disk inside the home folder, as a build tree or ~/.local keeps it.
+    const fs::path homeDisk = home / "src" / "build" / "disk";
+    writeFile(homeDisk / dos::kDiskLabelFile, "KUBOS installation disk\n");
 
     struct Case {
         const char* name;
@@ -114,6 +117,11 @@ TEST(DriveTableTest, DefaultsAndSettings) {
          home,
          {{'C', home}}},
         {"no home, no C:", {}, disk, {{'A', disk}}},
+        {"labelled disk on C: is A:", {{"HOME", home}}, homeDisk, {{'C', home}, {'A', homeDisk}}},
+        {"labelled disk with A: set stays on C:",
+         {{"HOME", home}, {"KUBOS_DRIVE_A", other}},
+         homeDisk,
+         {{'C', home}, {'A', other}}},
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(test.name);
@@ -127,6 +135,29 @@ TEST(DriveTableTest, DefaultsAndSettings) {
             }
         }
     }
+}
+
+TEST(DriveTableTest, LocateKeepsTheLinkThatLeadsOntoADrive) {
+    TempFolder temp;
+    const fs::path home = temp.path() / "home";
+    const fs::path elsewhere = temp.path() / "opt" / "kubos";
+    fs::create_directories(home / "real");
+    fs::create_directories(elsewhere);
+    fs::create_symlink(elsewhere, home / "link");         // an install into a link off the drives
+    fs::create_symlink(home / "real", home / "inside");   // a link within the drive
+    fs::create_symlink(home, temp.path() / "home-link");  // the home folder named by a link
+    DriveTable table;
+    table.map('C', home);
+
+    EXPECT_EQ(table.toDos(table.locate(home / "link")), "C:\\link");
+    EXPECT_EQ(table.toDos(table.locate(temp.path() / "home-link" / "link")), "C:\\link");
+    EXPECT_EQ(table.toDos(table.locate(home / "inside")), "C:\\real");  // canonical first
+    EXPECT_EQ(table.toDos(table.locate(home / "." / "real" / "")), "C:\\real");
+    EXPECT_EQ(table.locate(elsewhere), elsewhere);  // on no drive at all
+
+    // A program started through the link sees the installed folder on C:, not as a disk.
+    const auto started = DriveTable::fromEnvironment(envOf({{"HOME", home}}), home / "link");
+    EXPECT_FALSE(started.isMapped('A'));
 }
 
 TEST(DriveTableTest, HostPathsAsDosPaths) {
@@ -254,6 +285,21 @@ TEST_F(DosTest, Directories) {
     EXPECT_FALSE(fs::exists(d() / "Games"));
     EXPECT_EQ(dos_->GetDir(4), "D:\\");
     EXPECT_EQ(errorOf([&] { dos_->GetDir(6); }), dos::errInvalidDrive);
+}
+
+TEST_F(DosTest, ADrivesRootIsNeverRemoved) {
+    // E: is an empty folder inside C:, so only the root rule keeps it.
+    fs::create_directories(c() / "Kubos" / "e");
+    DriveTable table = dos_->drives();
+    table.map('E', c() / "Kubos" / "e");
+    Dos system(table);
+    for (const char* root : {"e:\\.", "e:\\", "e:", "E:\\.\\", "c:\\kubos\\e", "d:\\", "d:\\."}) {
+        SCOPED_TRACE(root);
+        EXPECT_EQ(errorOf([&] { system.RmDir(root); }), dos::errAccessDenied);
+    }
+    EXPECT_EQ(errorOf([&] { system.RmDir("e:\\sub\\.."); }), dos::errPathNotFound);
+    EXPECT_TRUE(fs::is_directory(c() / "Kubos" / "e"));
+    EXPECT_TRUE(fs::is_directory(d()));
 }
 
 TEST_F(DosTest, DeleteFile) {

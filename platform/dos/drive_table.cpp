@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <cstdlib>
+#include <vector>
 
 namespace dos {
 namespace fs = std::filesystem;
@@ -48,6 +49,11 @@ std::optional<fs::path> relativeInside(const fs::path& host, const fs::path& fol
 
 }  // namespace
 
+bool IsInstallationDisk(const fs::path& folder) {
+    std::error_code ec;
+    return fs::is_regular_file(folder / kDiskLabelFile, ec);
+}
+
 DriveTable DriveTable::fromEnvironment(const fs::path& startFolder) {
     return fromEnvironment(
         [](const std::string& name) -> std::optional<std::string> {
@@ -72,7 +78,8 @@ DriveTable DriveTable::fromEnvironment(const Environment& env, const fs::path& s
             table.map('C', *home);
         }
     }
-    if (!startFolder.empty() && !table.isMapped('A') && !table.driveOf(normalised(startFolder))) {
+    if (!startFolder.empty() && !table.isMapped('A') &&
+        (IsInstallationDisk(startFolder) || !table.driveOf(table.locate(startFolder)))) {
         table.map('A', startFolder);
     }
     return table;
@@ -113,6 +120,35 @@ std::optional<char> DriveTable::driveOf(const fs::path& host) const {
         }
     }
     return best;
+}
+
+fs::path DriveTable::locate(const fs::path& folder) const {
+    const fs::path canonical = normalised(folder);
+    if (driveOf(canonical)) {
+        return canonical;
+    }
+    const fs::path given = fs::absolute(folder).lexically_normal();
+    std::vector<fs::path> names;
+    for (const auto& name : given.relative_path()) {
+        if (!name.empty()) {
+            names.push_back(name);
+        }
+    }
+    // Resolve all but the last `kept` names, keep those as spelt.
+    for (std::size_t kept = 1; kept <= names.size(); ++kept) {
+        fs::path leading = given.root_path();
+        for (std::size_t i = 0; i + kept < names.size(); ++i) {
+            leading /= names[i];
+        }
+        fs::path candidate = normalised(leading);
+        for (std::size_t i = names.size() - kept; i < names.size(); ++i) {
+            candidate /= names[i];
+        }
+        if (driveOf(candidate)) {
+            return candidate;
+        }
+    }
+    return canonical;
 }
 
 std::optional<std::string> DriveTable::toDos(const fs::path& host) const {

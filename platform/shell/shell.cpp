@@ -25,7 +25,8 @@ bool openWithDesktop(const QString& hostFile, const QString& hostFolder) {
 }  // namespace
 
 QString GetModuleFileName(const QString& productFileName) {
-    const auto folder = dos::defaultDos().toDos(dos::executableFolder());
+    const auto& drives = dos::defaultDos().drives();
+    const auto folder = drives.toDos(drives.locate(dos::executableFolder()));
     if (!folder) {
         return {};
     }

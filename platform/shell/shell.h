@@ -13,6 +13,7 @@ namespace shell {
 
 // The running program's full DOS path: its executable's folder through the drive table, then
 // "\" and productFileName ("A:\Setup.exe" when started from the installation disk folder).
+// The folder is located on the drives by DriveTable::locate.
 // Empty when the folder lies on no drive.
 QString GetModuleFileName(const QString& productFileName);
 
