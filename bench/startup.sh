@@ -1,56 +1,45 @@
 #!/usr/bin/env bash
-# Start-up to the shown main window, and peak memory, of the trainer against a bare Qt
-# Widgets window with one label, side by side in one run under Xvfb.
-#   bash bench/startup.sh [build-dir] [runs]
+# Start-up of the trainer to its main window painted and quiet, without and with a learner
+# file (then the log-in dialog comes first), and peak memory, against a bare Qt Widgets
+# window with one label: side by side in one run, pinned to the same cores, interleaved.
+#   bash bench/startup.sh [build-dir] [rounds]      (BENCH_CPUS=2,3 picks the cores)
 set -euo pipefail
+source "$(dirname "$0")/lib.sh"
+bench_session "$0" "$@"
 build=${1:-build}
-runs=${2:-20}
-bin=$(cd "$build/bin" && pwd)
-
-if [ -z "${DISPLAY:-}" ]; then
-    exec xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" "$@"
-fi
-# A desktop session has a session bus; without one, the first accessible name makes Qt's
-# accessibility bridge try to autolaunch a bus, which no user's start-up pays.
-if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ]; then
-    exec dbus-run-session -- bash "$0" "$@"
-fi
+rounds=${2:-20}
+BENCH_BIN=$(cd "$build/bin" && pwd)
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+# A throwaway home, the same for every program, warmed up by the first round.
+export HOME=$work/home XDG_CACHE_HOME=$work/home/.cache
+mkdir -p "$HOME" "$work/plain" "$work/learner"
+"$BENCH_BIN/bench_learner_file" "$work/learner/kubos.cfg"
 
-# Prints "milliseconds-to-window peak-kB" for one start of $1 whose window is titled $2.
-measure() {
-    local program=$1 title=$2 start end pid hwm
-    start=$(date +%s%N)
-    (cd "$work" && exec "$program") >/dev/null 2>&1 &
-    pid=$!
-    # Poll finely: xdotool's own --sync waits half a second between looks.
-    until xdotool search --onlyvisible --name "^$title\$" >/dev/null 2>&1; do
-        sleep 0.002
-    done
-    end=$(date +%s%N)
-    sleep 0.3  # let the first paint settle before reading the peak
-    hwm=$(awk '/VmHWM/ {print $2}' "/proc/$pid/status")
-    kill "$pid"
-    wait "$pid" 2>/dev/null || true
-    echo "$(( (end - start) / 1000000 )) $hwm"
+# One round: each program once, "ms peak-kB" appended to its file.
+round() {
+    (cd "$work/plain" && quiet --wait Bare -- "$BENCH_BIN/bench_bare_window") >>"$1/bare"
+    (cd "$work/plain" && quiet --wait Kubos -- "$BENCH_BIN/kubos") >>"$1/kubos"
+    (cd "$work/learner" && quiet --wait "Log In" -- "$BENCH_BIN/kubos") >>"$1/login"
 }
 
-median() { sort -n | awk '{a[NR]=$1} END {print (NR % 2) ? a[(NR+1)/2] : (a[NR/2] + a[NR/2+1]) / 2}'; }
-
-: >"$work/bare" ; : >"$work/kubos"
-for ((i = 0; i < runs; i++)); do
-    measure "$bin/bench_bare_window" Bare >>"$work/bare"
-    measure "$bin/kubos" Kubos >>"$work/kubos"
+mkdir -p "$work/warm" "$work/runs"
+round "$work/warm"
+for ((i = 0; i < rounds; i++)); do
+    round "$work/runs"
 done
 
-bare_ms=$(cut -d' ' -f1 "$work/bare" | median)
-kubos_ms=$(cut -d' ' -f1 "$work/kubos" | median)
-bare_kb=$(cut -d' ' -f2 "$work/bare" | median)
-kubos_kb=$(cut -d' ' -f2 "$work/kubos" | median)
-printf 'runs: %d (medians)\n' "$runs"
-printf 'start-up  bare %6s ms   kubos %6s ms   ratio %.2f (target <= 1.5)\n' \
-    "$bare_ms" "$kubos_ms" "$(echo "$kubos_ms / $bare_ms" | bc -l)"
-printf 'peak RSS  bare %6s kB   kubos %6s kB   ratio %.2f (target <= 1.3)\n' \
-    "$bare_kb" "$kubos_kb" "$(echo "$kubos_kb / $bare_kb" | bc -l)"
+r=$work/runs
+bare=$(median_of "$r/bare" 1)
+kubos=$(median_of "$r/kubos" 1)
+login=$(median_of "$r/login" 1)
+printf 'rounds: %d on cores %s (medians; painted and quiet)\n' "$rounds" "$(bench_cpus)"
+printf 'start-up            bare %6s ms   kubos %6s ms   ratio %.2f (target <= 1.2)\n' \
+    "$bare" "$kubos" "$(ratio "$kubos" "$bare")"
+printf 'start-up to log-in  bare %6s ms   kubos %6s ms   ratio %.2f (target <= 1.25)\n' \
+    "$bare" "$login" "$(ratio "$login" "$bare")"
+bare_kb=$(median_of "$r/bare" 2)
+kubos_kb=$(median_of "$r/kubos" 2)
+printf 'peak RSS            bare %6s kB   kubos %6s kB   ratio %.2f (target <= 1.3)\n' \
+    "$bare_kb" "$kubos_kb" "$(ratio "$kubos_kb" "$bare_kb")"

@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# F1 in the trainer's main window, and Help > Instructions, to the help topic painted and
+# quiet, against a bare window whose F1 opens a minimal Qt help window on the same help file
+# at the same topic: side by side in one run, pinned to the same cores, interleaved.
+#   bash bench/help.sh [build-dir] [rounds]      (BENCH_CPUS=2,3 picks the cores)
+set -euo pipefail
+source "$(dirname "$0")/lib.sh"
+bench_session "$0" "$@"
+build=${1:-build}
+rounds=${2:-20}
+BENCH_BIN=$(cd "$build/bin" && pwd)
+help_file=$BENCH_BIN/KUBOS~SU.HLP
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+export HOME=$work/home XDG_CACHE_HOME=$work/home/.cache
+mkdir -p "$HOME" "$work/plain"
+cd "$work/plain"
+
+# One round: "start-ms help-ms peak-kB" appended to each file. F1 in the fresh main window
+# asks for the topic of its controls.
+round() {
+    quiet --wait Bare --key F1 --wait "Bare Help" -- \
+        "$BENCH_BIN/bench_bare_help" "$help_file" kubos_controls >>"$1/bare"
+    quiet --wait Kubos --key F1 --wait "Kubos Help" -- "$BENCH_BIN/kubos" >>"$1/f1"
+    quiet --wait Kubos --key alt+h --idle --key i --wait "Kubos Help" -- \
+        "$BENCH_BIN/kubos" >>"$1/instructions"
+}
+
+mkdir -p "$work/warm" "$work/runs"
+round "$work/warm"
+for ((i = 0; i < rounds; i++)); do
+    round "$work/runs"
+done
+
+r=$work/runs
+bare=$(median_of "$r/bare" 2)
+f1=$(median_of "$r/f1" 2)
+instructions=$(median_of "$r/instructions" 2)
+printf 'rounds: %d on cores %s (medians; from the key to the topic painted and quiet)\n' \
+    "$rounds" "$(bench_cpus)"
+printf 'F1                   bare %6s ms   kubos %6s ms   ratio %.2f (target <= 1.3)\n' \
+    "$bare" "$f1" "$(ratio "$f1" "$bare")"
+printf 'Help > Instructions  bare %6s ms   kubos %6s ms   ratio %.2f\n' \
+    "$bare" "$instructions" "$(ratio "$instructions" "$bare")"
