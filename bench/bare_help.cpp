@@ -9,7 +9,6 @@
 #include <QLabel>
 #include <QStandardPaths>
 #include <QTextBrowser>
-#include <QTextDocument>
 
 namespace {
 
@@ -22,11 +21,7 @@ class Browser final : public QTextBrowser {
         if (url.scheme() != QLatin1String("qthelp")) {
             return QTextBrowser::loadResource(type, name);
         }
-        const QByteArray content = engine_.fileData(url);
-        if (type == QTextDocument::HtmlResource || type == QTextDocument::StyleSheetResource) {
-            return QString::fromUtf8(content);
-        }
-        return content;
+        return engine_.fileData(url);
     }
 
   private:

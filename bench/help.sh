@@ -27,11 +27,7 @@ round() {
         "$BENCH_BIN/kubos" >>"$1/instructions"
 }
 
-mkdir -p "$work/warm" "$work/runs"
-round "$work/warm"
-for ((i = 0; i < rounds; i++)); do
-    round "$work/runs"
-done
+run_rounds "$rounds" "$work"
 
 r=$work/runs
 bare=$(median_of "$r/bare" 2)

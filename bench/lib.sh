@@ -37,6 +37,15 @@ quiet() {
     echo "$out"
 }
 
+# Runs the caller's `round DIR` once into $2/warm, then $1 times into $2/runs.
+run_rounds() {
+    mkdir -p "$2/warm" "$2/runs"
+    round "$2/warm"
+    for ((i = 0; i < $1; i++)); do
+        round "$2/runs"
+    done
+}
+
 median() { sort -g | awk '{a[NR]=$1} END {print (NR % 2) ? a[(NR+1)/2] : (a[NR/2] + a[NR/2+1]) / 2}'; }
 
 # Column $2 of file $1, median.

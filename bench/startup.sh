@@ -24,11 +24,7 @@ round() {
     (cd "$work/learner" && quiet --wait "Log In" -- "$BENCH_BIN/kubos") >>"$1/login"
 }
 
-mkdir -p "$work/warm" "$work/runs"
-round "$work/warm"
-for ((i = 0; i < rounds; i++)); do
-    round "$work/runs"
-done
+run_rounds "$rounds" "$work"
 
 r=$work/runs
 bare=$(median_of "$r/bare" 1)
