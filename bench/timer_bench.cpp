@@ -79,13 +79,13 @@ int main(int argc, char* argv[]) {
     QApplication::exec();
 
     std::vector<double> periods;
-    std::vector<double> drift;
     for (std::size_t i = 1; i < stamps.size(); ++i) {
         periods.push_back(static_cast<double>(stamps[i] - stamps[i - 1]) / 1e6);
-        // Lateness against the ideal schedule from the start of the run.
-        drift.push_back(
-            std::max(0.0, static_cast<double>(stamps[i]) / 1e6 - 100.0 * static_cast<double>(i)));
     }
+    // Against the ideal schedule from Start, where stamps[i] is tick i + 1, due at
+    // (i + 1) x 100 ms; early ticks give a negative drift.
+    const double drift =
+        static_cast<double>(stamps.back()) / 1e6 - 100.0 * static_cast<double>(stamps.size());
     double sum = 0;
     for (double p : periods) {
         sum += p;
@@ -101,7 +101,7 @@ int main(int argc, char* argv[]) {
                 sum / static_cast<double>(periods.size()));
     std::printf("99th percentile tick lateness: %.3f ms (target under 10 ms)\n",
                 jitter[jitter.size() * 99 / 100]);
-    std::printf("drift from the ideal schedule at the last tick: %.3f ms\n", drift.back());
+    std::printf("drift from the ideal schedule at the last tick: %+.3f ms\n", drift);
     std::printf("CPU while running: %.3f s = %.2f %% of one core (target under 2 %%)\n", runCpu,
                 100.0 * runCpu / seconds);
     std::printf("CPU while idle:    %.3f s = %.2f %% of one core\n", idleCpu,
