@@ -2,6 +2,10 @@
 # product names, and the hidden label file that makes the folder drive A: for a program
 # started from it (platform/dos). Built on request: cmake --build build --target disk
 #
+# The programs and libraries go on the disk stripped, so it fits a 1.44 MB floppy as it once
+# did; their debug information stays in build/debug (see cmake/split_debug.cmake), where a
+# debugger finds it for a crash of the disk's or an installed copy's programs.
+#
 # The other product files come from targets of other folders, so the disk is put together
 # once every folder has been read.
 # Kept in the cache: the deferred call runs in the top folder's scope.
@@ -9,6 +13,8 @@ set(KUBOS_README ${CMAKE_CURRENT_SOURCE_DIR}/Readme.txt CACHE INTERNAL "The read
 set(KUBOS_DISK_LABEL ${CMAKE_CURRENT_SOURCE_DIR}/disk_label.txt CACHE INTERNAL "The disk label")
 # The label's name on the disk, as the platform looks for it.
 set(KUBOS_DISK_LABEL_NAME .kubos-disk CACHE INTERNAL "The disk label's file name")
+
+set(KUBOS_DEBUG_DIR ${CMAKE_BINARY_DIR}/debug CACHE INTERNAL "Debug files of the disk")
 
 function(kubos_installation_disk)
     set(disk ${CMAKE_BINARY_DIR}/disk)
@@ -37,13 +43,22 @@ function(kubos_installation_disk)
             list(APPEND missing "${name} (target ${target})")
             continue()
         endif()
+        set(type)
         if(target)
             list(APPEND depends ${target})
+            get_target_property(type ${target} TYPE)
             if(NOT file)
                 set(file $<TARGET_FILE:${target}>)
             endif()
         endif()
-        list(APPEND commands COMMAND ${CMAKE_COMMAND} -E copy ${file} ${disk}/${name})
+        if(type MATCHES "^(EXECUTABLE|SHARED_LIBRARY|MODULE_LIBRARY)$")
+            list(APPEND commands COMMAND ${CMAKE_COMMAND}
+                -DFROM=${file} -DTO=${disk}/${name} -DDEBUG_DIR=${KUBOS_DEBUG_DIR}
+                -DOBJCOPY=${CMAKE_OBJCOPY} -DREADELF=${CMAKE_READELF}
+                -P ${CMAKE_SOURCE_DIR}/cmake/split_debug.cmake)
+        else()
+            list(APPEND commands COMMAND ${CMAKE_COMMAND} -E copy ${file} ${disk}/${name})
+        endif()
     endforeach()
     if(missing)
         list(JOIN missing ", " missing)
