@@ -61,15 +61,22 @@ void CheckAccepted(learners::RecordBytes bytes, const UserRecord& record) {
     Check(record.UserNameLength <= learners::kUserNameCapacity, "accepted a name over 30 bytes");
     Check(record.LastCompleted >= 0 && record.LastCompleted <= learners::kHighestExercise,
           "accepted a level outside 0 to 6");
-    Check(std::isfinite(record.RecordDate) && record.RecordDate >= 0,
-          "accepted a date that is no day");
+    // Any date is usable: one that names no day decodes as 0/0/0, and the day rule holds.
+    const learners::Date stored = learners::DecodeDayNumber(record.RecordDate);
+    Check(stored == learners::Date{} || (stored.Year >= 1 && stored.Year <= 9999),
+          "a stored date decodes outside the years 1 to 9999");
+    Check(record.RecordDate >= 1.0 || stored == learners::Date{},
+          "a date of 0 or less does not decode as 0/0/0");
+    learners::NewUserAllowed(record.RecordDate, {2024, 6, 1});
 
     // The name as shown is the name saved again: every byte decodes and encodes back.
     const std::u32string name = learners::UserNameText(record);
     Check(name.size() == record.UserNameLength, "the name text has another length than stored");
     UserRecord again = record;
     Check(learners::SetUserName(again, name), "the name read cannot be stored again");
-    Check(again == record, "storing the name read changes the record");
+    // Compared as bytes: a stored NaN date is never equal to itself.
+    Check(learners::SerialiseUserRecord(again) == bytes,
+          "storing the name read changes the record");
 }
 
 }  // namespace
@@ -105,7 +112,8 @@ void LearnerRecord(Input data) {
     }
     // Bytes after the record do not matter.
     Check(error.has_value() == parsed->has_value(), "loading and parsing disagree");
-    Check(loaded == parsedRecord, "loading gives another record than parsing");
+    Check(learners::SerialiseUserRecord(loaded) == learners::SerialiseUserRecord(parsedRecord),
+          "loading gives another record than parsing");
     if (error) {
         Check(error->kind == (*parsed)->kind, "loading and parsing refuse differently");
     }

@@ -1,5 +1,6 @@
 #include "day_number.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace learners {
@@ -49,7 +50,9 @@ Date DecodeDayNumber(double value) {
 }
 
 std::int64_t DayGap(double recordDate, Date today) {
-    const double stored = recordDate >= 1.0 ? std::floor(recordDate) : 0.0;
+    // A stored value naming no day counts as day 0; one past the last day as after today.
+    const double stored =
+        recordDate >= 1.0 ? std::floor(std::min(recordDate, kLastDayNumber + 1.0)) : 0.0;
     return DayNumberOf(today) - static_cast<std::int64_t>(stored);
 }
 

@@ -136,10 +136,7 @@ std::optional<FileError> ParseUserRecord(std::span<const std::uint8_t, kUserReco
                                              std::to_string(read.LastCompleted) +
                                              ", not one of 0 to 6");
     }
-    if (!std::isfinite(read.RecordDate) || read.RecordDate < 0 ||
-        read.RecordDate >= kLastDayNumber + 1.0) {
-        return notALearnerFile(fileName, "its date is not a day between the years 1 and 9999");
-    }
+    // Any stored date is usable: one that names no day reads as 0/0/0, an old record.
     record = read;
     return std::nullopt;
 }
@@ -150,9 +147,17 @@ bool UserFileExists(const std::filesystem::path& path) {
 }
 
 std::optional<FileError> LoadUserRecord(const std::filesystem::path& path, UserRecord& record) {
-    Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    // Non-blocking, so a named pipe in the file's place cannot hold up the start.
+    Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
     if (file.get() < 0) {
         return FileErrorFromErrno(errno);
+    }
+    struct stat info {};
+    if (::fstat(file.get(), &info) != 0) {
+        return FileErrorFromErrno(errno);
+    }
+    if (!S_ISREG(info.st_mode)) {
+        return notALearnerFile(path.filename().string(), "it is not an ordinary file");
     }
     RecordBytes bytes{};
     std::size_t got = 0;
@@ -194,15 +199,101 @@ SaveSteps RealSaveSteps() {
     return steps;
 }
 
+namespace {
+
+// Reads the whole file behind `fd` from its start; false when it cannot.
+bool readAll(int fd, std::string& content) {
+    content.clear();
+    char buffer[4096];
+    for (off_t at = 0;;) {
+        const ssize_t n = ::pread(fd, buffer, sizeof buffer, at);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n < 0) {
+            return false;
+        }
+        if (n == 0) {
+            return true;
+        }
+        content.append(buffer, static_cast<std::size_t>(n));
+        at += n;
+    }
+}
+
+// Puts `content` back as the whole file, as far as the disk lets it.
+void restore(int fd, const std::string& content) {
+    std::size_t done = 0;
+    while (done < content.size()) {
+        const ssize_t n =
+            ::pwrite(fd, content.data() + done, content.size() - done, static_cast<off_t>(done));
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0) {
+            break;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    if (::ftruncate(fd, static_cast<off_t>(content.size())) == 0) {
+        ::fsync(fd);
+    }
+}
+
+// A folder that takes no new file still lets a writable learner file be rewritten where
+// it stands. The old content is kept in memory and put back if the write fails.
+std::optional<FileError> rewriteInPlace(const std::filesystem::path& path, const RecordBytes& bytes,
+                                        const SaveSteps& steps) {
+    Descriptor file(::open(path.c_str(), O_RDWR | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
+    if (file.get() < 0) {
+        return FileErrorFromErrno(errno);
+    }
+    struct stat info {};
+    if (::fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode)) {
+        return FileErrorFromErrno(EACCES);
+    }
+    std::string old;
+    if (!readAll(file.get(), old)) {
+        return FileErrorFromErrno(errno);
+    }
+    int error = ::lseek(file.get(), 0, SEEK_SET) == 0 ? 0 : errno;
+    if (error == 0) {
+        error = steps.write(file.get(), bytes.data(), bytes.size());
+    }
+    if (error == 0 && ::ftruncate(file.get(), static_cast<off_t>(bytes.size())) != 0) {
+        error = errno;
+    }
+    if (error == 0 && ::fsync(file.get()) != 0) {
+        error = errno;
+    }
+    if (error != 0) {
+        restore(file.get(), old);
+        return FileErrorFromErrno(error);
+    }
+    error = file.close();
+    return error == 0 ? std::nullopt : std::optional(FileErrorFromErrno(error));
+}
+
+}  // namespace
+
 std::optional<FileError> SaveUserRecord(const std::filesystem::path& path, const UserRecord& record,
                                         const SaveSteps& steps) {
+    const RecordBytes bytes = SerialiseUserRecord(record);
+    // A learner file the user may not write is refused, not replaced behind its back.
+    const bool exists = ::access(path.c_str(), F_OK) == 0;
+    if (exists && ::access(path.c_str(), W_OK) != 0) {
+        return FileErrorFromErrno(errno);
+    }
     // mkstemp makes the file 0600: it holds the PIN.
     std::string temporary = (path.parent_path() / (path.filename().string() + ".XXXXXX")).string();
     Descriptor file(::mkstemp(temporary.data()));
     if (file.get() < 0) {
-        return FileErrorFromErrno(errno);
+        const int error = errno;
+        if (exists && (error == EACCES || error == EPERM)) {
+            return rewriteInPlace(path, bytes, steps);
+        }
+        return FileErrorFromErrno(error);
     }
-    const RecordBytes bytes = SerialiseUserRecord(record);
     int error = steps.write(file.get(), bytes.data(), bytes.size());
     if (error == 0) {
         error = file.close();

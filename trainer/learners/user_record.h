@@ -69,6 +69,7 @@ std::optional<FileError> ParseUserRecord(std::span<const std::uint8_t, kUserReco
 // Whether the learner file exists.
 bool UserFileExists(const std::filesystem::path& path);
 // Reads the first 47 bytes of the file into `record`; on failure `record` is untouched.
+// Anything but an ordinary file (a folder, a pipe, a device) is refused as no learner file.
 [[nodiscard]] std::optional<FileError> LoadUserRecord(const std::filesystem::path& path,
                                                       UserRecord& record);
 
@@ -82,7 +83,9 @@ SaveSteps RealSaveSteps();
 
 // Writes exactly 47 bytes: a new file beside the old one, readable and writable by its
 // owner only, then put in the old one's place, so a failed save leaves the previous
-// record as it was.
+// record as it was. A file the user may not write is refused ("File access denied");
+// in a folder that takes no new file, a writable file is rewritten where it stands and
+// its old content put back if that fails.
 [[nodiscard]] std::optional<FileError> SaveUserRecord(const std::filesystem::path& path,
                                                       const UserRecord& record,
                                                       const SaveSteps& steps = RealSaveSteps());

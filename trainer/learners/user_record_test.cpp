@@ -1,13 +1,17 @@
 #include "user_record.h"
 
+#include "ordinary_user.h"
+
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/types.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cmath>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <vector>
 
@@ -69,7 +73,6 @@ class LearnerFile : public testing::Test {
         return static_cast<std::size_t>(
             std::distance(fs::directory_iterator(dir_), fs::directory_iterator()));
     }
-    static bool runningAsRoot() { return ::geteuid() == 0; }
 
     fs::path dir_;
     fs::path file_;
@@ -156,58 +159,152 @@ TEST_P(RefusedFile, IsRefusedWithAMessageAndLeftAsItWas) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, RefusedFile,
-    testing::Values(
-        BadFile{"empty", {}, FileError::Kind::ReadBeyondEnd, "Read beyond end of file"},
-        BadFile{"short", Bytes(kGolden.begin(), kGolden.end() - 1), FileError::Kind::ReadBeyondEnd,
-                "Read beyond end of file"},
-        BadFile{"nameTooLong", goldenWith(0, {31}), FileError::Kind::NotALearnerFile,
-                "kubos.cfg was not written by Kubos: its name is 31 characters long"},
-        BadFile{"levelSeven", goldenWith(35, {7, 0}), FileError::Kind::NotALearnerFile,
-                "kubos.cfg was not written by Kubos: its last exercise completed is 7"},
-        BadFile{"levelNegative", goldenWith(35, {0xFF, 0xFF}), FileError::Kind::NotALearnerFile,
-                "completed is -1"},
-        BadFile{"dateNotANumber", goldenDated(std::nan("")), FileError::Kind::NotALearnerFile,
-                "its date"},
-        BadFile{"dateInfinite", goldenDated(HUGE_VAL), FileError::Kind::NotALearnerFile,
-                "its date"},
-        BadFile{"dateNegative", goldenDated(-1.0), FileError::Kind::NotALearnerFile, "its date"},
-        BadFile{"dateAbsurd", goldenDated(1e12), FileError::Kind::NotALearnerFile, "its date"}),
+    testing::Values(BadFile{"empty", {}, FileError::Kind::ReadBeyondEnd, "Read beyond end of file"},
+                    BadFile{"short", Bytes(kGolden.begin(), kGolden.end() - 1),
+                            FileError::Kind::ReadBeyondEnd, "Read beyond end of file"},
+                    BadFile{"nameTooLong", goldenWith(0, {31}), FileError::Kind::NotALearnerFile,
+                            "kubos.cfg was not written by Kubos: its name is 31 characters long"},
+                    BadFile{"levelSeven", goldenWith(35, {7, 0}), FileError::Kind::NotALearnerFile,
+                            "kubos.cfg was not written by Kubos: its last exercise completed is 7"},
+                    BadFile{"levelNegative", goldenWith(35, {0xFF, 0xFF}),
+                            FileError::Kind::NotALearnerFile, "completed is -1"},
+                    BadFile{"levelNegativeWord", goldenWith(35, {0x00, 0x80}),
+                            FileError::Kind::NotALearnerFile, "completed is -32768"}),
     [](const auto& row) { return std::string(row.param.name); });
 
-TEST_F(LearnerFile, MissingFileOrAFolderIsReported) {
-    UserRecord r;
-    auto error = LoadUserRecord(file_, r);
-    ASSERT_TRUE(error.has_value());
-    EXPECT_EQ(error->text, "File not found");
-    fs::create_directory(file_);
-    error = LoadUserRecord(file_, r);
-    ASSERT_TRUE(error.has_value());
-    EXPECT_NE(error->kind, FileError::Kind::NotALearnerFile);
-    EXPECT_EQ(r, UserRecord{});
+// Only the name length and the level make a file unusable: a date that names no day reads
+// as 0/0/0, so the record counts as old.
+TEST_F(LearnerFile, AnyStoredDateIsAccepted) {
+    for (const double date : {0.0, -1.0, -1e300, std::nan(""), HUGE_VAL, -HUGE_VAL, 1e12}) {
+        write(goldenDated(date));
+        UserRecord r;
+        ASSERT_EQ(LoadUserRecord(file_, r), std::nullopt) << date;
+        EXPECT_EQ(r.LastCompleted, 3);
+        EXPECT_TRUE(NewUserAllowed(r.RecordDate, {2024, 6, 1})) << date;
+        if (!(date >= 1.0)) {
+            EXPECT_EQ(DecodeDayNumber(r.RecordDate), Date{}) << date;
+        }
+    }
 }
 
-TEST_F(LearnerFile, UnreadableFileIsAccessDenied) {
-    if (runningAsRoot()) {
-        GTEST_SKIP() << "root reads any file";
-    }
-    write(kGolden);
-    fs::permissions(file_, fs::perms::none);
+TEST_F(LearnerFile, MissingFileIsNotFound) {
     UserRecord r;
     const auto error = LoadUserRecord(file_, r);
     ASSERT_TRUE(error.has_value());
-    EXPECT_EQ(error->text, "File access denied");
+    EXPECT_EQ(error->text, "File not found");
+    EXPECT_EQ(r, UserRecord{});
 }
 
-TEST_F(LearnerFile, SaveIntoAReadOnlyFolderKeepsThePreviousRecord) {
-    if (runningAsRoot()) {
-        GTEST_SKIP() << "root writes into any folder";
+// A folder, a named pipe or a device in the learner file's place is refused at once,
+// naming the file; a pipe that nobody writes must not hold up the start.
+TEST_F(LearnerFile, AnythingButAnOrdinaryFileIsRefused) {
+    const std::vector<std::pair<const char*, std::function<void()>>> makers = {
+        {"folder", [&] { fs::create_directory(file_); }},
+        {"pipe", [&] { ASSERT_EQ(::mkfifo(file_.c_str(), 0600), 0); }},
+        {"device", [&] { fs::create_symlink("/dev/null", file_); }},
+    };
+    for (const auto& [what, make] : makers) {
+        fs::remove_all(file_);
+        make();
+        UserRecord r;
+        const auto error = LoadUserRecord(file_, r);
+        ASSERT_TRUE(error.has_value()) << what;
+        EXPECT_EQ(error->kind, FileError::Kind::NotALearnerFile) << what;
+        EXPECT_EQ(error->text, "kubos.cfg was not written by Kubos: it is not an ordinary file.")
+            << what;
+        EXPECT_EQ(r, UserRecord{});
     }
-    write(kGolden);
-    fs::permissions(dir_, fs::perms::owner_read | fs::perms::owner_exec);
-    const auto error = SaveUserRecord(file_, UserRecord{});
-    ASSERT_TRUE(error.has_value());
-    EXPECT_EQ(error->text, "File access denied");
-    EXPECT_EQ(read(), kGolden);
+}
+
+// Root reads and writes everything, so these run as an ordinary user in a folder of its own.
+class LearnerFileAsUser : public testing::Test {
+  protected:
+    void asUser(const std::function<void(const fs::path& dir, const fs::path& file)>& body) {
+        EXPECT_EQ(ordinary_user::run(
+                      [&] {
+                          const fs::path dir = fs::temp_directory_path() / "learner";
+                          fs::create_directory(dir);
+                          body(dir, dir / kUserFileName);
+                      },
+                      ::testing::Test::HasFailure),
+                  "");
+    }
+    static void put(const fs::path& file, const Bytes& bytes) {
+        std::ofstream out(file, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(bytes.data()),
+                  static_cast<std::streamsize>(bytes.size()));
+    }
+    static Bytes get(const fs::path& file) {
+        std::ifstream in(file, std::ios::binary);
+        return Bytes(std::istreambuf_iterator<char>(in), {});
+    }
+    static constexpr fs::perms kReadOnlyFolder = fs::perms::owner_read | fs::perms::owner_exec;
+};
+
+TEST_F(LearnerFileAsUser, UnreadableFileIsAccessDenied) {
+    asUser([](const fs::path&, const fs::path& file) {
+        put(file, kGolden);
+        fs::permissions(file, fs::perms::none);
+        UserRecord r;
+        const auto error = LoadUserRecord(file, r);
+        ASSERT_TRUE(error.has_value());
+        EXPECT_EQ(error->text, "File access denied");
+        EXPECT_EQ(r, UserRecord{});
+    });
+}
+
+TEST_F(LearnerFileAsUser, ReadOnlyFileIsRefusedAndKept) {
+    asUser([](const fs::path&, const fs::path& file) {
+        put(file, kGolden);
+        fs::permissions(file, fs::perms::owner_read);
+        const auto error = SaveUserRecord(file, UserRecord{});
+        ASSERT_TRUE(error.has_value());
+        EXPECT_EQ(error->text, "File access denied");
+        fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+        EXPECT_EQ(get(file), kGolden);
+    });
+}
+
+TEST_F(LearnerFileAsUser, WritableFileInAReadOnlyFolderIsRewrittenInPlace) {
+    asUser([](const fs::path& dir, const fs::path& file) {
+        put(file, Bytes(60, 7));
+        fs::permissions(dir, kReadOnlyFolder);
+        EXPECT_EQ(SaveUserRecord(file, goldenRecord()), std::nullopt);
+        EXPECT_EQ(get(file), kGolden);
+        fs::permissions(dir, fs::perms::owner_all);
+    });
+}
+
+TEST_F(LearnerFileAsUser, FailedRewriteInPlacePutsTheOldRecordBack) {
+    asUser([](const fs::path& dir, const fs::path& file) {
+        Bytes longer = kGolden;
+        longer.insert(longer.end(), {1, 2, 3});
+        put(file, longer);
+        fs::permissions(dir, kReadOnlyFolder);
+        SaveSteps steps = RealSaveSteps();
+        const auto realWrite = steps.write;
+        // Half the new record reaches the file before the disk fills up.
+        steps.write = [&](int fd, const std::uint8_t* data, std::size_t size) {
+            realWrite(fd, data, size / 2);
+            return ENOSPC;
+        };
+        const auto error = SaveUserRecord(file, UserRecord{}, steps);
+        ASSERT_TRUE(error.has_value());
+        EXPECT_EQ(error->text, "Disk full");
+        EXPECT_EQ(get(file), longer);
+        fs::permissions(dir, fs::perms::owner_all);
+    });
+}
+
+TEST_F(LearnerFileAsUser, NoFileInAReadOnlyFolderIsAccessDenied) {
+    asUser([](const fs::path& dir, const fs::path& file) {
+        fs::permissions(dir, kReadOnlyFolder);
+        const auto error = SaveUserRecord(file, UserRecord{});
+        ASSERT_TRUE(error.has_value());
+        EXPECT_EQ(error->text, "File access denied");
+        EXPECT_FALSE(fs::exists(file));
+        fs::permissions(dir, fs::perms::owner_all);
+    });
 }
 
 struct FailedStep {
