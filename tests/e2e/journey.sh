@@ -1,18 +1,43 @@
 #!/usr/bin/env bash
-# journey.sh DISK_DIR SERVICE_DIR: a learner's whole journey with the real programs.
+# journey.sh [OPTIONS] BUILD_DIR: a learner's whole journey with the real programs.
 # Installs from the installation disk with the program group, plays exercise 1 until it is
 # completed, saves as a new learner, logs in again, and un-installs, checking on the way what
-# a user would see: window titles, the texts of message boxes and the files left behind.
+# a user would see: window titles, the texts of message boxes, the files left behind, and
+# every icon of the group started as a desktop launcher starts it (GLib's own reading of the
+# entry: Exec split and Path as the working folder).
 #
-# Runs on its own Xvfb, in a throwaway home with drive C: in a temporary folder, on a private
-# session bus where progman is activated from SERVICE_DIR. Message boxes are read through
-# the platform's box log and answered with real key presses. On failure it prints what it
-# saw and leaves journey-failure.png in the current folder.
+# Options:
+#   --default-drives   no drive settings: drive C: is the (throwaway) home folder, menus go
+#                      where a desktop keeps them, and progman is installed into ~/.local as
+#                      the README says, so the session bus finds it there
+#   --from build       setup runs in BUILD_DIR/disk (the default)
+#   --from prefix      the disk as `cmake --install --prefix ~/.local` places it, started
+#                      through the "Kubos Setup" desktop entry
+#   --from home-copy   a copy of the disk in a build tree under the home folder, started as
+#                      `cd .../disk && ./Setup.exe`
+#   --dir TEXT         the directory typed into setup (default: setup's own c:\kubos)
+#   --short            the trainer is started and left, not played
+#
+# Runs on its own Xvfb, in a throwaway home, on a private session bus. Message boxes are read
+# through the platform's box log and answered with real key presses. On failure it prints
+# what it saw and leaves journey-failure.png in the current folder; with JOURNEY_SHOTS=1 it
+# leaves a screenshot of every step there.
 set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
 
 if [ "${1:-}" != --inside ]; then
-    disk=$(cd "$1" && pwd)
-    services=$(cd "$2" && pwd)
+    drives=temp from=build dir='c:\kubos' short=0
+    while [ $# -gt 1 ]; do
+        case $1 in
+        --default-drives) drives=default ;;
+        --from) from=$2 && shift ;;
+        --dir) dir=$2 && shift ;;
+        --short) short=1 ;;
+        *) echo "journey.sh: unknown option $1" >&2 && exit 2 ;;
+        esac
+        shift
+    done
+    build=$(cd "$1" && pwd)
     root=$(mktemp -d "${TMPDIR:-/tmp}/kubos-journey-XXXXXX")
     xvfb_pid=
     cleanup() {
@@ -20,9 +45,8 @@ if [ "${1:-}" != --inside ]; then
         rm -rf "$root"
     }
     trap cleanup EXIT
-    mkdir -p "$root/home" "$root/data/dbus-1/services" "$root/config" "$root/c"
+    mkdir -p "$root/home" "$root/bin"
     mkdir -m 700 "$root/run"
-    cp "$services"/*.service "$root/data/dbus-1/services/"
 
     # A display of our own: Xvfb picks a free number and writes it to fd 3.
     Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$root/display" \
@@ -34,12 +58,46 @@ if [ "${1:-}" != --inside ]; then
     done
     [ -s "$root/display" ] || { echo "Xvfb did not start"; cat "$root/xvfb.log"; exit 1; }
 
+    for v in $(compgen -e); do
+        case $v in KUBOS_* | XDG_* | DBUS_SESSION_BUS_ADDRESS | WAYLAND_DISPLAY) unset "$v" ;; esac
+    done
     export DISPLAY=":$(cat "$root/display")" QT_QPA_PLATFORM=xcb
-    export HOME="$root/home" XDG_DATA_HOME="$root/data" XDG_CONFIG_HOME="$root/config"
-    export XDG_DATA_DIRS=/usr/share XDG_RUNTIME_DIR="$root/run" KUBOS_DRIVE_C="$root/c"
-    export KUBOS_DIALOG_LOG="$root/boxes.log" JOURNEY_ROOT="$root" JOURNEY_DISK="$disk"
-    export JOURNEY_OUT="$PWD"
-    unset DBUS_SESSION_BUS_ADDRESS
+    export HOME="$root/home" XDG_RUNTIME_DIR="$root/run" KUBOS_DIALOG_LOG="$root/boxes.log"
+    if [ "$drives" = temp ]; then
+        mkdir -p "$root/data/dbus-1/services" "$root/config" "$root/c"
+        cp "$build"/share/dbus-1/services/*.service "$root/data/dbus-1/services/"
+        export XDG_DATA_HOME="$root/data" XDG_CONFIG_HOME="$root/config" XDG_DATA_DIRS=/usr/share
+        export KUBOS_DRIVE_C="$root/c"
+    else
+        # The bus daemon takes the home from the user database, not from HOME; with the
+        # throwaway home its default service folder is named for it, at the same place.
+        export XDG_DATA_HOME="$HOME/.local/share"
+        cmake --install "$build" --prefix "$HOME/.local" >"$root/install.txt" 2>&1 ||
+            { cat "$root/install.txt"; echo "cmake --install failed"; exit 1; }
+    fi
+    case $from in
+    build) disk="$build/disk" ;;
+    prefix) disk="$HOME/.local/share/kubos/disk" ;;
+    home-copy)
+        disk="$HOME/src/kubos/build/disk"
+        mkdir -p "$(dirname "$disk")"
+        cp -a "$build/disk" "$disk"
+        ;;
+    *) echo "journey.sh: --from build, prefix or home-copy" >&2 && exit 2 ;;
+    esac
+    # A harmless stand-in for the opener of documents: it notes where and with what it ran.
+    cat >"$root/bin/xdg-open" <<EOF
+#!/bin/sh
+{ pwd; printf '%s\n' "\$@"; } >"$root/xdg-open.log"
+EOF
+    chmod +x "$root/bin/xdg-open"
+    export PATH="$root/bin:$PATH"
+    # What the home holds before setup runs; afterwards it must hold the same.
+    (cd "$HOME" && find . ! -type d ! -path './.cache/*' | sort) >"$root/home-before"
+    (cd "$disk" && find . -type f -exec sha256sum {} + | sort) >"$root/disk-before"
+
+    export JOURNEY_ROOT="$root" JOURNEY_DISK="$disk" JOURNEY_FROM=$from JOURNEY_DIR=$dir
+    export JOURNEY_SHORT=$short JOURNEY_OUT="$PWD" JOURNEY_HERE="$here"
     # The bus gets the same environment, so the progman it starts sees the same drives.
     dbus-run-session -- "$0" --inside
     exit $?
@@ -48,28 +106,36 @@ fi
 root=$JOURNEY_ROOT
 disk=$JOURNEY_DISK
 boxes=$KUBOS_DIALOG_LOG
-installed="$KUBOS_DRIVE_C/kubos"
+drive_c=${KUBOS_DRIVE_C:-$HOME}
+# c:\my kubos is "$drive_c/my kubos"; setup names it C:\my kubos when it runs there.
+dos_dir=$JOURNEY_DIR
+rest=${dos_dir#?:\\}
+installed="$drive_c/${rest//\\//}"
+shown_dir="C:\\$rest"
 touch "$boxes"
 step=start
 pids=()
 
 say() { echo "[$(date +%T)] $*"; }
 
+# To stderr: callers read ids and pids from the standard output.
 fail() {
-    echo "FAILED at step '$step': $*"
-    echo "--- windows on the display:"
-    for w in $(xdotool search --onlyvisible --name '.' 2>/dev/null); do
-        echo "  $w '$(xdotool getwindowname "$w" 2>/dev/null)' $(xdotool getwindowgeometry "$w" 2>/dev/null | tr -s '\n ' ' ')"
-    done
-    echo "--- message boxes so far:"
-    sed 's/^/  /' "$boxes"
-    echo "--- files on drive C:"
-    (cd "$KUBOS_DRIVE_C" && find . | sed 's/^/  /')
-    for f in "$root"/*.out; do
-        [ -s "$f" ] && { echo "--- $(basename "$f"):"; sed 's/^/  /' "$f"; }
-    done
-    import -window root "$JOURNEY_OUT/journey-failure.png" 2>/dev/null &&
-        echo "screenshot: $JOURNEY_OUT/journey-failure.png"
+    {
+        echo "FAILED at step '$step': $*"
+        echo "--- windows on the display:"
+        for w in $(xdotool search --onlyvisible --name '.' 2>/dev/null); do
+            echo "  $w '$(xdotool getwindowname "$w" 2>/dev/null)' $(xdotool getwindowgeometry "$w" 2>/dev/null | tr -s '\n ' ' ')"
+        done
+        echo "--- message boxes so far:"
+        sed 's/^/  /' "$boxes"
+        echo "--- files on drive C: ($drive_c), without ~/.local and ~/.cache"
+        (cd "$drive_c" && find . -path ./.local -prune -o -path ./.cache -prune -o -print | sed 's/^/  /')
+        for f in "$root"/*.out "$root"/*.log; do
+            [ -s "$f" ] && { echo "--- $(basename "$f"):"; sed 's/^/  /' "$f"; }
+        done
+        import -window root "$JOURNEY_OUT/journey-failure.png" 2>/dev/null &&
+            echo "screenshot: $JOURNEY_OUT/journey-failure.png"
+    } >&2
     for p in "${pids[@]}" $(cat "$root/pids" 2>/dev/null); do kill "$p" 2>/dev/null || true; done
     exit 1
 }
@@ -157,29 +223,55 @@ wait_exit() {
     fail "process $1 did not end"
 }
 
-# Starts a program as a launcher does from a desktop entry: its Exec in its Path.
-launch_entry() {
-    local entry=$1 name=$2 exec_line path
-    exec_line=$(sed -n 's/^Exec=//p' "$entry")
-    path=$(sed -n 's/^Path=//p' "$entry")
-    [ -n "$exec_line" ] && [ -d "$path" ] || fail "entry $entry has no usable Exec and Path"
-    # progman quotes arguments with double quotes only; eval reads them as a launcher does.
-    (cd "$path" && eval "exec $exec_line" >"$root/$name.out" 2>&1) &
-    echo $! >>"$root/pids"
-    echo $!
+# launch ENTRY NAME: starts a desktop entry as a launcher does and prints the launcher's pid,
+# which lives as long as the program; the program's own pid goes to $root/NAME.pid.
+launch() {
+    local entry=$1 name=$2 launcher
+    "$JOURNEY_HERE/launch_entry.py" "$entry" >"$root/$name.out" 2>&1 &
+    launcher=$!
+    echo "$launcher" >>"$root/pids"
+    for _ in $(seq 100); do
+        grep -q '^pid ' "$root/$name.out" && break
+        kill -0 "$launcher" 2>/dev/null || break
+        sleep 0.1
+    done
+    grep -q '^pid ' "$root/$name.out" || fail "no launcher starts $entry"
+    sed -n 's/^pid //p' "$root/$name.out" | head -1 >"$root/$name.pid"
+    echo "$launcher"
+}
+
+# ran_in NAME FOLDER: the program launched as NAME runs in FOLDER.
+ran_in() {
+    local pid cwd
+    pid=$(cat "$root/$1.pid")
+    cwd=$(readlink "/proc/$pid/cwd") || fail "$1 ended at once"
+    [ "$cwd" = "$(readlink -f "$2")" ] || fail "$1 runs in '$cwd', not in '$2'"
+}
+
+# same_file PATH FILE: PATH names FILE of the installed folder (which holds the disk's copy).
+same_file() {
+    [ -f "$1" ] || fail "'$1' is no file"
+    cmp -s "$1" "$disk/$2" || fail "'$1' is not the disk's $2"
 }
 
 product_files=(Setup.exe Kubos~su.hlp Mhdc200.vbx Readme.txt Gauge.vbx Mhrun300.dll Bivbx11.dll
     Kubos.exe)
-menu="$XDG_CONFIG_HOME/menus/applications-merged/kubos-progman-kubos.menu"
-entries="$XDG_DATA_HOME/applications"
+data_home=${XDG_DATA_HOME:-$HOME/.local/share}
+config_home=${XDG_CONFIG_HOME:-$HOME/.config}
+menu="$config_home/menus/applications-merged/kubos-progman-kubos.menu"
+entries="$data_home/applications"
 
 # ---------------------------------------------------------------- install from the disk
 step="install"
 say "setup from the installation disk $disk"
-(cd "$disk" && exec ./Setup.exe >"$root/setup-install.out" 2>&1) &
-setup_pid=$!
-pids+=("$setup_pid")
+case $JOURNEY_FROM in
+prefix) setup_pid=$(launch "$data_home/applications/org.kubos.Setup.desktop" setup-install) ;;
+*)
+    (cd "$disk" && exec ./Setup.exe >"$root/setup-install.out" 2>&1) &
+    setup_pid=$!
+    pids+=("$setup_pid")
+    ;;
+esac
 wait_window "KUBOS SETUP" >/dev/null
 shot setup-from-disk
 # Un-install is offered only from a hard disk; from A: the first option has the focus.
@@ -187,17 +279,24 @@ keys_to "KUBOS SETUP" space
 answer Information Return \
     'Files will be copied into specified directory\r\n and a WINDOWS 3.1 group created.' 1
 # Tab order: option, Directory, Group name, OK.
-keys_to "KUBOS SETUP" Tab Tab Tab space
+if [ "$dos_dir" = 'c:\kubos' ]; then
+    keys_to "KUBOS SETUP" Tab Tab Tab space
+else
+    keys_to "KUBOS SETUP" Tab ctrl+a
+    xdotool type --delay 40 "$dos_dir"
+    shot setup-directory
+    xdotool key --delay 60 Tab Tab space
+fi
 answer Confirm y 'The specified directory does not exist.\r\nDo you want to create it ?' 6
 answer Information Return 'Installation successful' 1
 wait_exit "$setup_pid" 20
 
 step="installed files"
 for f in "${product_files[@]}"; do
-    [ -f "$installed/$f" ] || fail "$f missing in c:\\kubos"
-    cmp -s "$disk/$f" "$installed/$f" || fail "$f in c:\\kubos differs from the disk"
+    [ -f "$installed/$f" ] || fail "$f missing in $dos_dir"
+    cmp -s "$disk/$f" "$installed/$f" || fail "$f in $dos_dir differs from the disk"
 done
-[ "$(ls "$installed" | wc -l)" -eq 8 ] || fail "c:\\kubos holds more than the eight files"
+[ "$(ls "$installed" | wc -l)" -eq 8 ] || fail "$dos_dir holds more than the eight files"
 
 step="program group"
 [ -f "$menu" ] || fail "no menu file for the Kubos group"
@@ -208,17 +307,41 @@ for n in 1 2 3 4; do
     grep -q "<Filename>kubos-progman-kubos-$n.desktop</Filename>" "$menu" ||
         fail "the submenu does not list entry $n"
     [ -f "$entry" ] || fail "entry $n missing"
-    if command -v desktop-file-validate >/dev/null; then
-        desktop-file-validate "$entry" || fail "entry $n is not a valid desktop entry"
-    fi
+    desktop-file-validate "$entry" || fail "entry $n is not a valid desktop entry"
     names+=("$(sed -n 's/^Name=//p' "$entry")")
 done
 [ "${names[*]}" = "Kubos Kubos Help Read me Un-Install" ] ||
     fail "group entries are '${names[*]}'"
 say "group Kubos: ${names[*]}"
 trainer_entry="$entries/kubos-progman-kubos-1.desktop"
+help_entry="$entries/kubos-progman-kubos-2.desktop"
+readme_entry="$entries/kubos-progman-kubos-3.desktop"
 uninstall_entry="$entries/kubos-progman-kubos-4.desktop"
 say "trainer entry: $(grep -E '^(Exec|Path)=' "$trainer_entry" | tr '\n' ' ')"
+
+step="read me icon"
+launcher=$(launch "$readme_entry" readme)
+wait_exit "$launcher" 15
+[ -s "$root/xdg-open.log" ] || fail "the Read me icon did not open a document"
+mapfile -t opened <"$root/xdg-open.log"
+[ "${opened[0]}" = "$(readlink -f "$installed")" ] ||
+    fail "the Read me icon opens in '${opened[0]}', not in $dos_dir"
+[ "${#opened[@]}" -eq 2 ] || fail "the Read me icon opens '${opened[*]:1}'"
+same_file "${opened[1]}" Readme.txt
+say "Read me opens ${opened[1]}"
+
+step="help icon"
+launcher=$(launch "$help_entry" help)
+ran_in help "$installed"
+mapfile -d '' -t argv <"/proc/$(cat "$root/help.pid")/cmdline"
+[ "${#argv[@]}" -eq 2 ] || fail "the Kubos Help icon runs '${argv[*]}'"
+same_file "${argv[1]}" Kubos~su.hlp
+wait_window "Kubos Help.*" >/dev/null
+shot help-from-group
+kill "$launcher"
+wait_exit "$launcher" 15
+grep -q '^Error' "$boxes" && fail "the help viewer showed an error"
+say "Kubos Help opens ${argv[1]}"
 
 # The trainer's main window sits where it places itself (47, 105); its menu bar is above the
 # 509 x 393 client area, so client positions are offset by the bar's height.
@@ -250,7 +373,7 @@ no_window_for() {
 cfg_field() { od -An -v -t "$3" -j "$1" -N "$2" "$installed/kubos.cfg" | tr -s ' \n' ' ' | sed 's/^ //;s/ $//'; }
 check_learner_file() {
     local name
-    [ -f "$installed/kubos.cfg" ] || fail "no kubos.cfg in c:\\kubos"
+    [ -f "$installed/kubos.cfg" ] || fail "no kubos.cfg in $dos_dir"
     [ "$(stat -c %s "$installed/kubos.cfg")" -eq 47 ] || fail "kubos.cfg is not 47 bytes"
     name=$(dd if="$installed/kubos.cfg" bs=1 skip=1 count="$(cfg_field 0 1 u1)" 2>/dev/null)
     [ "$name" = "Ann Lee" ] || fail "kubos.cfg names '$name'"
@@ -265,66 +388,77 @@ check_learner_file() {
 
 # ---------------------------------------------------------------- first run: exercise 1
 step="first run"
-trainer=$(launch_entry "$trainer_entry" trainer-1)
+trainer=$(launch "$trainer_entry" trainer-1)
+ran_in trainer-1 "$installed"
 main_window >/dev/null
 no_window_for "Log In" 2
-grab_tabs "$root/tabs-start.rgb"
-# "&Exercise" shares its mnemonic with "&Exit", which Alt+E opens; it is clicked instead.
-click_in Kubos 70 9
-wait_window "Kubos Help - Exercise 1: one die" >/dev/null
-say "Exercise opened its help topic"
-shot exercise-help
-grab_tabs "$root/tabs-offered.rgb"
-cmp -s "$root/tabs-start.rgb" "$root/tabs-offered.rgb" && fail "Exercise did not offer tab 1"
-# Best has the focus: one step up each for Best and Safe.
-keys_to Kubos Up Tab Up
-# Eight steps faster reach the fastest speed; a ninth changes nothing.
-for _ in $(seq 9); do click_client 74 303; done
-keys_to Kubos Return
-say "exercise 1 running"
-# Twelve trials at 0.5 s each; wait for well over twelve before stopping.
-sleep 10
-shot exercise-1-run
-keys_to Kubos Escape
-answer Confirm n 'Do you want to make a new estimate?' 7
+if [ "$JOURNEY_SHORT" = 1 ]; then
+    shot trainer-from-group
+    keys_to Kubos alt+e n
+    answer Warning Return 'All work will be lost' 1
+    wait_exit "$trainer" 15
+    [ -e "$installed/kubos.cfg" ] && fail "No save left a learner file"
+    say "trainer started from its icon and left with No save"
+else
+    grab_tabs "$root/tabs-start.rgb"
+    # "&Exercise" shares its mnemonic with "&Exit", which Alt+E opens; it is clicked instead.
+    click_in Kubos 70 9
+    wait_window "Kubos Help - Exercise 1: one die" >/dev/null
+    say "Exercise opened its help topic"
+    shot exercise-help
+    grab_tabs "$root/tabs-offered.rgb"
+    cmp -s "$root/tabs-start.rgb" "$root/tabs-offered.rgb" && fail "Exercise did not offer tab 1"
+    # Best has the focus: one step up each for Best and Safe.
+    keys_to Kubos Up Tab Up
+    # Eight steps faster reach the fastest speed; a ninth changes nothing.
+    for _ in $(seq 9); do click_client 74 303; done
+    keys_to Kubos Return
+    say "exercise 1 running"
+    # Twelve trials at 0.5 s each; wait for well over twelve before stopping.
+    sleep 10
+    shot exercise-1-run
+    keys_to Kubos Escape
+    answer Confirm n 'Do you want to make a new estimate?' 7
 
-step="save as a new learner"
-keys_to Kubos alt+e
-xdotool key Return
-type_to "New User" "ann lee"
-xdotool key Tab
-xdotool type --delay 80 1234
-xdotool key Tab
-xdotool type --delay 80 1234
-shot new-user
-xdotool key Return
-wait_exit "$trainer" 15
-check_learner_file
+    step="save as a new learner"
+    keys_to Kubos alt+e
+    xdotool key Return
+    type_to "New User" "ann lee"
+    xdotool key Tab
+    xdotool type --delay 80 1234
+    xdotool key Tab
+    xdotool type --delay 80 1234
+    shot new-user
+    xdotool key Return
+    wait_exit "$trainer" 15
+    check_learner_file
 
-# ---------------------------------------------------------------- second run: log in
-step="log in"
-trainer=$(launch_entry "$trainer_entry" trainer-2)
-type_to "Log In" 1234
-shot log-in
-# Enter does not close the log-in dialog; OK follows the PIN in the Tab order.
-xdotool key Tab space
-wait_no_window "Log In"
-grab_tabs "$root/tabs-login.rgb"
-cmp -s "$root/tabs-offered.rgb" "$root/tabs-login.rgb" ||
-    fail "after log-in the tabs are not 0 and 1 with exercise 1 selected"
-say "logged in: tabs 0 and 1"
-shot logged-in
-# Leave with Save again: name and the repeated PIN are filled in, the PIN is asked.
-keys_to Kubos alt+e
-xdotool key Return
-type_to "New User" 1234
-xdotool key Return
-wait_exit "$trainer" 15
-check_learner_file
+    # ------------------------------------------------------------ second run: log in
+    step="log in"
+    trainer=$(launch "$trainer_entry" trainer-2)
+    type_to "Log In" 1234
+    shot log-in
+    # Enter does not close the log-in dialog; OK follows the PIN in the Tab order.
+    xdotool key Tab space
+    wait_no_window "Log In"
+    grab_tabs "$root/tabs-login.rgb"
+    cmp -s "$root/tabs-offered.rgb" "$root/tabs-login.rgb" ||
+        fail "after log-in the tabs are not 0 and 1 with exercise 1 selected"
+    say "logged in: tabs 0 and 1"
+    shot logged-in
+    # Leave with Save again: name and the repeated PIN are filled in, the PIN is asked.
+    keys_to Kubos alt+e
+    xdotool key Return
+    type_to "New User" 1234
+    xdotool key Return
+    wait_exit "$trainer" 15
+    check_learner_file
+fi
 
 # ---------------------------------------------------------------- un-install
 step="un-install"
-setup_pid=$(launch_entry "$uninstall_entry" setup-uninstall)
+setup_pid=$(launch "$uninstall_entry" setup-uninstall)
+ran_in setup-uninstall "$installed"
 wait_window "KUBOS SETUP" >/dev/null
 # From the hard disk "Un-install KUBOS" is offered; the arrow keys would click every option
 # on the way, so it is clicked directly (option 3 of the group box on the lower panel).
@@ -333,17 +467,26 @@ click_in "KUBOS SETUP" 78 245
 answer Information Return 'Kubos files will be deleted from the specified directory.' 1
 keys_to "KUBOS SETUP" Tab Tab Tab space
 answer Confirm y 'Please confirm you want to un-install KUBOS' 6
-answer Confirm y '8 out of 8 KUBOS files have been removed.\r\n\r\nRemove directory C:\\kubos' 6
+answer Confirm y "8 out of 8 KUBOS files have been removed.\\r\\n\\r\\nRemove directory ${shown_dir//\\/\\\\}" 6
 answer Confirm y 'Please confirm you want to delete the group Kubos' 6
 answer Information Return 'Un-install completed' 1
 wait_exit "$setup_pid" 20
 
 step="nothing left"
-[ -e "$installed" ] && fail "c:\\kubos is still there"
-left=$(cd "$KUBOS_DRIVE_C" && find . -mindepth 1)
-[ -z "$left" ] || fail "drive C: still holds: $left"
+[ -e "$installed" ] && fail "$dos_dir is still there"
 [ -e "$menu" ] && fail "the Kubos submenu is still there"
-left=$(find "$XDG_DATA_HOME/applications" "$XDG_DATA_HOME/desktop-directories" \
-    "$XDG_CONFIG_HOME/menus" -type f 2>/dev/null)
+left=$(find "$data_home/applications" "$data_home/desktop-directories" "$config_home/menus" \
+    -name 'kubos-progman-*' 2>/dev/null)
 [ -z "$left" ] || fail "menu files left: $left"
-say "un-installed: nothing left"
+if [ -n "${KUBOS_DRIVE_C:-}" ]; then
+    left=$(cd "$KUBOS_DRIVE_C" && find . -mindepth 1)
+    [ -z "$left" ] || fail "drive C: still holds: $left"
+fi
+# The help viewer keeps its index in the cache; nothing else may be added or lost.
+(cd "$HOME" && find . ! -type d ! -path './.cache/*' | sort) >"$root/home-after"
+diff "$root/home-before" "$root/home-after" >"$root/home.diff" ||
+    fail "the home folder changed: $(cat "$root/home.diff")"
+(cd "$disk" && find . -type f -exec sha256sum {} + | sort) >"$root/disk-after"
+cmp -s "$root/disk-before" "$root/disk-after" ||
+    fail "the installation disk changed: $(diff "$root/disk-before" "$root/disk-after")"
+say "un-installed: nothing left, the disk untouched"
