@@ -10,6 +10,7 @@
 #include "setup_checks.h"
 #include "shell.h"
 
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
@@ -69,7 +70,9 @@ QLineEdit* makeEdit(QWidget* parent, const QString& text, const QString& name, c
 
 }  // namespace
 
-// Shows the copy's progress in the step labels, repainting after each block.
+// Shows the copy's progress in the step labels. The per-cent caption follows every block,
+// but only Label3 is painted, and at most once a frame: a whole-window repaint per block
+// made the display cost more than the copy.
 class TForm1::Progress final : public setup::CopyProgress {
   public:
     explicit Progress(TForm1& form) : form_(form) {}
@@ -78,14 +81,27 @@ class TForm1::Progress final : public setup::CopyProgress {
         form_.Label2->setText(name);
         form_.Label3->setText(setup::StartCaption());
         form_.repaint();
+        shown_ = -1;  // the first block sets the aligned caption, "  0%" included
+        lastPaint_.start();
     }
     void Advanced(int percent) override {
+        if (percent == shown_) {
+            return;
+        }
+        shown_ = percent;
         form_.Label3->setText(setup::PercentCaption(percent));
-        form_.repaint();
+        // The last figure of a file always reaches the screen.
+        if (percent == 100 || lastPaint_.hasExpired(kFrameMs)) {
+            form_.Label3->repaint();
+            lastPaint_.start();
+        }
     }
 
   private:
+    static constexpr qint64 kFrameMs = 16;
     TForm1& form_;
+    int shown_ = -1;
+    QElapsedTimer lastPaint_;
 };
 
 TForm1::TForm1(SetupServices services, QWidget* parent)

@@ -6,7 +6,9 @@
 #include "scripted_dialogs.h"
 #include "shell.h"
 
+#include <QEvent>
 #include <QGroupBox>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -55,6 +57,29 @@ class Boxes final : public dialogs::Dialogs {
     }
     dialogs::ScriptedDialogs scripted;
     std::function<void(const dialogs::MessageBox&, int number)> onShow;
+};
+
+// Notes the caption of Label3 and the file name beside it each time Label3 is painted.
+class PaintedCaptions final : public QObject {
+  public:
+    PaintedCaptions(QLabel* caption, QLabel* file) : caption_(caption), file_(file) {
+        caption_->installEventFilter(this);
+    }
+    // The last caption painted while `name` was shown.
+    QString lastFor(const QString& name) const { return last_.value(name); }
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            last_[file_->text()] = caption_->text();
+        }
+        return false;
+    }
+
+  private:
+    QLabel* caption_;
+    QLabel* file_;
+    QHash<QString, QString> last_;
 };
 
 }  // namespace
@@ -326,6 +351,22 @@ class SetupWindowTest : public QObject {
         QVERIFY(conversation.sent.empty());
         QCOMPARE(form->Label3->text(), QString("% of file copied = 100%"));
         QCOMPARE(form->Label2->text(), QString("Kubos.exe"));
+    }
+
+    void copyPaintsTheLastFigureOfEachFile() {
+        // Three blocks: the display may skip figures between frames, never a file's last.
+        write(diskA / "Kubos.exe", std::string(140000, 'k'));
+        start("A:\\Setup.exe");
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        const PaintedCaptions painted(form->Label3, form->Label2);
+        choose(form->RadioButton2);
+        pressOk({mrYes, mrOk});
+        QVERIFY(installed(driveC / "kubos"));
+        for (const auto& name : kProducts) {
+            QCOMPARE(painted.lastFor(QString::fromStdString(name)),
+                     QString("% of file copied = 100%"));
+        }
     }
 
     void fullInstallCreatesTheGroup() {
