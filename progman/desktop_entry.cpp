@@ -36,6 +36,48 @@ std::string escapeValue(std::string_view value) {
     return out;
 }
 
+bool isUtf8(std::string_view text) {
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        std::size_t length = 0;
+        char32_t value = 0;
+        if (lead < 0x80) {
+            ++i;
+            continue;
+        }
+        if (lead >= 0xc2 && lead <= 0xdf) {
+            length = 2;
+            value = lead & 0x1fu;
+        } else if (lead >= 0xe0 && lead <= 0xef) {
+            length = 3;
+            value = lead & 0x0fu;
+        } else if (lead >= 0xf0 && lead <= 0xf4) {
+            length = 4;
+            value = lead & 0x07u;
+        } else {
+            return false;
+        }
+        if (i + length > text.size()) {
+            return false;
+        }
+        for (std::size_t k = 1; k < length; ++k) {
+            const auto next = static_cast<unsigned char>(text[i + k]);
+            if ((next & 0xc0u) != 0x80u) {
+                return false;
+            }
+            value = (value << 6) | (next & 0x3fu);
+        }
+        const char32_t smallest = length == 3 ? 0x800 : 0x10000;
+        if ((length > 2 && value < smallest) || (value >= 0xd800 && value <= 0xdfff) ||
+            value > 0x10ffff) {
+            return false;
+        }
+        i += length;
+    }
+    return true;
+}
+
 std::string quoteExecArgument(std::string_view arg) {
     static constexpr std::string_view reserved = " \t\n\"'\\><~|&;$*?#()`";
     // A control character is written as a blank, so such an argument is quoted too.

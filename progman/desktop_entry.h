@@ -12,6 +12,10 @@ namespace progman {
 // escaped, a leading blank as "\s"; other control characters become blanks.
 std::string escapeValue(std::string_view value);
 
+// True when text is well-formed UTF-8 (no overlong forms, surrogates or values past
+// U+10FFFF), as every key of a desktop entry and every menu file must be.
+bool isUtf8(std::string_view text);
+
 // One argument of an Exec key before value escaping: quoted when it is empty or holds a
 // reserved character, with '"', '`', '$' and '\' escaped inside the quotes; '%' doubled.
 std::string quoteExecArgument(std::string_view arg);

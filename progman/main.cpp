@@ -10,17 +10,20 @@
 
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
+    const auto folders = progman::MenuFolders::fromEnvironment();
+    if (!folders) {
+        std::fprintf(stderr,
+                     "progman: HOME is not set (nor XDG_DATA_HOME and XDG_CONFIG_HOME), so the "
+                     "desktop menu has no folder to keep groups in\n");
+        return 1;
+    }
     auto bus = QDBusConnection::sessionBus();
     if (!bus.isConnected()) {
         std::fprintf(stderr, "progman: no session bus\n");
         return 1;
     }
-    // No start folder: Program Manager has no installation disk of its own.
-    const dos::Dos drives(dos::DriveTable::fromEnvironment({}));
     const auto viewer = QCoreApplication::applicationDirPath() + QStringLiteral("/winhelp");
-    progman::ProgramManager manager(progman::MenuFolders::fromEnvironment(), drives,
-                                    viewer.toStdString());
-    ProgManService service(manager);
+    ProgManService service(bus, *folders, viewer.toStdString());
     if (!bus.registerObject(QString::fromLatin1(dde::kObjectPath), &service,
                             QDBusConnection::ExportAllSlots)) {
         std::fprintf(stderr, "progman: cannot register %s\n", dde::kObjectPath);

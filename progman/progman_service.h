@@ -2,24 +2,60 @@
 
 #include "program_manager.h"
 
+#include <QByteArrayList>
+#include <QDBusContext>
+#include <QDBusServiceWatcher>
 #include <QObject>
 #include <QString>
 
-// The DDE server side of Program Manager on the session bus: topic "progman".
-class ProgManService : public QObject {
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+
+namespace progman {
+
+// The DOS drives a client handed over: letters[i] is mapped to folders[i] (absolute host
+// folders), then each of currentDirs (DOS paths) is made current in turn, so the last
+// names the current drive. Nothing when the table is malformed: sizes that differ, a letter
+// twice or outside A-Z, a relative folder. A current directory that does not exist is
+// skipped. The process's working folder is left as it was.
+std::optional<dos::Dos> clientDos(const QByteArray& letters, const QByteArrayList& folders,
+                                  const QByteArrayList& currentDirs);
+
+}  // namespace progman
+
+// The DDE server side of Program Manager on the session bus: topic "progman". Each
+// conversation has its own drives, those of its client, and its own active group, so an
+// item only ever lands in a group that conversation created or showed.
+class ProgManService : public QObject, protected QDBusContext {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "org.kubos.DdeServer")
   public:
-    explicit ProgManService(progman::ProgramManager& manager, QObject* parent = nullptr)
-        : QObject(parent), manager_(manager) {}
+    ProgManService(QDBusConnection bus, progman::MenuFolders folders,
+                   std::filesystem::path helpViewer, QObject* parent = nullptr);
+    ~ProgManService() override;
+
+    std::size_t conversationCount() const { return conversations_.size(); }
 
   public Q_SLOTS:
-    // True when this server holds topic (matched regardless of case).
-    bool Connect(const QString& topic);
-    // Carries out the commands of text for topic; false when the topic is not served, the
-    // text is malformed or a command fails.
-    bool Execute(const QString& topic, const QString& text);
+    // Opens a conversation on topic (matched regardless of case) with the client's drives;
+    // its number, or 0 when the topic is not served or the drives are malformed.
+    quint64 Connect(const QString& topic, const QByteArray& drives, const QByteArrayList& folders,
+                    const QByteArrayList& currentDirs);
+    // Carries out the commands of text in a conversation of the caller; false when there is
+    // no such conversation, the text is malformed or a command fails.
+    bool Execute(quint64 conversation, const QString& text);
+    void Disconnect(quint64 conversation);
 
   private:
-    progman::ProgramManager& manager_;
+    struct Conversation;
+    Conversation* conversationOfCaller(quint64 id);
+    void forgetClient(const QString& client);
+
+    progman::MenuFolders folders_;
+    std::filesystem::path helpViewer_;
+    QDBusServiceWatcher clients_;
+    std::map<quint64, std::unique_ptr<Conversation>> conversations_;
+    quint64 next_ = 1;
 };

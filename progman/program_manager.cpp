@@ -1,12 +1,13 @@
 #include "program_manager.h"
 
 #include "desktop_entry.h"
-
-#include <unistd.h>
+#include "own_icons.h"
+#include "replace_file.h"
 
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <cstdint>
 #include <cstdlib>
 #include <fstream>
 #include <map>
@@ -18,14 +19,17 @@ namespace {
 
 constexpr std::string_view kPrefix = "kubos-progman-";
 
-fs::path xdgFolder(const char* variable, const char* fallbackUnderHome) {
+std::optional<fs::path> xdgFolder(const char* variable, const char* fallbackUnderHome) {
     const char* value = std::getenv(variable);
     // Relative values are invalid and must be ignored.
     if (value != nullptr && value[0] == '/') {
         return value;
     }
     const char* home = std::getenv("HOME");
-    return fs::path(home != nullptr ? home : "/") / fallbackUnderHome;
+    if (home == nullptr || home[0] != '/') {
+        return std::nullopt;
+    }
+    return fs::path(home) / fallbackUnderHome;
 }
 
 std::string lower(std::string s) {
@@ -61,29 +65,6 @@ std::vector<std::string> splitBlanks(std::string_view s) {
         }
     }
     return words;
-}
-
-// Writes content beside path and renames it over, so a desktop watching the folder never
-// reads half a file.
-bool writeAtomically(const fs::path& path, const std::string& content) {
-    std::error_code ec;
-    fs::create_directories(path.parent_path(), ec);
-    const fs::path temp = path.parent_path() / ("." + path.filename().string() + ".new");
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        out << content;
-        out.close();
-        if (!out) {
-            fs::remove(temp, ec);
-            return false;
-        }
-    }
-    fs::rename(temp, path, ec);
-    if (ec) {
-        fs::remove(temp, ec);
-        return false;
-    }
-    return true;
 }
 
 // The number n of "<stem>-<n>.desktop", or nothing for other names.
@@ -127,16 +108,24 @@ ItemKind kindOf(const fs::path& host) {
 
 }  // namespace
 
-MenuFolders MenuFolders::fromEnvironment() {
-    const fs::path data = xdgFolder("XDG_DATA_HOME", ".local/share");
-    const fs::path config = xdgFolder("XDG_CONFIG_HOME", ".config");
-    return {data / "applications", data / "desktop-directories",
-            config / "menus" / "applications-merged"};
+std::optional<MenuFolders> MenuFolders::fromEnvironment() {
+    const auto data = xdgFolder("XDG_DATA_HOME", ".local/share");
+    const auto config = xdgFolder("XDG_CONFIG_HOME", ".config");
+    if (!data || !config) {
+        return std::nullopt;
+    }
+    return MenuFolders{*data / "applications", *data / "desktop-directories",
+                       *config / "menus" / "applications-merged",
+                       *data / "kubos-progman" / "icons"};
 }
 
 std::string groupStem(std::string_view groupName) {
     static constexpr char hex[] = "0123456789abcdef";
     std::string stem(kPrefix);
+    // Where the stem may be cut: never inside an _xx escape.
+    std::size_t cut = stem.size();
+    constexpr std::size_t kHashPart = 17;          // "-" and 16 hex digits
+    std::uint64_t hash = 14695981039346656037ull;  // FNV-1a of the name as the stem reads it
     for (const char c : groupName) {
         const auto u = static_cast<unsigned char>(c);
         if (std::isalnum(u) && u < 0x80) {
@@ -146,8 +135,33 @@ std::string groupStem(std::string_view groupName) {
             stem += hex[u >> 4];
             stem += hex[u & 0xf];
         }
+        hash = (hash ^ static_cast<unsigned char>(std::tolower(u))) * 1099511628211ull;
+        if (stem.size() <= kMaxStemBytes - kHashPart) {
+            cut = stem.size();
+        }
+    }
+    if (stem.size() <= kMaxStemBytes) {
+        return stem;
+    }
+    stem.resize(cut);
+    stem += '-';
+    for (int shift = 60; shift >= 0; shift -= 4) {
+        stem += hex[(hash >> shift) & 0xf];
     }
     return stem;
+}
+
+std::optional<std::string> groupNameProblem(std::string_view name) {
+    if (name.empty()) {
+        return "the group name is blank";
+    }
+    if (name.find('/') != std::string_view::npos) {
+        return "a group name cannot hold '/'";
+    }
+    if (!isUtf8(name)) {
+        return "the group name is not UTF-8 text";
+    }
+    return std::nullopt;
 }
 
 ProgramManager::ProgramManager(MenuFolders folders, const dos::Dos& dos, fs::path helpViewer)
@@ -225,18 +239,22 @@ bool ProgramManager::writeMenu(const std::string& groupName) const {
     // Items in the order they were added, as Program Manager shows them.
     menu += "    </Include>\n    <Layout>\n" + layout +
             "      <Merge type=\"all\"/>\n    </Layout>\n  </Menu>\n</Menu>\n";
-    return writeAtomically(menuFile(groupName), menu);
+    return replaceFile(menuFile(groupName), menu);
 }
 
 bool ProgramManager::CreateGroup(const std::string& name) {
+    // An item command after a failed one must never land in a group made earlier.
+    active_.reset();
     const std::string group = trimmed(name);
-    if (group.empty()) {
+    if (groupNameProblem(group)) {
         return false;
     }
     if (!groupExists(group)) {
         const std::string directory =
             "[Desktop Entry]\nType=Directory\nName=" + escapeValue(group) + "\nIcon=folder\n";
-        if (!writeAtomically(directoryFile(group), directory) || !writeMenu(group)) {
+        if (!replaceFile(directoryFile(group), directory) || !writeMenu(group)) {
+            std::error_code ec;
+            fs::remove(directoryFile(group), ec);
             return false;
         }
     }
@@ -244,66 +262,144 @@ bool ProgramManager::CreateGroup(const std::string& name) {
     return true;
 }
 
+std::string ProgramManager::iconOf(const fs::path& program) const {
+    const std::string ext = lower(program.extension().string());
+    const std::string file = lower(program.filename().string());
+    OwnIcon own = OwnIcon::Text;
+    std::string themed = "text-x-generic";
+    if (ext == ".hlp") {
+        own = OwnIcon::HelpBook;
+        themed = "help-browser";
+    } else if (kindOf(program) == ItemKind::Program) {
+        if (file != "kubos.exe") {
+            return "application-x-executable";
+        }
+        own = OwnIcon::Die;
+        themed = "kubos";
+    } else if (ext != ".txt") {
+        return themed;
+    }
+    const auto path = installOwnIcon(folders_.icons, own);
+    return path ? path->string() : themed;
+}
+
+namespace {
+
+// The Name of one of our own desktop entries, as written (escaped).
+std::string nameOfEntry(const fs::path& file) {
+    std::ifstream in(file);
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.rfind("Name=", 0) == 0) {
+            return line.substr(5);
+        }
+    }
+    return {};
+}
+
+}  // namespace
+
 bool ProgramManager::AddItem(const std::vector<std::string>& args) {
     if (!active_ || !groupExists(*active_) || args.empty()) {
         return false;
     }
-    const auto words = splitBlanks(args[0]);
-    if (words.empty()) {
+    const std::string commandLine = trimmed(args[0]);
+    if (commandLine.empty()) {
         return false;
     }
     auto arg = [&](std::size_t i) { return i < args.size() ? trimmed(args[i]) : std::string(); };
+    // Names may hold blanks: the longest run of words that names a file is the path, the
+    // words after it are arguments. With no such file the whole line is the path.
+    std::vector<std::size_t> wordEnds;
+    for (std::size_t i = 0; i < commandLine.size(); ++i) {
+        const bool blank = commandLine[i] == ' ' || commandLine[i] == '\t';
+        if (!blank && (i + 1 == commandLine.size() || commandLine[i + 1] == ' ' ||
+                       commandLine[i + 1] == '\t')) {
+            wordEnds.push_back(i + 1);
+        }
+    }
     fs::path program;
+    std::size_t programEnd = commandLine.size();
     fs::path folder;
     try {
-        program = dos_.toHost(words[0]);
+        for (auto end = wordEnds.rbegin(); end != wordEnds.rend(); ++end) {
+            std::error_code ec;
+            try {
+                if (fs::is_regular_file(dos_.toHost(commandLine.substr(0, *end)), ec)) {
+                    programEnd = *end;
+                    break;
+                }
+            } catch (const dos::DosError&) {
+                // Not a path; a shorter run may be.
+            }
+        }
+        program = dos_.toHost(commandLine.substr(0, programEnd));
         folder = arg(6).empty() ? program.parent_path() : dos_.toHost(arg(6));
     } catch (const dos::DosError&) {
         return false;
     }
+    const auto programArgs = splitBlanks(std::string_view(commandLine).substr(programEnd));
     std::string name = arg(1);
     if (name.empty()) {
         // Program Manager's caption for an unnamed item: the file name without extension.
-        const std::string file = words[0].substr(words[0].find_last_of("\\:") + 1);
+        const std::string file = program.filename().string();
         name = file.substr(0, file.find('.'));
     }
     std::vector<std::string> argv;
-    std::string icon;
     switch (kindOf(program)) {
         case ItemKind::Program:
             argv.push_back(program.string());
-            argv.insert(argv.end(), words.begin() + 1, words.end());
-            icon = "application-x-executable";
+            argv.insert(argv.end(), programArgs.begin(), programArgs.end());
             break;
         case ItemKind::HelpFile:
             argv = {helpViewer_.string(), program.string()};
-            icon = "help-browser";
             break;
         case ItemKind::Document:
             argv = {"xdg-open", program.string()};
-            icon = "text-x-generic";
             break;
     }
-    const std::string stem = groupStem(*active_);
-    const auto existing = numberedItems(folders_.applications, stem);
-    const int n = existing.empty() ? 1 : existing.rbegin()->first + 1;
-    const std::string entry = "[Desktop Entry]\nType=Application\nName=" + escapeValue(name) +
-                              "\nExec=" + execValue(argv) +
-                              "\nPath=" + escapeValue(folder.string()) + "\nIcon=" + icon +
-                              "\nTerminal=false\nX-Kubos-Group=" + escapeValue(*active_) + "\n";
-    const fs::path file = folders_.applications / (stem + "-" + std::to_string(n) + ".desktop");
-    if (!writeAtomically(file, entry)) {
+    // Launchers refuse entries that are not UTF-8, and look for a program whose path holds
+    // "%%" (the Exec form of '%') under that very name.
+    const bool readable =
+        isUtf8(name) && isUtf8(folder.string()) &&
+        std::all_of(argv.begin(), argv.end(), [](const std::string& a) { return isUtf8(a); }) &&
+        argv[0].find('%') == std::string::npos;
+    if (!readable || name.empty()) {
         return false;
     }
-    if (!writeMenu(*active_)) {
+    const std::string entry = "[Desktop Entry]\nType=Application\nName=" + escapeValue(name) +
+                              "\nExec=" + execValue(argv) +
+                              "\nPath=" + escapeValue(folder.string()) +
+                              "\nIcon=" + escapeValue(iconOf(program)) +
+                              "\nTerminal=false\nX-Kubos-Group=" + escapeValue(*active_) + "\n";
+    const std::string stem = groupStem(*active_);
+    const auto existing = numberedItems(folders_.applications, stem);
+    // Re-installing must not double the icons: the same name takes the old item's place.
+    std::optional<fs::path> file;
+    for (const auto& [n, path] : existing) {
+        if (nameOfEntry(path) == escapeValue(name)) {
+            file = path;
+            break;
+        }
+    }
+    const bool added = !file;
+    if (added) {
+        const int n = existing.empty() ? 1 : existing.rbegin()->first + 1;
+        file = folders_.applications / (stem + "-" + std::to_string(n) + ".desktop");
+    }
+    if (!replaceFile(*file, entry)) {
+        return false;
+    }
+    if (added && !writeMenu(*active_)) {
         std::error_code ec;
-        fs::remove(file, ec);
+        fs::remove(*file, ec);
         return false;
     }
     return true;
 }
 
 bool ProgramManager::ShowGroup(const std::string& name, const std::string& showCommand) {
+    active_.reset();
     const std::string group = trimmed(name);
     const std::string number = trimmed(showCommand);
     int command = 0;

@@ -12,23 +12,37 @@
 // Program Manager on the freedesktop menus: a group is a submenu of the program launcher,
 // an item a desktop entry in it.
 //
-// Files of a group (slug: the name in lower case, other characters than a-z and 0-9 as _xx):
+// Files of a group (slug: the name in lower case, other characters than a-z and 0-9 as _xx;
+// a slug too long for a file name is cut and ends in a hash of the whole name):
 //   <config>/menus/applications-merged/kubos-progman-<slug>.menu   the submenu
 //   <data>/desktop-directories/kubos-progman-<slug>.directory      its name and icon
 //   <data>/applications/kubos-progman-<slug>-<n>.desktop           item n, from 1
+//   <data>/kubos-progman/icons/*.png                                icons of its own
 namespace progman {
 
 struct MenuFolders {
     std::filesystem::path applications;  // desktop entries
     std::filesystem::path directories;   // submenu names
     std::filesystem::path mergedMenus;   // menu fragments merged into the launcher
+    std::filesystem::path icons;         // icon files Program Manager draws itself
 
     // From $XDG_DATA_HOME and $XDG_CONFIG_HOME (defaults ~/.local/share and ~/.config).
-    static MenuFolders fromEnvironment();
+    // Nothing when a folder has no absolute place: such a variable unset and $HOME unset or
+    // relative.
+    static std::optional<MenuFolders> fromEnvironment();
+    // All four folders, for checks that no file lands elsewhere.
+    std::vector<std::filesystem::path> all() const {
+        return {applications, directories, mergedMenus, icons};
+    }
 };
 
-// File name stem shared by all files of a group.
+// File name stem shared by all files of a group; at most kMaxStemBytes bytes.
 std::string groupStem(std::string_view groupName);
+inline constexpr std::size_t kMaxStemBytes = 200;
+
+// Why a group name cannot be a submenu, or nothing when it can: blank, a '/' (a menu's
+// name cannot hold one), or not UTF-8 text.
+std::optional<std::string> groupNameProblem(std::string_view trimmedName);
 
 class ProgramManager {
   public:
@@ -40,14 +54,19 @@ class ProgramManager {
     // (then nothing is done) or a command fails (the commands before it stay done).
     bool Execute(std::string_view text);
 
-    // Creates the group, or only makes it active when it exists. False for an empty name.
+    // Creates the group, or only makes it active when it exists. A name that cannot be a
+    // group fails and leaves no group active.
     bool CreateGroup(const std::string& name);
     // Adds an item to the active group: args as AddItem takes them (command line, name, icon
-    // path, icon index, x, y, default folder, hot key, minimise). Programs (.EXE, .COM, .BAT,
-    // .PIF) start in the default folder or their own; documents open with their program.
-    // False without an active group or when a path names no drive.
+    // path, icon index, x, y, default folder, hot key, minimise). An item of the same name
+    // in the group is replaced in its place. Programs (.EXE, .COM, .BAT, .PIF) start in the
+    // default folder or their own; documents open with their program. The command line is
+    // the longest run of its words that names an existing file, then its arguments. False
+    // without an active group, when a path names no drive, or when the entry could not be
+    // read by a launcher (text that is not UTF-8, a '%' in the program's path).
     bool AddItem(const std::vector<std::string>& args);
-    // Makes an existing group active; showCommand must be a number from 1 to 8.
+    // Makes an existing group active; showCommand must be a number from 1 to 8. On failure
+    // no group is active.
     bool ShowGroup(const std::string& name, const std::string& showCommand);
     // Removes every file of an existing group.
     bool DeleteGroup(const std::string& name);
@@ -65,6 +84,8 @@ class ProgramManager {
     bool writeMenu(const std::string& groupName) const;
     std::filesystem::path menuFile(const std::string& groupName) const;
     std::filesystem::path directoryFile(const std::string& groupName) const;
+    // The Icon value for an item: a file of our own by absolute path, else a theme name.
+    std::string iconOf(const std::filesystem::path& program) const;
 
     MenuFolders folders_;
     const dos::Dos& dos_;

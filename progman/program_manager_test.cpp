@@ -1,8 +1,14 @@
 #include "program_manager.h"
 #include "desktop_entry.h"
 
+#include <QXmlStreamReader>
+
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -37,41 +43,56 @@ std::map<std::string, std::string> readEntry(const fs::path& file) {
     return keys;
 }
 
-// Splits an unescaped Exec value into its arguments, as a desktop would.
-std::vector<std::string> execArguments(const std::string& exec) {
-    std::vector<std::string> args;
-    std::string arg;
-    bool quoted = false, any = false;
-    for (std::size_t i = 0; i < exec.size(); ++i) {
-        const char c = exec[i];
-        if (quoted && c == '\\' && i + 1 < exec.size()) {
-            arg += exec[++i];
-        } else if (c == '"') {
-            quoted = !quoted;
-            any = true;
-        } else if (c == ' ' && !quoted) {
-            if (any || !arg.empty()) {
-                args.push_back(arg);
-            }
-            arg.clear();
-            any = false;
-        } else if (c == '%' && i + 1 < exec.size() && exec[i + 1] == '%') {
-            arg += exec[++i];
-        } else {
-            arg += c;
-        }
-    }
-    if (any || !arg.empty()) {
-        args.push_back(arg);
-    }
-    return args;
-}
-
 std::string readAll(const fs::path& file) {
-    std::ifstream in(file);
+    std::ifstream in(file, std::ios::binary);
     std::stringstream s;
     s << in.rdbuf();
     return s.str();
+}
+
+void writeFile(const fs::path& file, const std::string& content) {
+    std::ofstream(file, std::ios::binary) << content;
+}
+
+// A program that records the folder it runs in, how it was started and its arguments, one
+// a line.
+void writeRecorder(const fs::path& file) {
+    writeFile(file, "#!/bin/sh\n{ pwd -P; printf '%s\\n' \"$0\" \"$@\"; } > \"$KUBOS_RECORD\"\n");
+    fs::permissions(file, fs::perms::owner_all | fs::perms::group_read | fs::perms::others_read);
+}
+
+// A drive table of one drive.
+dos::Dos oneDrive(char letter, const fs::path& folder) {
+    dos::DriveTable table;
+    table.map(letter, folder);
+    return dos::Dos(table);
+}
+
+int run(const std::string& command) {
+    const int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::string quoted(const fs::path& p) {
+    std::string out = "'";
+    for (const char c : p.string()) {
+        out += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    }
+    return out + "'";
+}
+
+// The group's <Name> in a menu file, read by an XML parser.
+std::string menuName(const fs::path& menu) {
+    const std::string text = readAll(menu);
+    QXmlStreamReader xml(QByteArray::fromStdString(text));
+    std::vector<std::string> names;
+    while (!xml.atEnd()) {
+        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == u"Name") {
+            names.push_back(xml.readElementText().toStdString());
+        }
+    }
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString() << "\n" << text;
+    return names.size() == 2 ? names[1] : "";
 }
 
 class ProgramManagerTest : public ::testing::Test {
@@ -79,24 +100,65 @@ class ProgramManagerTest : public ::testing::Test {
     ProgramManagerTest()
         : root_(fs::temp_directory_path() / ("kubos-progman-" + std::to_string(::getpid()))),
           dos_([this] {
+              fs::remove_all(root_);
               fs::create_directories(root_ / "c" / "Kubos");
-              dos::DriveTable table;
-              table.map('C', root_ / "c");
-              return table;
+              fs::create_directories(root_ / "bin");
+              return oneDrive('C', root_ / "c");
           }()),
-          manager_({root_ / "apps", root_ / "dirs", root_ / "menus"}, dos_, "/opt/kubos/winhelp") {}
+          manager_(folders(), dos_, root_ / "bin" / "winhelp") {
+        // Launched entries run recorders: the help viewer, xdg-open on the PATH.
+        writeRecorder(root_ / "bin" / "winhelp");
+        writeRecorder(root_ / "bin" / "xdg-open");
+    }
     ~ProgramManagerTest() override { fs::remove_all(root_); }
 
+    progman::MenuFolders folders() const {
+        return {root_ / "apps", root_ / "dirs", root_ / "menus", root_ / "icons"};
+    }
     fs::path kubos() const { return root_ / "c" / "Kubos"; }
 
     std::vector<fs::path> allFiles() const {
         std::vector<fs::path> files;
         for (const auto& e : fs::recursive_directory_iterator(root_)) {
-            if (e.is_regular_file()) {
+            if (e.is_regular_file() && !e.path().string().starts_with((root_ / "bin").string()) &&
+                !e.path().string().starts_with((root_ / "c").string())) {
                 files.push_back(e.path());
             }
         }
+        std::sort(files.begin(), files.end());
         return files;
+    }
+
+    // Starts an entry through GLib as a launcher does: the folder it ran in, then its
+    // arguments; nothing when GLib refuses the entry.
+    std::optional<std::vector<std::string>> launch(const fs::path& entry) const {
+        const fs::path record = root_ / "record";
+        fs::remove(record);
+        const std::string command =
+            "env KUBOS_RECORD=" + quoted(record) + " PATH=" + quoted(root_ / "bin") +
+            ":/usr/bin:/bin DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent " KUBOS_PYTHON3 " " +
+            quoted(KUBOS_LAUNCH_ENTRY) + " " + quoted(entry) + " 2>/dev/null";
+        const int code = run(command);
+        if (code == 3) {
+            return std::nullopt;
+        }
+        EXPECT_EQ(code, 0) << command;
+        std::vector<std::string> lines;
+        std::ifstream in(record);
+        for (std::string line; std::getline(in, line);) {
+            lines.push_back(line);
+        }
+        return lines;
+    }
+
+    // The product's four items, as setup sends them for a target directory.
+    bool addProductItems(const std::string& dir) {
+        bool ok = true;
+        for (const char* item : {"\\kubos.exe,Kubos,,,", "\\kubos~su.hlp,Kubos Help,,,",
+                                 "\\readme.txt,Read me,,,", "\\setup.exe,Un-Install,,,"}) {
+            ok = manager_.Execute("[AddItem(" + dir + item + ")]\r\n") && ok;
+        }
+        return ok;
     }
 
     fs::path root_;
@@ -104,70 +166,140 @@ class ProgramManagerTest : public ::testing::Test {
     ProgramManager manager_;
 };
 
-TEST_F(ProgramManagerTest, SetupsGroupGivesFourEntries) {
+TEST_F(ProgramManagerTest, SetupsGroupGivesFourEntriesWithTheirIcons) {
     ASSERT_TRUE(manager_.Execute("[CreateGroup(Kubos)]\r\n"));
-    ASSERT_TRUE(manager_.Execute("[AddItem(c:\\kubos\\kubos.exe,Kubos,,,)]\r\n"));
-    ASSERT_TRUE(manager_.Execute("[AddItem(c:\\kubos\\kubos~su.hlp,Kubos Help,,,)]\r\n"));
-    ASSERT_TRUE(manager_.Execute("[AddItem(c:\\kubos\\readme.txt,Read me,,,)]\r\n"));
-    ASSERT_TRUE(manager_.Execute("[AddItem(c:\\kubos\\setup.exe,Un-Install,,,)]\r\n"));
+    ASSERT_TRUE(addProductItems("c:\\kubos"));
 
     const auto items = manager_.itemsOf("kubos");
     ASSERT_EQ(items.size(), 4u);
-    const struct {
-        const char* name;
-        std::vector<std::string> exec;
-    } expected[] = {
-        {"Kubos", {(kubos() / "kubos.exe").string()}},
-        {"Kubos Help", {"/opt/kubos/winhelp", (kubos() / "kubos~su.hlp").string()}},
-        {"Read me", {"xdg-open", (kubos() / "readme.txt").string()}},
-        {"Un-Install", {(kubos() / "setup.exe").string()}},
-    };
+    const char* names[] = {"Kubos", "Kubos Help", "Read me", "Un-Install"};
+    const std::string icons[] = {
+        (root_ / "icons" / "kubos.png").string(), (root_ / "icons" / "help-book.png").string(),
+        (root_ / "icons" / "text.png").string(), "application-x-executable"};
     for (std::size_t i = 0; i < items.size(); ++i) {
         auto entry = readEntry(items[i]);
         EXPECT_EQ(entry["Type"], "Application");
-        EXPECT_EQ(entry["Name"], expected[i].name);
-        EXPECT_EQ(execArguments(entry["Exec"]), expected[i].exec) << entry["Exec"];
+        EXPECT_EQ(entry["Name"], names[i]);
         EXPECT_EQ(entry["Path"], kubos().string());
+        EXPECT_EQ(entry["Icon"], icons[i]);
     }
-    const std::string menu = readAll(root_ / "menus" / "kubos-progman-kubos.menu");
-    EXPECT_NE(menu.find("<Name>Kubos</Name>"), std::string::npos);
+    // Icons of our own are PNG files, there for a desktop whose theme has none.
+    for (const auto& icon : {"kubos.png", "help-book.png", "text.png"}) {
+        EXPECT_EQ(readAll(root_ / "icons" / icon).substr(0, 8), "\x89PNG\r\n\x1a\n") << icon;
+    }
+    const fs::path menu = root_ / "menus" / "kubos-progman-kubos.menu";
+    EXPECT_EQ(menuName(menu), "Kubos");
+    // The launcher shows the items in the order they were added.
+    const std::string text = readAll(menu);
+    const auto layout = text.find("<Layout>");
+    ASSERT_NE(layout, std::string::npos);
+    std::size_t at = layout;
     for (const auto& item : items) {
-        EXPECT_NE(menu.find("<Filename>" + item.filename().string() + "</Filename>"),
-                  std::string::npos);
+        const auto next = text.find("<Filename>" + item.filename().string() + "</Filename>", at);
+        ASSERT_NE(next, std::string::npos) << item;
+        at = next;
     }
     EXPECT_EQ(readEntry(root_ / "dirs" / "kubos-progman-kubos.directory")["Name"], "Kubos");
+    EXPECT_EQ(run("desktop-file-validate " + quoted(root_ / "dirs") + "/*.directory " +
+                  quoted(root_ / "apps") + "/*.desktop"),
+              0);
 
     ASSERT_TRUE(manager_.Execute("[DeleteGroup(KUBOS)]\r\n"));
-    EXPECT_TRUE(allFiles().empty());
+    for (const auto& file : allFiles()) {
+        EXPECT_EQ(file.parent_path(), root_ / "icons") << file;
+    }
     EXPECT_FALSE(manager_.activeGroup());
+}
+
+// Every directory setup can install into gives entries that start the right program with
+// the right arguments in the right folder, as GLib reads and starts them.
+TEST_F(ProgramManagerTest, EntriesStartTheirProgramsWhateverTheFolderName) {
+    const char* dirs[] = {
+        "my kubos",    "we$ird`;|&'x", "back\\slash", "caf\xc3\xa9 ~#*?<>", " lead", "trail ",
+        "two  blanks", "100%",         "%u %f",
+    };
+    for (const std::string host : dirs) {
+        SCOPED_TRACE(host);
+        const fs::path dir = root_ / "c" / host;
+        fs::create_directories(dir);
+        writeRecorder(dir / "kubos.exe");
+        writeRecorder(dir / "setup.exe");
+        writeFile(dir / "kubos~su.hlp", "help");
+        writeFile(dir / "readme.txt", "notes");
+        // The DOS name of the folder: a backslash in a host name cannot be written in DOS.
+        if (host.find('\\') != std::string::npos) {
+            const dos::Dos drives = oneDrive('C', dir);
+            ProgramManager other(folders(), drives, root_ / "bin" / "winhelp");
+            ASSERT_TRUE(other.CreateGroup("Kubos"));
+            ASSERT_TRUE(other.AddItem({"c:\\kubos.exe --quit", "Kubos"}));
+            EXPECT_EQ(
+                launch(other.itemsOf("Kubos").at(0)),
+                (std::vector<std::string>{dir.string(), (dir / "kubos.exe").string(), "--quit"}));
+            ASSERT_TRUE(other.DeleteGroup("Kubos"));
+            continue;
+        }
+        ASSERT_TRUE(manager_.CreateGroup("Kubos"));
+        const bool percent = host.find('%') != std::string::npos;
+        // A '%' in a program's own path is what GLib cannot start: refused, not written.
+        EXPECT_EQ(addProductItems("c:\\" + host), !percent);
+        const auto items = manager_.itemsOf("Kubos");
+        ASSERT_EQ(items.size(), percent ? 2u : 4u);
+        const auto bin = root_ / "bin";
+        std::vector<std::vector<std::string>> expected = {
+            {dir.string(), (bin / "winhelp").string(), (dir / "kubos~su.hlp").string()},
+            {dir.string(), (bin / "xdg-open").string(), (dir / "readme.txt").string()},
+        };
+        if (!percent) {
+            expected.insert(expected.begin(), {dir.string(), (dir / "kubos.exe").string()});
+            expected.push_back({dir.string(), (dir / "setup.exe").string()});
+        }
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            EXPECT_EQ(launch(items[i]), expected[i]) << readAll(items[i]);
+        }
+        ASSERT_TRUE(manager_.DeleteGroup("Kubos"));
+    }
+}
+
+TEST_F(ProgramManagerTest, ReinstallReplacesItemsOfTheSameName) {
+    writeRecorder(kubos() / "kubos.exe");
+    for (int install = 0; install < 2; ++install) {
+        ASSERT_TRUE(manager_.Execute("[CreateGroup(Kubos)]\r\n"));
+        ASSERT_TRUE(addProductItems("c:\\kubos"));
+    }
+    const auto items = manager_.itemsOf("Kubos");
+    ASSERT_EQ(items.size(), 4u);
+    EXPECT_EQ(readEntry(items[0])["Name"], "Kubos");
+    EXPECT_EQ(readEntry(items[3])["Name"], "Un-Install");
+    // Another name is another item; the same name with a new command keeps its place.
+    ASSERT_TRUE(manager_.Execute("[AddItem(c:\\kubos\\readme.txt,Notes)]"));
+    ASSERT_TRUE(manager_.Execute("[AddItem(c:\\kubos\\kubos.exe --quit,Kubos)]"));
+    ASSERT_EQ(manager_.itemsOf("Kubos").size(), 5u);
+    EXPECT_EQ(manager_.itemsOf("Kubos")[0], items[0]);
+    EXPECT_NE(readEntry(items[0])["Exec"].find("--quit"), std::string::npos);
+    const std::string menu = readAll(root_ / "menus" / "kubos-progman-kubos.menu");
+    EXPECT_EQ(menu.find(items[0].filename().string()),
+              menu.rfind(items[0].filename().string(), menu.find("<Layout>")));
 }
 
 TEST_F(ProgramManagerTest, ExistingFilesAreMatchedRegardlessOfCase) {
     std::ofstream(kubos() / "Kubos.exe") << "x";
     ASSERT_TRUE(manager_.Execute("[CreateGroup(Kubos)][AddItem(C:\\KUBOS\\KUBOS.EXE)]"));
     auto entry = readEntry(manager_.itemsOf("Kubos").at(0));
-    EXPECT_EQ(execArguments(entry["Exec"]),
-              std::vector<std::string>{(kubos() / "Kubos.exe").string()});
-    EXPECT_EQ(entry["Name"], "KUBOS");  // unnamed: the file name without extension
+    EXPECT_EQ(entry["Exec"], (kubos() / "Kubos.exe").string());
+    EXPECT_EQ(entry["Name"], "Kubos");  // unnamed: the file name without extension
 }
 
-TEST_F(ProgramManagerTest, NamesAndPathsCannotInjectKeysOrArguments) {
-    ASSERT_TRUE(manager_.Execute("[CreateGroup(\"Evil]Group\")]"));
-    ASSERT_TRUE(manager_.Execute(
-        "[AddItem(\"c:\\we$ird`;|&'(x)%u\\run.exe --x $HOME\",\"Bad\\nExec=rm -rf ~\",,,,,"
-        "\"c:\\we$ird`;|&'(x)%u\")]"));
-    const auto items = manager_.itemsOf("evil]group");
+TEST_F(ProgramManagerTest, NamesAndPathsCannotInjectKeysOrMarkup) {
+    const std::string group = "Tom & Jerry's <Games> \"2\"";
+    ASSERT_TRUE(manager_.CreateGroup(group));
+    ASSERT_TRUE(manager_.Execute("[AddItem(c:\\kubos\\run.exe,\"Bad\\nExec=rm -rf ~\")]"));
+    const auto items = manager_.itemsOf(group);
     ASSERT_EQ(items.size(), 1u);
-    auto entry = readEntry(items[0]);
-    EXPECT_EQ(execArguments(entry["Exec"]),
-              (std::vector<std::string>{(root_ / "c" / "we$ird`;|&'(x)%u" / "run.exe").string(),
-                                        "--x", "$HOME"}));
-    EXPECT_EQ(entry["Name"], "Bad\\nExec=rm -rf ~");
-    EXPECT_EQ(entry["Path"], (root_ / "c" / "we$ird`;|&'(x)%u").string());
+    EXPECT_EQ(readEntry(items[0])["Name"], "Bad\\nExec=rm -rf ~");
     EXPECT_EQ(readAll(items[0]).find("\nExec=rm"), std::string::npos);
-    const std::string menu =
-        readAll(root_ / "menus" / (progman::groupStem("Evil]Group") + ".menu"));
-    EXPECT_NE(menu.find("<Name>Evil]Group</Name>"), std::string::npos);
+    EXPECT_EQ(menuName(root_ / "menus" / (progman::groupStem(group) + ".menu")), group);
+    EXPECT_EQ(readEntry(root_ / "dirs" / (progman::groupStem(group) + ".directory"))["Name"],
+              group);
 }
 
 TEST_F(ProgramManagerTest, RefusedCommandsChangeNothing) {
@@ -176,25 +308,34 @@ TEST_F(ProgramManagerTest, RefusedCommandsChangeNothing) {
     const std::string refused[] = {
         "[ShowGroup(Kubos),2]",
         "[AddItem(c:\\kubos\\kubos.exe)",
-        "[ShowGroup(Games,1)]",
         "[ShowGroup(Kubos,9)]",
         "[ShowGroup(Kubos,one)]",
         "[DeleteGroup(Games)]",
-        "[CreateGroup()]",
-        "[CreateGroup(  )]",
-        "[AddItem(f:\\kubos.exe)]",
-        "[AddItem(c:\\..\\..\\etc\\passwd)]",
-        "[AddItem(  )]",
+        "[CreateGroup(Kubos)][AddItem(f:\\kubos.exe)]",
+        "[CreateGroup(Kubos)][AddItem(c:\\..\\..\\etc\\passwd)]",
+        "[CreateGroup(Kubos)][AddItem(  )]",
+        "[CreateGroup(Kubos)][AddItem(c:\\100%\\kubos.exe)]",
     };
     for (const auto& text : refused) {
         EXPECT_FALSE(manager_.Execute(text)) << text;
         EXPECT_EQ(allFiles(), before) << text;
     }
-    EXPECT_EQ(manager_.activeGroup(), "Kubos");
 }
 
-TEST_F(ProgramManagerTest, ActiveGroup) {
+// After a group that could not be made, an item never lands in a group made before.
+TEST_F(ProgramManagerTest, ItemsOnlyLandInTheGroupJustMadeOrShown) {
     EXPECT_FALSE(manager_.Execute("[AddItem(c:\\kubos\\kubos.exe)]"));  // no group yet
+    ASSERT_TRUE(manager_.Execute("[CreateGroup(Kubos)]"));
+    const auto before = allFiles();
+    for (const std::string bad : {"", "   ", "Games/Kubos", "/", "caf\xe9"}) {
+        EXPECT_FALSE(manager_.CreateGroup(bad)) << bad;
+        EXPECT_FALSE(manager_.activeGroup()) << bad;
+        EXPECT_FALSE(manager_.Execute("[AddItem(c:\\kubos\\kubos.exe)]")) << bad;
+        EXPECT_EQ(allFiles(), before) << bad;
+    }
+    EXPECT_FALSE(manager_.Execute("[ShowGroup(Games,1)][AddItem(c:\\kubos\\kubos.exe)]"));
+    EXPECT_TRUE(manager_.itemsOf("Kubos").empty());
+
     ASSERT_TRUE(manager_.Execute("[CreateGroup(One)][CreateGroup(Two)][ShowGroup(one,1)]"));
     ASSERT_TRUE(manager_.Execute("[AddItem(c:\\kubos\\kubos.exe)][CreateGroup(TWO)]"));
     ASSERT_TRUE(manager_.Execute("[AddItem(c:\\kubos\\readme.txt,,,,,,c:\\)]"));
@@ -203,8 +344,83 @@ TEST_F(ProgramManagerTest, ActiveGroup) {
     EXPECT_EQ(readEntry(manager_.itemsOf("Two")[0])["Path"], (root_ / "c").string());
     ASSERT_TRUE(manager_.Execute("[DeleteGroup(two)]"));
     EXPECT_FALSE(manager_.Execute("[AddItem(c:\\kubos\\kubos.exe)]"));  // active group gone
-    EXPECT_TRUE(manager_.groupExists("One"));
     EXPECT_EQ(manager_.itemsOf("One").size(), 1u);
+}
+
+// Names far longer than a file name still make a group whose files can be written.
+TEST_F(ProgramManagerTest, LongGroupNamesGetFileNamesThatFit) {
+    std::string greek;
+    for (int i = 0; i < 40; ++i) {
+        greek += "\xce\xb1";  // alpha
+    }
+    const std::string other = greek.substr(0, greek.size() - 2) + "\xce\xb2";
+    for (const auto& name : {greek, other}) {
+        ASSERT_TRUE(manager_.CreateGroup(name));
+        ASSERT_TRUE(manager_.Execute("[AddItem(c:\\kubos\\kubos.exe)]"));
+        EXPECT_EQ(menuName(root_ / "menus" / (progman::groupStem(name) + ".menu")), name);
+    }
+    EXPECT_NE(progman::groupStem(greek), progman::groupStem(other));
+    EXPECT_LE(progman::groupStem(greek).size(), progman::kMaxStemBytes);
+    EXPECT_EQ(manager_.itemsOf(greek).size(), 1u);
+    EXPECT_EQ(manager_.itemsOf(other).size(), 1u);
+}
+
+// A link planted under a temporary file's name is replaced, never written through.
+TEST_F(ProgramManagerTest, PlantedLinksAreNotFollowed) {
+    const fs::path victim = root_ / "victim";
+    writeFile(victim, "keep");
+    fs::create_directories(root_ / "apps");
+    fs::create_directories(root_ / "menus");
+    fs::create_symlink(victim, root_ / "apps" / ".kubos-progman-kubos-1.desktop.new");
+    fs::create_symlink(victim, root_ / "menus" / ".kubos-progman-kubos.menu.new");
+    fs::create_symlink(root_ / "nowhere", root_ / "apps" / ".kubos-progman-kubos-2.desktop.new");
+    ASSERT_TRUE(manager_.Execute("[CreateGroup(Kubos)]"));
+    ASSERT_TRUE(addProductItems("c:\\kubos"));
+    EXPECT_EQ(readAll(victim), "keep");
+    EXPECT_FALSE(fs::exists(root_ / "nowhere"));
+    EXPECT_EQ(manager_.itemsOf("Kubos").size(), 4u);
+    for (const auto& e : fs::directory_iterator(root_ / "apps")) {
+        EXPECT_FALSE(e.is_symlink()) << e.path();
+    }
+}
+
+// Text that is not UTF-8 would make entries no launcher reads: such items are refused.
+TEST_F(ProgramManagerTest, FoldersThatAreNotUtf8AreRefused) {
+    const fs::path latin1 = root_ / "caf\xe9";
+    fs::create_directories(latin1);
+    const dos::Dos drives = oneDrive('D', latin1);
+    ProgramManager other(folders(), drives, root_ / "bin" / "winhelp");
+    ASSERT_TRUE(other.CreateGroup("Kubos"));
+    const auto before = allFiles();
+    EXPECT_FALSE(other.AddItem({"d:\\kubos.exe", "Kubos"}));
+    EXPECT_FALSE(other.AddItem({"c:\\kubos.exe", "Kubos", "", "", "", "", "d:\\"}));
+    EXPECT_EQ(allFiles(), before);
+}
+
+TEST(MenuFolders, NeedAnAbsoluteHomeOrXdgFolders) {
+    const struct {
+        const char *home, *data, *config;
+        bool ok;
+    } cases[] = {
+        {"/home/ann", nullptr, nullptr, true}, {nullptr, nullptr, nullptr, false},
+        {"", nullptr, nullptr, false},         {"relative", nullptr, nullptr, false},
+        {nullptr, "/d", nullptr, false},       {nullptr, "/d", "/c", true},
+    };
+    auto set = [](const char* name, const char* value) {
+        value ? ::setenv(name, value, 1) : ::unsetenv(name);
+    };
+    for (const auto& test : cases) {
+        set("HOME", test.home);
+        set("XDG_DATA_HOME", test.data);
+        set("XDG_CONFIG_HOME", test.config);
+        const auto folders = progman::MenuFolders::fromEnvironment();
+        EXPECT_EQ(folders.has_value(), test.ok) << (test.home ? test.home : "(unset)");
+        if (folders) {
+            for (const auto& f : folders->all()) {
+                EXPECT_TRUE(f.is_absolute()) << f;
+            }
+        }
+    }
 }
 
 TEST(DesktopEntry, Escapes) {
@@ -229,6 +445,13 @@ TEST(DesktopEntry, Escapes) {
     }
     EXPECT_EQ(progman::xmlEscape("<a & 'b'>\""), "&lt;a &amp; &apos;b&apos;&gt;&quot;");
     EXPECT_EQ(progman::groupStem("Kubos Games-1"), "kubos-progman-kubos_20games_2d1");
+    for (const std::string good : {"", "abc", "caf\xc3\xa9", "\xe2\x82\xac", "\xf0\x9f\x8e\xb2"}) {
+        EXPECT_TRUE(progman::isUtf8(good)) << good;
+    }
+    for (const std::string bad : {"caf\xe9", "\xc0\xaf", "\xe0\x80\xaf", "\xed\xa0\x80",
+                                  "\xf4\x90\x80\x80", "\xc3", "\xff"}) {
+        EXPECT_FALSE(progman::isUtf8(bad)) << bad;
+    }
 }
 
 }  // namespace

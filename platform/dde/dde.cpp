@@ -1,17 +1,58 @@
 #include "dde.h"
 
-#include <QDBusConnection>
+#include "dos.h"
+
+#include <QByteArrayList>
 #include <QDBusMessage>
-#include <QDBusPendingCallWatcher>
-#include <QDBusPendingReply>
+#include <QDBusMetaType>
+#include <QFileInfo>
 
 namespace dde {
 
 namespace {
 
-QDBusMessage methodCall(const QString& service, const QString& method) {
-    return QDBusMessage::createMethodCall(busNameOf(service), QString::fromLatin1(kObjectPath),
-                                          QString::fromLatin1(kInterface), method);
+// A value inside a D-Bus address: bytes other than these are written as %xx.
+QString addressValue(const QByteArray& bytes) {
+    QString out;
+    for (const char c : bytes) {
+        const auto u = static_cast<unsigned char>(c);
+        if ((u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') ||
+            QByteArrayView("-_/.\\*").contains(c)) {
+            out += QLatin1Char(c);
+        } else {
+            out += QStringLiteral("%%%1").arg(u, 2, 16, QLatin1Char('0'));
+        }
+    }
+    return out;
+}
+
+struct DriveState {
+    QByteArray letters;
+    QByteArrayList folders;
+    QByteArrayList currentDirs;
+};
+
+DriveState driveStateOf(const dos::Dos& dos) {
+    DriveState state;
+    QByteArray current;
+    for (char letter = 'A'; letter <= 'Z'; ++letter) {
+        const auto folder = dos.drives().folder(letter);
+        if (!folder) {
+            continue;
+        }
+        state.letters += letter;
+        state.folders << QByteArray::fromStdString(folder->native());
+        const QByteArray dir = QByteArray::fromStdString(dos.GetDir(letter - 'A' + 1));
+        if (letter == dos.currentDrive()) {
+            current = dir;
+        } else {
+            state.currentDirs << dir;
+        }
+    }
+    if (!current.isEmpty()) {
+        state.currentDirs << current;
+    }
+    return state;
 }
 
 }  // namespace
@@ -31,6 +72,24 @@ QString busNameOf(const QString& service) {
     return QStringLiteral("org.kubos.") + name;
 }
 
+std::optional<QDBusConnection> sessionBus() {
+    // Qt's own session bus falls back to autolaunching a daemon when no address is set,
+    // one that would outlive the program.
+    if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS")) {
+        auto bus = QDBusConnection::sessionBus();
+        return bus.isConnected() ? std::optional(bus) : std::nullopt;
+    }
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    const QByteArray socket = runtime + "/bus";
+    if (!runtime.startsWith('/') || QFileInfo(QString::fromLocal8Bit(socket)).isDir() ||
+        !QFileInfo::exists(QString::fromLocal8Bit(socket))) {
+        return std::nullopt;
+    }
+    auto bus = QDBusConnection::connectToBus(QStringLiteral("unix:path=") + addressValue(socket),
+                                             QStringLiteral("kubos-dde-user-bus"));
+    return bus.isConnected() ? std::optional(bus) : std::nullopt;
+}
+
 TDdeClientConv::TDdeClientConv(const QString& service, const QString& topic, QObject* parent)
     : QObject(parent), service_(service), topic_(topic) {
     if (!connectToServer()) {
@@ -47,70 +106,75 @@ bool TDdeClientConv::connectToServer() {
     if (service_.isEmpty() || topic_.isEmpty()) {
         return false;
     }
-    auto bus = QDBusConnection::sessionBus();
-    if (!bus.isConnected()) {
+    if (!bus_) {
+        bus_ = sessionBus();
+    }
+    if (!bus_) {
+        return false;
+    }
+    qDBusRegisterMetaType<QByteArrayList>();
+    DriveState drives;
+    try {
+        drives = driveStateOf(dos::defaultDos());
+    } catch (const dos::DosError&) {
         return false;
     }
     // Waits for the server to start if the bus has to activate it.
-    QDBusMessage call = methodCall(service_, QStringLiteral("Connect"));
-    call << topic_;
-    const QDBusMessage reply = bus.call(call, QDBus::Block, kCallTimeoutMs);
-    connected_ = reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty() &&
-                 reply.arguments().constFirst().toBool();
-    return connected_;
+    QDBusMessage call =
+        QDBusMessage::createMethodCall(busNameOf(service_), QString::fromLatin1(kObjectPath),
+                                       QString::fromLatin1(kInterface), QStringLiteral("Connect"));
+    call << topic_ << drives.letters << QVariant::fromValue(drives.folders)
+         << QVariant::fromValue(drives.currentDirs);
+    const QDBusMessage reply = bus_->call(call, QDBus::Block, kCallTimeoutMs);
+    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty() ||
+        reply.service().isEmpty()) {
+        return false;
+    }
+    conversation_ = reply.arguments().constFirst().toULongLong();
+    server_ = reply.service();
+    return conversation_ != 0;
 }
 
 bool TDdeClientConv::OpenLink() {
-    return connected_ || connectToServer();
+    return isConnected() || connectToServer();
 }
 
 void TDdeClientConv::CloseLink() {
-    const auto calls = pending_;
-    for (auto* watcher : calls) {
-        watcher->waitForFinished();
-        finishCall(watcher, watcher->property("command").toString());
+    if (!isConnected()) {
+        return;
     }
-    connected_ = false;
+    QDBusMessage call = QDBusMessage::createMethodCall(server_, QString::fromLatin1(kObjectPath),
+                                                       QString::fromLatin1(kInterface),
+                                                       QStringLiteral("Disconnect"));
+    call << conversation_;
+    bus_->send(call);
+    conversation_ = 0;
 }
 
-bool TDdeClientConv::ExecuteMacro(const QString& command, bool waitFlg) {
+bool TDdeClientConv::ExecuteMacro(const QString& command, bool /*waitFlg*/) {
     // The terminating zero of DDE text is the transport's; a bus string carries its length
     // and cannot hold a zero at all.
     QString text = command;
     while (text.endsWith(QChar(u'\0'))) {
         text.chop(1);
     }
-    if (!connected_ || waiting_ != nullptr || text.contains(QChar(u'\0'))) {
+    if (!isConnected() || text.contains(QChar(u'\0'))) {
         return false;
     }
-    QDBusMessage call = methodCall(service_, QStringLiteral("Execute"));
-    call << topic_ << text;
-    QDBusPendingCall pending = QDBusConnection::sessionBus().asyncCall(call, kCallTimeoutMs);
-    if (pending.isFinished() && pending.isError()) {
+    QDBusMessage call =
+        QDBusMessage::createMethodCall(server_, QString::fromLatin1(kObjectPath),
+                                       QString::fromLatin1(kInterface), QStringLiteral("Execute"));
+    call << conversation_ << text;
+    const QDBusMessage reply = bus_->call(call, QDBus::Block, kCallTimeoutMs);
+    if (reply.type() != QDBusMessage::ReplyMessage) {
+        // A server that is gone or does not answer ends the conversation.
+        if (reply.errorName() == QLatin1String("org.freedesktop.DBus.Error.ServiceUnknown") ||
+            reply.errorName() == QLatin1String("org.freedesktop.DBus.Error.NameHasNoOwner")) {
+            conversation_ = 0;
+        }
         return false;
     }
-    auto* watcher = new QDBusPendingCallWatcher(pending, this);
-    watcher->setProperty("command", command);
-    connect(watcher, &QDBusPendingCallWatcher::finished, this,
-            [this, watcher, command] { finishCall(watcher, command); });
-    pending_.append(watcher);
-    if (waitFlg) {
-        waiting_ = watcher;
-    }
-    return true;
-}
-
-void TDdeClientConv::finishCall(QDBusPendingCallWatcher* watcher, const QString& command) {
-    if (!pending_.removeOne(watcher)) {
-        return;  // already handled by CloseLink
-    }
-    if (waiting_ == watcher) {
-        waiting_ = nullptr;
-    }
-    const QDBusPendingReply<bool> reply = *watcher;
-    const bool carriedOut = !reply.isError() && reply.value();
-    watcher->deleteLater();
-    emit executed(command, carriedOut);
+    return !reply.arguments().isEmpty() && reply.arguments().constFirst().toBool();
 }
 
 }  // namespace dde

@@ -1,17 +1,24 @@
 #pragma once
 
-#include <QList>
+#include <QDBusConnection>
 #include <QObject>
 #include <QString>
 
-class QDBusPendingCallWatcher;
+#include <optional>
 
 // A DDE client conversation over the D-Bus session bus, in the shape of TDdeClientConv.
 //
 // A DDE service "ProgMan" is the bus name "org.kubos.progman" (service names are matched
 // regardless of letter case, so the bus name is lower case). Its object /org/kubos/dde
-// offers interface org.kubos.DdeServer with Connect(topic) -> b and Execute(topic, command)
-// -> b.
+// offers interface org.kubos.DdeServer:
+//   Connect(topic s, drives ay, folders aay, currentDirs aay) -> conversation t (0: refused)
+//   Execute(conversation t, command s) -> carried out b
+//   Disconnect(conversation t)
+// DDE command texts name DOS paths, and the server is a process of its own with the bus's
+// environment, so Connect hands over the client's drive table: the letters of its mapped
+// drives, their host folders, and each drive's current directory as a DOS path, the
+// current drive's last. A conversation talks to the one server process it connected to;
+// when that process is gone the conversation is over.
 namespace dde {
 
 inline constexpr char kInterface[] = "org.kubos.DdeServer";
@@ -23,6 +30,10 @@ inline constexpr int kCallTimeoutMs = 5000;
 // a bus name cannot hold turned into '_'.
 QString busNameOf(const QString& service);
 
+// The session bus, or nothing when there is none. Never starts a bus daemon: without
+// DBUS_SESSION_BUS_ADDRESS only the user's bus socket in $XDG_RUNTIME_DIR counts.
+std::optional<QDBusConnection> sessionBus();
+
 class TDdeClientConv : public QObject {
     Q_OBJECT
   public:
@@ -33,36 +44,30 @@ class TDdeClientConv : public QObject {
 
     // Opens the conversation when none is open; true when one is open afterwards.
     bool OpenLink();
-    // Ends the conversation. Requests already handed over are first given up to
-    // kCallTimeoutMs to reach the server, so none is lost when the program ends right after.
+    // Ends the conversation.
     void CloseLink();
 
-    // Hands command over to the server without waiting for it to be carried out. True when
-    // handed over; false when no conversation is open, when a request sent with waitFlg is
-    // still unanswered, or when it cannot be handed over. With waitFlg, later requests are
-    // refused until the server has answered this one (or kCallTimeoutMs passed). A trailing
-    // zero is dropped; a text with a zero inside cannot be handed over.
+    // Hands command over to the server and waits up to kCallTimeoutMs for its answer. True
+    // only when the server received the command and carried it out; false when no
+    // conversation is open, the server is gone, did not answer in time or refused the
+    // command. waitFlg is kept for callers written for asynchronous DDE: every command now
+    // waits for its answer, so none is ever reported done that was not. A trailing zero is
+    // dropped; a text with a zero inside cannot be handed over.
     bool ExecuteMacro(const QString& command, bool waitFlg);
 
-    bool isConnected() const { return connected_; }
-    // True while a request sent with the wait flag is unanswered.
-    bool WaitStat() const { return waiting_ != nullptr; }
+    bool isConnected() const { return conversation_ != 0; }
     QString DdeService() const { return service_; }
     QString DdeTopic() const { return topic_; }
 
-  signals:
-    // The server answered a request: whether it carried the command out.
-    void executed(const QString& command, bool carriedOut);
-
   private:
     bool connectToServer();
-    void finishCall(QDBusPendingCallWatcher* watcher, const QString& command);
 
     QString service_;
     QString topic_;
-    bool connected_ = false;
-    QDBusPendingCallWatcher* waiting_ = nullptr;
-    QList<QDBusPendingCallWatcher*> pending_;
+    std::optional<QDBusConnection> bus_;
+    // The unique bus name of the server process this conversation talks to.
+    QString server_;
+    quint64 conversation_ = 0;
 };
 
 }  // namespace dde
