@@ -101,20 +101,24 @@ void TMainForm::Logout1Click() {
     if (New_user_ == nullptr || New_user_->ShowModal() != dialogs::mrOk) {
         return;
     }
+    const std::u32string name = New_user_->UserNameText().toStdU32String();
     learners::UserRecord record = UserRecord;
     if (const auto refusal =
-            learners::PrepareSave(record, New_user_->UserNameText().toStdU32String(),
-                                  New_user_->PinText().toStdU32String(), today())) {
+            learners::PrepareSave(record, name, New_user_->PinText().toStdU32String(), today())) {
+        // The name typed stays for the retry; the PIN that could not be read does not.
+        learners::SetUserName(UserRecord, name);
         services_.dialogs.MessageDlg(dialogs::Kind::Error, qs(*refusal), dialogs::mbOK);
         return;
     }
+    // Name and PIN stay in memory, so a retry after a failed write shows what was typed;
+    // only a save writes them.
+    UserRecord = record;
     if (const auto failure =
             learners::SaveUserRecord(services_.learnerFile.toStdString(), record)) {
         // The previous file is untouched; the learner may save again or leave.
         services_.dialogs.MessageDlg(dialogs::Kind::Error, qs(failure->text), dialogs::mbOK);
         return;
     }
-    UserRecord = record;
     ProgressValid = 0;
     endProgram();
 }

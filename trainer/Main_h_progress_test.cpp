@@ -1,0 +1,234 @@
+// The main window's learner handlers with the real log-in and new-user dialogs: the
+// activation step given a learner file, and Save.
+#include "Main_h.h"
+
+#include "Dialog.h"
+#include "Login.h"
+#include "recording_help.h"
+#include "scripted_dialogs.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+// "Ann", PIN 4711, level 3, dated `day` (a day number).
+QByteArray learnerFile(double day) {
+    learners::UserRecord r;
+    learners::SetUserName(r, U"Ann");
+    r.Pin = 4711;
+    r.LastCompleted = 3;
+    r.RecordDate = day;
+    const learners::RecordBytes bytes = learners::SerialiseUserRecord(r);
+    return QByteArray(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+}
+
+// Does `action` once `dialog` runs its modal loop; nothing if it never opens.
+void whenOpen(QWidget* dialog, const std::function<void()>& action) {
+    QTimer::singleShot(0, dialog, [dialog, action] {
+        if (dialog->isVisible()) {
+            action();
+        }
+    });
+}
+
+// Types a PIN; '$' is the 4 key with Shift held, which passes the key filter.
+void typePin(QWidget* edit, const QString& pin) {
+    for (const QChar c : pin) {
+        if (c == '$') {
+            QTest::sendKeyEvent(QTest::KeyAction::Click, edit, Qt::Key_4, QString(c),
+                                Qt::ShiftModifier);
+        } else {
+            QTest::keyClicks(edit, QString(c));
+        }
+    }
+}
+
+}  // namespace
+
+class MainFormLearnerTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> dir;
+    std::unique_ptr<dialogs::ScriptedDialogs> boxes;
+    std::unique_ptr<winhelp::RecordingHelp> help;
+    std::unique_ptr<TMainForm> form;
+    std::unique_ptr<TPasswordDlg> login;
+    std::unique_ptr<TNew_user> newUser;
+
+    QString filePath() const { return dir->filePath(QStringLiteral("kubos.cfg")); }
+
+    void writeFile(const QByteArray& bytes) {
+        QFile file(filePath());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+
+    QByteArray readFile() const {
+        QFile file(filePath());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    // The window as the program makes it, dated 1 June 2024.
+    void open() {
+        form = std::make_unique<TMainForm>(MainFormServices{*boxes, *help, filePath()});
+        login = std::make_unique<TPasswordDlg>(form->UserRecord, form->CompletedLevel, *boxes,
+                                               *help, form.get());
+        login->setToday([] { return learners::Date{2024, 6, 1}; });
+        newUser = std::make_unique<TNew_user>(form->UserRecord, form->ProgressValid, *boxes, *help,
+                                              form.get());
+        form->setDialogs(login.get(), newUser.get(), nullptr);
+        form->startUp();
+    }
+
+  private slots:
+    void init() {
+        dir = std::make_unique<QTemporaryDir>();
+        boxes = std::make_unique<dialogs::ScriptedDialogs>();
+        help = std::make_unique<winhelp::RecordingHelp>();
+    }
+    void cleanup() {
+        newUser.reset();
+        login.reset();
+        form.reset();
+    }
+
+    void activationWithALearnerFile_data() {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<int>("lastTab");  // -1: the program ended
+        QTest::addColumn<QString>("box");
+        const double old = learners::DayNumberOf({2024, 1, 2});
+        QTest::newRow("right PIN") << learnerFile(old) << "4711" << 3 << "";
+        QTest::newRow("New User") << learnerFile(old) << "new user" << 0 << "";
+        QTest::newRow("closed") << learnerFile(old) << "close" << -1
+                                << "PIN not recognised, terminating KUBOS";
+        QTest::newRow("short file")
+            << learnerFile(old).left(20) << "" << -1 << "Read beyond end of file";
+        QTest::newRow("level 9") << learnerFile(old).replace(35, 1, "\x09") << "" << -1
+                                 << "kubos.cfg was not written by Kubos: its last exercise "
+                                    "completed is 9, not one of 0 to 6.";
+    }
+
+    void activationWithALearnerFile() {
+        QFETCH(QByteArray, file);
+        QFETCH(QString, answer);
+        QFETCH(int, lastTab);
+        QFETCH(QString, box);
+        writeFile(file);
+        open();
+        bool loginShown = false;
+        whenOpen(login.get(), [&] {
+            loginShown = login->isVisible();
+            if (answer == "close") {
+                login->close();
+            } else if (answer == "new user") {
+                login->BitBtn2->click();
+            } else {
+                QTest::keyClicks(login->Edit1, answer);
+                login->OKBtn->click();
+            }
+        });
+        form->FormActivate();
+        QCOMPARE(loginShown, !answer.isEmpty());
+        QCOMPARE(form->ended(), lastTab < 0);
+        if (box.isEmpty()) {
+            QVERIFY(boxes->shown.empty());
+        } else {
+            QCOMPARE(boxes->texts(), QStringList{box});
+            QCOMPARE(boxes->shown.back().kind, dialogs::Kind::Error);
+        }
+        if (lastTab >= 0) {
+            QCOMPARE(form->TabSet1->count(), lastTab + 1);
+            QCOMPARE(form->currentExercise(), lastTab);
+        }
+        if (answer == "new user") {
+            QCOMPARE(learners::UserNameText(form->UserRecord), std::u32string());
+            QCOMPARE(form->UserRecord.LastCompleted, 0);
+        }
+        // Nothing is written or deleted at log-in.
+        QCOMPARE(readFile(), file);
+    }
+
+    // Save writes only after an OK with a readable PIN; a refusal or a failed write keeps
+    // the program open and what was typed for the retry.
+    void save_data() {
+        QTest::addColumn<QString>("pin");  // "cancel": the dialog is cancelled
+        QTest::addColumn<bool>("folderInTheWay");
+        QTest::addColumn<QString>("box");
+        QTest::newRow("saved") << "2468" << false << "";
+        QTest::newRow("cancelled") << "cancel" << false
+                                   << "Any exercises completed this "
+                                      "session will be ignored";
+        QTest::newRow("PIN with a shifted digit")
+            << "24$8" << false << "'24$8' is not a valid integer value";
+        QTest::newRow("write fails") << "2468" << true << "File access denied";
+    }
+
+    void save() {
+        QFETCH(QString, pin);
+        QFETCH(bool, folderInTheWay);
+        QFETCH(QString, box);
+        open();
+        form->FormActivate();
+        if (folderInTheWay) {
+            QVERIFY(QDir(dir->path()).mkdir("kubos.cfg"));
+        }
+        const bool saved = box.isEmpty();
+        whenOpen(newUser.get(), [&] {
+            QTest::keyClicks(newUser->Edit1, "bea lee");
+            if (pin == "cancel") {
+                boxes->answers = {dialogs::mrOk};
+                newUser->CancelBtn->click();
+                return;
+            }
+            typePin(newUser->Edit2, pin);
+            newUser->Edit3->setFocus();
+            typePin(newUser->Edit3, pin);
+            if (!newUser->OKBtn->isEnabled()) {
+                newUser->close();
+                QFAIL("OK stays disabled");
+            }
+            newUser->OKBtn->click();
+        });
+        form->Logout1->trigger();
+        QCOMPARE(form->ended(), saved);
+        QCOMPARE(boxes->texts(), box.isEmpty() ? QStringList() : QStringList{box});
+        if (saved) {
+            const QByteArray written = readFile();
+            QCOMPARE(written.size(), 47);
+            QCOMPARE(written.mid(0, 8), QByteArray("\x07"
+                                                   "Bea Lee"));
+            QCOMPARE(quint8(written[33]) | quint8(written[34]) << 8, 2468);
+            return;
+        }
+        QVERIFY(readFile().isEmpty());
+        if (pin == "cancel") {
+            QCOMPARE(form->ProgressValid, 0);
+            return;
+        }
+        // The retry shows what was typed: the name, and the PIN once it could be read.
+        QString shownName;
+        QString repeat;
+        whenOpen(newUser.get(), [&] {
+            shownName = newUser->Edit1->text();
+            repeat = newUser->Edit3->text();
+            newUser->close();
+        });
+        form->Logout1->trigger();
+        QCOMPARE(shownName, QString("Bea Lee"));
+        QCOMPARE(repeat, folderInTheWay ? pin : QString("0000"));
+    }
+};
+
+QTEST_MAIN(MainFormLearnerTest)
+#include "Main_h_progress_test.moc"
