@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # check_install.sh BUILD_DIR: installs into a scratch prefix and checks the installed tree:
 # the disk file for file, the platform beside itself, the service and desktop files naming
-# the installed programs, the icons.
+# the installed programs, the icons, the AppStream metainfo.
 set -euo pipefail
 build=$1
+here=$(cd "$(dirname "$0")" && pwd)
 root=$(mktemp -d "${TMPDIR:-/tmp}/kubos-install-XXXXXX")
 trap 'rm -rf "$root"' EXIT
 # A prefix with a blank and a dollar sign: the desktop entry must quote its Exec.
@@ -56,4 +57,24 @@ for size in 16 22 24 32 48 64 128 256; do
     [ "$(od -An -tx1 -j16 -N8 "$png" | tr -d ' \n')" = "$(printf '%08x%08x' "$size" "$size")" ] ||
         fail "the ${size} pixel icon has another size"
 done
+metainfo="$prefix/share/metainfo/org.kubos.Setup.metainfo.xml"
+[ -f "$metainfo" ] || fail "no AppStream metainfo"
+grep -qF '<launchable type="desktop-id">org.kubos.Setup.desktop</launchable>' "$metainfo" ||
+    fail "the metainfo does not launch the Kubos Setup entry"
+if command -v appstreamcli >/dev/null; then
+    # The tree as a software centre reads it: the metainfo and the entry it launches.
+    appstreamcli validate-tree --no-net "$prefix" >"$root/appstream.log" || {
+        cat "$root/appstream.log"
+        fail "appstreamcli refused the installed tree"
+    }
+    # Where the build's screenshot is published, the metainfo lists it and stays valid.
+    cmake -DTEMPLATE="$here/org.kubos.Setup.metainfo.xml.in" -DOUTPUT="$root/shot.metainfo.xml" \
+        -DSCREENSHOT_URL=https://example.org/kubos/kubos-setup.png -P "$here/write_metainfo.cmake"
+    grep -qF '<image type="source">https://example.org/kubos/kubos-setup.png</image>' \
+        "$root/shot.metainfo.xml" || fail "the metainfo does not list the published screenshot"
+    appstreamcli validate --no-net "$root/shot.metainfo.xml" >"$root/appstream.log" || {
+        cat "$root/appstream.log"
+        fail "appstreamcli refused the metainfo with a screenshot"
+    }
+fi
 echo "installed tree checked in $prefix"
