@@ -10,6 +10,7 @@
 #include "setup_checks.h"
 #include "shell.h"
 
+#include <QCloseEvent>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QGroupBox>
@@ -195,6 +196,16 @@ bool TForm1::event(QEvent* e) {
     return handled;
 }
 
+void TForm1::closeEvent(QCloseEvent* e) {
+    e->ignore();
+    if (askingToClose_ || !BitBtn2->isEnabled()) {
+        return;
+    }
+    askingToClose_ = true;
+    BitBtn2Click();
+    askingToClose_ = false;
+}
+
 int TForm1::ask(const QString& text) {
     return services_.dialogs.MessageDlg(dialogs::Kind::Confirmation, text,
                                         dialogs::mbYes | dialogs::mbNo);
@@ -339,6 +350,43 @@ bool TForm1::refuseUnsafe(const QString& text, const QString& what, QLineEdit* f
     return true;
 }
 
+bool TForm1::refuseLongGroup(const QString& group) {
+    if (setup::GroupNameFitsMenuFiles(group)) {
+        return false;
+    }
+    inform(
+        QStringLiteral("The group name is too long for the desktop's menu files.\r\n\r\n"
+                       "Please modify the group name."));
+    Edit2->setFocus();
+    return true;
+}
+
+// Refuses a directory that is an installation disk or whose host path the desktop or the
+// trainer cannot carry.
+bool TForm1::refuseTarget(const QString& target, bool withGroup) {
+    QString text;
+    switch (setup::CheckTargetFolder(services_.dos, target, withGroup)) {
+        case setup::TargetProblem::None:
+            return false;
+        case setup::TargetProblem::InstallationDisk:
+            text = QStringLiteral("The specified directory is a KUBOS installation disk.");
+            break;
+        case setup::TargetProblem::NotUtf8:
+            text = QStringLiteral(
+                "The specified directory lies in a folder whose name is not UTF-8 text, which "
+                "the desktop and KUBOS cannot read.");
+            break;
+        case setup::TargetProblem::Percent:
+            text = QStringLiteral(
+                "The specified directory's path holds %, which desktop menus do not accept in "
+                "the path of a program.");
+            break;
+    }
+    inform(text + QStringLiteral("\r\n\r\nPlease modify the directory name."));
+    Edit1->setFocus();
+    return true;
+}
+
 void TForm1::Install(const QString& target) {
     // The copy takes at most 63 characters of a directory; a longer one is never shortened.
     if (target.size() > kMaxDirLength) {
@@ -351,7 +399,11 @@ void TForm1::Install(const QString& target) {
     const bool withGroup = RadioButton1->isChecked();
     if (withGroup &&
         (refuseUnsafe(target, QStringLiteral("directory name"), Edit1) ||
-         refuseUnsafe(setup::GroupNameOf(Edit2->text()), QStringLiteral("group name"), Edit2))) {
+         refuseUnsafe(setup::GroupNameOf(Edit2->text()), QStringLiteral("group name"), Edit2) ||
+         refuseLongGroup(setup::GroupNameOf(Edit2->text())))) {
+        return;
+    }
+    if (refuseTarget(target, withGroup)) {
         return;
     }
 
@@ -473,7 +525,8 @@ int TForm1::CopyProductFiles(const QString& target) {
 
 void TForm1::Uninstall(const QString& target) {
     const QString group = setup::GroupNameOf(Edit2->text());
-    if (refuseUnsafe(group, QStringLiteral("group name"), Edit2)) {
+    if (refuseUnsafe(group, QStringLiteral("group name"), Edit2) || refuseLongGroup(group) ||
+        refuseTarget(target, false)) {
         return;
     }
     try {

@@ -81,6 +81,9 @@ class TForm1 : public QWidget {
 
   protected:
     bool event(QEvent* e) override;
+    // The window has no close box; a close request from the window manager (Alt+F4) asks
+    // as Abort does, and does nothing while Abort is unavailable.
+    void closeEvent(QCloseEvent* e) override;
 
   private:
     class Progress;
@@ -92,6 +95,8 @@ class TForm1 : public QWidget {
     void processEvents();
     void setButtonsEnabled(bool enabled);
     bool refuseUnsafe(const QString& text, const QString& what, QLineEdit* field);
+    bool refuseLongGroup(const QString& group);
+    bool refuseTarget(const QString& target, bool withGroup);
 
     void Install(const QString& target);
     std::optional<QString> CheckTargetDirectory(const QString& target);
@@ -107,4 +112,5 @@ class TForm1 : public QWidget {
     QString SourceDir_;
     QColor inactiveFieldColour_;
     bool activated_ = false;
+    bool askingToClose_ = false;
 };

@@ -2,10 +2,12 @@
 
 #include "accessible_names.h"
 #include "dos.h"
+#include "ordinary_user.h"
 #include "recording_conversation_test.h"
 #include "scripted_dialogs.h"
 #include "shell.h"
 
+#include <QCloseEvent>
 #include <QEvent>
 #include <QGroupBox>
 #include <QHash>
@@ -39,6 +41,71 @@ void write(const fs::path& file, const std::string& data) {
 std::string content(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), {}};
+}
+
+using dialogs::Kind;
+
+// The kind and buttons every box of setup must have, found by the start of its text.
+struct BoxLook {
+    const char* start;
+    Kind kind;
+    unsigned buttons;
+};
+constexpr unsigned kOk = dialogs::mbOK;
+constexpr unsigned kYesNo = dialogs::mbYes | dialogs::mbNo;
+const BoxLook kBoxLooks[] = {
+    {"This installation program is designed for", Kind::Confirmation, kYesNo},
+    {"Files will be copied into specified directory", Kind::Information, kOk},
+    {"Kubos files will be deleted", Kind::Information, kOk},
+    {"The directory name can not be blank.", Kind::Error, kOk},
+    {"Please specify the full path", Kind::Information, kOk},
+    {"Abort KUBOS setup?", Kind::Confirmation, kYesNo},
+    {"Unable to locate ", Kind::Information, kOk},
+    {"Place KUBOS installation disk", Kind::Information, dialogs::mbOK | dialogs::mbAbort},
+    {"The specified drive is not a fixed drive", Kind::Error, kOk},
+    {"The specified drive has appears", Kind::Confirmation, kYesNo},
+    {"File not found", Kind::Error, kOk},
+    {"File access denied", Kind::Error, kOk},
+    {"The specified directory does not exist.\r\nDo you", Kind::Confirmation, kYesNo},
+    {"The specified directory does not exist.\r\n\r\nPlease", Kind::Information, kOk},
+    {"Please modify the directory name.", Kind::Information, kOk},
+    {"The specified directory already exists.", Kind::Confirmation, kYesNo},
+    {"An error occured in copying", Kind::Error, kOk},
+    {"Installation successful", Kind::Information, kOk},
+    {"Group creation error", Kind::Error, kOk},
+    {"Unable to create group.", Kind::Information, kOk},
+    {"Unable to add ", Kind::Information, kOk},
+    {"Please confirm you want to", Kind::Confirmation, kYesNo},
+    {"Could not find file : ", Kind::Confirmation, kYesNo},
+    {"Abandoning un-install", Kind::Information, kOk},
+    {"Unable to remove directory ", Kind::Error, kOk},
+    {"Terminating un-install", Kind::Information, kOk},
+    {"Unable to delelte group ", Kind::Information, kOk},
+    {"Un-install completed", Kind::Information, kOk},
+    {"Un-install incomplete.", Kind::Information, kOk},
+    {"The group name can not contain", Kind::Information, kOk},
+    {"The directory name can not contain", Kind::Information, kOk},
+    {"The directory name is longer than", Kind::Information, kOk},
+    {"The group name is too long", Kind::Information, kOk},
+    {"The specified directory is a KUBOS installation disk.", Kind::Information, kOk},
+    {"The specified directory lies in a folder", Kind::Information, kOk},
+    {"The specified directory's path holds %", Kind::Information, kOk},
+};
+
+// "" when the box looks as it must, else what is wrong.
+QString wrongLook(const dialogs::MessageBox& box) {
+    if (box.text.contains(" out of 8 KUBOS files have been removed.")) {
+        return box.kind == Kind::Confirmation && box.buttons == kYesNo ? QString()
+                                                                       : "the count question";
+    }
+    for (const auto& look : kBoxLooks) {
+        if (box.text.startsWith(QLatin1String(look.start))) {
+            return box.kind == look.kind && unsigned(box.buttons) == look.buttons
+                       ? QString()
+                       : QString("wrong kind or buttons");
+        }
+    }
+    return "a box no test expects";
 }
 
 // Answers boxes from a script and lets a test act when a box shows.
@@ -141,6 +208,17 @@ class SetupWindowTest : public QObject {
         return count;
     }
 
+    // Every file and folder under the test's root, with the files' contents.
+    QStringList tree() const {
+        QStringList entries;
+        for (const auto& entry : fs::recursive_directory_iterator(root())) {
+            entries << QString::fromStdString(entry.path().string() + "=" +
+                                              (entry.is_regular_file() ? content(entry) : "/"));
+        }
+        entries.sort();
+        return entries;
+    }
+
     QStringList sentCommands() const {
         QStringList list;
         for (const auto& s : conversation.sent) {
@@ -159,6 +237,7 @@ class SetupWindowTest : public QObject {
             fs::create_directories(folder);
         }
         fillDisk(diskA);
+        write(diskA / dos::kDiskLabelFile, "label");
         dos::DriveTable drives;
         drives.map('A', diskA);
         drives.map('B', driveB);
@@ -179,6 +258,10 @@ class SetupWindowTest : public QObject {
     }
 
     void cleanup() {
+        for (const auto& box : boxes.scripted.shown) {
+            const QString wrong = wrongLook(box);
+            QVERIFY2(wrong.isEmpty(), qPrintable(wrong + ": " + box.text));
+        }
         form.reset();
         fs::current_path(fs::temp_directory_path());
         dos::setDefault(nullptr);
@@ -288,23 +371,28 @@ class SetupWindowTest : public QObject {
     void okChecksTheDirectory_data() {
         QTest::addColumn<QString>("directory");
         QTest::addColumn<QString>("message");
+        QTest::addColumn<bool>("focusOnDirectory");
         const QString fullPath =
             "Please specify the full path including a drive and a directory,\r\n\r\ne.g. c:\\Kubos";
         QTest::newRow("spaces") << "    "
-                                << "The directory name can not be blank.";
-        QTest::newRow("drive only") << "c:" << fullPath;
-        QTest::newRow("drive root") << "c:\\" << fullPath;
-        QTest::newRow("no colon") << "kubos\\x" << fullPath;
+                                << "The directory name can not be blank." << false;
+        QTest::newRow("drive only") << "c:" << fullPath << true;
+        QTest::newRow("drive root") << "c:\\" << fullPath << true;
+        QTest::newRow("no colon") << "kubos\\x" << fullPath << true;
     }
 
     void okChecksTheDirectory() {
         QFETCH(QString, directory);
         QFETCH(QString, message);
+        QFETCH(bool, focusOnDirectory);
         start("A:\\Setup.exe");
         choose(form->RadioButton2);
         form->Edit1->setText(directory);
         pressOk({});
         QCOMPARE(boxes.texts().last(), message);
+        // Pressing OK focused the button; only some messages send the user to the field.
+        QCOMPARE(form->focusWidget(),
+                 focusOnDirectory ? static_cast<QWidget*>(form->Edit1) : form->BitBtn1);
         QCOMPARE(boxes.scripted.shown.size(), 2u);
         QCOMPARE(form->Edit1->text(), directory);
         QCOMPARE(quits, 0);
@@ -369,6 +457,53 @@ class SetupWindowTest : public QObject {
         }
     }
 
+    // The files in the order the copy shows them; a close request during the copy is ignored.
+    void filesAreCopiedInTableOrder() {
+        struct Watch : QObject {
+            TForm1* form;
+            QStringList shown;
+            bool eventFilter(QObject*, QEvent* e) override {
+                if (e->type() == QEvent::Paint && form->Label1->text() == "Copying : " &&
+                    (shown.isEmpty() || shown.last() != form->Label2->text())) {
+                    shown << form->Label2->text();
+                    form->close();
+                }
+                return false;
+            }
+        } watch;
+        start("A:\\Setup.exe");
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        watch.form = form.get();
+        form->Label2->installEventFilter(&watch);
+        choose(form->RadioButton2);
+        pressOk({mrYes, mrOk});
+        QStringList expected;
+        for (const auto& name : kProducts) {
+            expected << QString::fromStdString(name);
+        }
+        QCOMPARE(watch.shown, expected);
+        QCOMPARE(boxes.texts().last(), QString("Installation successful"));
+        QCOMPARE(boxes.texts().size(), 3);  // no Abort question on the way
+    }
+
+    void closeRequestAsksAsAbortDoes() {
+        start("A:\\Setup.exe");
+        form->show();
+        QCOMPARE(form->windowFlags() & (Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint |
+                                        Qt::WindowMaximizeButtonHint | Qt::WindowSystemMenuHint),
+                 Qt::WindowFlags());
+        boxes.answer({mrNo});
+        QVERIFY(!form->close());
+        QCOMPARE(boxes.texts(), QStringList{"Abort KUBOS setup?"});
+        QVERIFY(form->isVisible());
+        QCOMPARE(quits, 0);
+        boxes.answer({mrYes});
+        form->close();
+        QCOMPARE(quits, 1);
+        QCOMPARE(eventRounds, 1);
+    }
+
     void fullInstallCreatesTheGroup() {
         start("A:\\Setup.exe");
         choose(form->RadioButton1);
@@ -385,49 +520,97 @@ class SetupWindowTest : public QObject {
         QCOMPARE(quits, 1);
     }
 
-    void refusedGroupEndsWithTheGroupError() {
-        conversation.refused = {0};
+    void refusedCommandsEndWithTheGroupError_data() {
+        QTest::addColumn<QList<int>>("refused");
+        QTest::addColumn<QStringList>("messages");
+        QTest::newRow("no Program Manager")
+            << QList<int>{0} << QStringList{"Unable to create group."};
+        QTest::newRow("lost after the first item")
+            << QList<int>{2, 3, 4}
+            << QStringList{"Unable to add \"Kubos help\" icon.",
+                           "Unable to add \"Readme.txt\" icon.",
+                           "Unable to add \"Seteup.exe\" icon."};
+        QTest::newRow("last item refused")
+            << QList<int>{4} << QStringList{"Unable to add \"Seteup.exe\" icon."};
+    }
+
+    void refusedCommandsEndWithTheGroupError() {
+        QFETCH(QList<int>, refused);
+        QFETCH(QStringList, messages);
+        conversation.refused = {refused.begin(), refused.end()};
         start("A:\\Setup.exe");
         choose(form->RadioButton1);
-        pressOk({mrYes, mrOk, mrOk});
-        QCOMPARE(boxes.texts().mid(2), QStringList({"Unable to create group.",
-                                                    "Group creation error, see \"Readme.txt\" "
-                                                    "for advice"}));
-        QCOMPARE(boxes.scripted.shown.back().kind, dialogs::Kind::Error);
+        pressOk({mrYes});
+        QCOMPARE(boxes.texts().mid(2),
+                 messages + QStringList{"Group creation error, see \"Readme.txt\" for advice"});
         QCOMPARE(quits, 1);
     }
 
-    void unsafeNamesAreRefusedBeforeAnything_data() {
+    void namesAreRefusedBeforeAnything_data() {
         QTest::addColumn<QString>("directory");
         QTest::addColumn<QString>("group");
-        QTest::addColumn<QString>("what");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<bool>("focusOnGroup");
+        const QString group = "The group name can not contain";
+        const QString tooLong = "The group name is too long for the desktop's menu files.";
         QTest::newRow("group closes the command") << "c:\\kubos"
-                                                  << "K)][DeleteGroup(Main"
-                                                  << "group name";
+                                                  << "K)][DeleteGroup(Main" << group << true;
         QTest::newRow("group with comma") << "c:\\kubos"
-                                          << "a,b"
-                                          << "group name";
+                                          << "a,b" << group << true;
         QTest::newRow("group with line break") << "c:\\kubos"
-                                               << "a\r\n[x]"
-                                               << "group name";
+                                               << "a\r\n[x]" << group << true;
+        QTest::newRow("group with slash") << "c:\\kubos"
+                                          << "Games/Kubos" << group << true;
+        QTest::newRow("group too long for file names")
+            << "c:\\kubos" << QString(38, QChar(0xe9)) << tooLong << true;
         QTest::newRow("directory with comma") << "c:\\k,x"
                                               << "Kubos"
-                                              << "directory name";
+                                              << "The directory name can not contain" << false;
+        QTest::newRow("directory with per cent")
+            << "c:\\100%"
+            << "Kubos"
+            << "The specified directory's path holds %" << false;
+        QTest::newRow("directory is a copy of the disk")
+            << "c:\\disk"
+            << "Kubos"
+            << "The specified directory is a KUBOS installation disk.\r\n\r\nPlease modify the "
+               "directory name."
+            << false;
+        QTest::newRow("directory is drive A:") << "a:\\."
+                                               << "Kubos"
+                                               << "The specified directory is a KUBOS "
+                                                  "installation disk."
+                                               << false;
     }
 
-    void unsafeNamesAreRefusedBeforeAnything() {
+    void namesAreRefusedBeforeAnything() {
         QFETCH(QString, directory);
         QFETCH(QString, group);
-        QFETCH(QString, what);
+        QFETCH(QString, message);
+        QFETCH(bool, focusOnGroup);
+        fillDisk(driveC / "disk");
+        write(driveC / "disk" / dos::kDiskLabelFile, "label");
+        const QStringList before = tree();
         start("A:\\Setup.exe");
         choose(form->RadioButton1);
         form->Edit1->setText(directory);
         form->Edit2->setText(group);
         pressOk({mrOk});
-        QVERIFY(boxes.texts().last().startsWith("The " + what + " can not contain"));
+        QVERIFY2(boxes.texts().last().startsWith(message), qPrintable(boxes.texts().last()));
+        QCOMPARE(boxes.texts().size(), 2);
+        QCOMPARE(form->focusWidget(),
+                 focusOnGroup ? form->Edit2 : static_cast<QWidget*>(form->Edit1));
         QVERIFY(conversation.sent.empty());
-        QVERIFY(fs::is_empty(driveC));
+        QCOMPARE(tree(), before);
         QCOMPARE(quits, 0);
+    }
+
+    void longestGroupNameIsTaken() {
+        start("A:\\Setup.exe");
+        choose(form->RadioButton1);
+        form->Edit2->setText(QString(25, QChar(0x20ac)));  // 75 bytes
+        pressOk({mrYes, mrOk});
+        QCOMPARE(boxes.texts().last(), QString("Installation successful"));
     }
 
     void tooLongADirectoryIsRefused() {
@@ -541,6 +724,9 @@ class SetupWindowTest : public QObject {
         QVERIFY(!fs::exists(target / "KUBOS.EXE"));
         QCOMPARE(content(target / "notes.txt"), std::string("the user's own"));
         QCOMPARE(form->Label1->text(), QString("1. Select required operation."));
+        QCOMPARE(form->Label2->text(), QString("2. Accept or modify installation directory."));
+        QCOMPARE(form->Label3->text(), QString("3. Accept or modify group name."));
+        QVERIFY(!form->LabelOK->isHidden());
         QVERIFY(form->BitBtn1->isEnabled() && form->BitBtn2->isEnabled() &&
                 form->BitBtn3->isEnabled());
         QCOMPARE(quits, 0);
@@ -624,17 +810,19 @@ class SetupWindowTest : public QObject {
         QTest::addColumn<int>("productsLeft");
         QTest::addColumn<bool>("directoryLeft");
         QTest::addColumn<int>("expectedQuits");
+        QTest::addColumn<bool>("focusOnDirectory");
         QTest::newRow("un-install declined")
-            << QList<int>{mrNo} << "Please confirm you want to un-install KUBOS" << 7 << true << 0;
+            << QList<int>{mrNo} << "Please confirm you want to un-install KUBOS" << 7 << true << 0
+            << false;
         QTest::newRow("abandoned at a missing file")
             << QList<int>{mrYes, mrNo, mrOk}
             << "Abandoning un-install\r\n\r\nPlease check the directory and try again." << 3 << true
-            << 0;
+            << 0 << true;
         QTest::newRow("group deletion declined")
             << QList<int>{mrYes, mrYes, mrYes, mrNo}
-            << "Please confirm you want to delete the group Kubos" << 0 << false << 0;
+            << "Please confirm you want to delete the group Kubos" << 0 << false << 0 << false;
         QTest::newRow("directory kept") << QList<int>{mrYes, mrYes, mrNo, mrYes, mrOk}
-                                        << "Un-install completed" << 0 << true << 1;
+                                        << "Un-install completed" << 0 << true << 1 << false;
     }
 
     void uninstallDeclined() {
@@ -643,6 +831,7 @@ class SetupWindowTest : public QObject {
         QFETCH(int, productsLeft);
         QFETCH(bool, directoryLeft);
         QFETCH(int, expectedQuits);
+        QFETCH(bool, focusOnDirectory);
         const fs::path target = driveC / "KUBOS";
         fillDisk(target);
         fs::remove(target / "Gauge.vbx");
@@ -656,6 +845,8 @@ class SetupWindowTest : public QObject {
         QCOMPARE(productFilesIn(target), productsLeft);
         QCOMPARE(fs::exists(target), directoryLeft);
         QCOMPARE(quits, expectedQuits);
+        QCOMPARE(form->focusWidget(),
+                 focusOnDirectory ? static_cast<QWidget*>(form->Edit1) : form->BitBtn1);
     }
 
     void uninstallOfAMissingDirectory() {
@@ -664,6 +855,47 @@ class SetupWindowTest : public QObject {
         pressOk({mrOk});
         QCOMPARE(boxes.texts().last(), QString("The specified directory does not exist.\r\n\r\n"
                                                "Please modify the directory name."));
+        QCOMPARE(form->focusWidget(), form->Edit1);
+    }
+
+    void uninstallNeverEmptiesAnInstallationDisk() {
+        start("C:\\KUBOS\\Setup.exe");
+        choose(form->RadioButton3);
+        const QStringList before = tree();
+        for (const char* disk : {"a:\\.", "A:\\.\\."}) {
+            form->Edit1->setText(disk);
+            pressOk({mrOk});
+            QCOMPARE(boxes.texts().last(),
+                     QString("The specified directory is a KUBOS installation disk.\r\n\r\n"
+                             "Please modify the directory name."));
+            QCOMPARE(form->focusWidget(), form->Edit1);
+        }
+        QCOMPARE(tree(), before);
+    }
+
+    // Root deletes anything, so the read-only directory needs an ordinary user.
+    void failedDeletionsAreNotCountedAsRemoved() {
+        const std::string why = ordinary_user::run(
+            [&] {
+                const fs::path c = fs::path(qgetenv("HOME").toStdString()) / "c";
+                fillDisk(c / "KUBOS");
+                fs::permissions(c / "KUBOS", fs::perms::owner_write, fs::perm_options::remove);
+                dos::DriveTable drives;
+                drives.map('C', c);
+                dosDrives = std::make_unique<dos::Dos>(drives);
+                dos::setDefault(dosDrives.get());
+                start("C:\\KUBOS\\Setup.exe");
+                choose(form->RadioButton3);
+                pressOk({mrYes, mrNo, mrYes, mrOk});
+                QCOMPARE(boxes.texts().mid(2),
+                         QStringList({"0 out of 8 KUBOS files have been removed.\r\n\r\n"
+                                      "Remove directory C:\\KUBOS",
+                                      "Please confirm you want to delete the group Kubos",
+                                      "Un-install incomplete."}));
+                QCOMPARE(productFilesIn(c / "KUBOS"), 8);
+            },
+            QTest::currentTestFailed);
+        QVERIFY2(why.empty(), why.c_str());
     }
 
     void uninstallWithoutAGroupName() {
@@ -675,6 +907,7 @@ class SetupWindowTest : public QObject {
         pressOk({mrYes, mrYes, mrOk});
         QCOMPARE(boxes.texts().last(),
                  QString("Terminating un-install\r\n\r\nNo group specified."));
+        QCOMPARE(form->focusWidget(), form->Edit2);
         QVERIFY(conversation.sent.empty());
         QCOMPARE(quits, 1);
     }

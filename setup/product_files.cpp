@@ -1,6 +1,7 @@
 #include "product_files.h"
 
 #include "dos.h"
+#include "file.h"
 #include "setup_checks.h"
 
 namespace setup {
@@ -33,6 +34,9 @@ int CopyProductFile(dos::Dos& dos, CopyProgress& progress, const QString& source
     } catch (const dos::DosError&) {
         return kTargetNotCreated;
     }
+    if (dos::IsInstallationDisk(to.parent_path())) {
+        return kTargetNotCreated;
+    }
     return CopyFileInBlocks(from, to, source, progress,
                             static_cast<std::size_t>(std::min<std::int64_t>(
                                 dos::MaxAvail(), static_cast<std::int64_t>(kMaxBlock))));
@@ -41,9 +45,33 @@ int CopyProductFile(dos::Dos& dos, CopyProgress& progress, const QString& source
 std::int64_t RequiredSpace(const dos::Dos& dos, const QString& sourceDir) {
     std::int64_t required = 0;
     for (const char* name : ProductFiles) {
-        required += dos.FileSizeOf(dosText(PathIn(sourceDir, QLatin1String(name))));
+        // Opened, not only sized: a file that cannot be read stops the installation here,
+        // before anything in the target is touched.
+        dos::File file = dos::File::openRead(dos, dosText(PathIn(sourceDir, QLatin1String(name))));
+        required += file.FileSize();
+        file.Close();
     }
     return required;
+}
+
+TargetProblem CheckTargetFolder(const dos::Dos& dos, const QString& target, bool forMenus) {
+    std::filesystem::path host;
+    try {
+        host = dos.toHost(dosText(target));
+    } catch (const dos::DosError&) {
+        return TargetProblem::None;  // the drive checks that follow report it
+    }
+    if (dos::IsInstallationDisk(host)) {
+        return TargetProblem::InstallationDisk;
+    }
+    const std::string bytes = std::filesystem::absolute(host).string();
+    if (QString::fromUtf8(bytes).toUtf8().toStdString() != bytes) {
+        return TargetProblem::NotUtf8;
+    }
+    if (forMenus && bytes.find('%') != std::string::npos) {
+        return TargetProblem::Percent;
+    }
+    return TargetProblem::None;
 }
 
 bool UninstallComplete(const Removal& removal, bool directoryLeft, bool groupDeleted) {
@@ -56,6 +84,10 @@ bool DeleteInstalledFile(dos::Dos& dos, const QString& path) {
     try {
         host = dos.toHost(dosText(path));
     } catch (const dos::DosError&) {
+        return false;
+    }
+    // Whatever the directory was called, nothing of an installation disk goes.
+    if (dos::IsInstallationDisk(host.parent_path())) {
         return false;
     }
     if (std::filesystem::is_symlink(std::filesystem::symlink_status(host, ec))) {

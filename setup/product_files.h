@@ -27,13 +27,26 @@ inline constexpr char kLearnerFile[] = "kubos.cfg";
 QString PathIn(const QString& directory, const QString& name);
 
 // Copies source directory\source name to target directory\target name, each text cut to
-// 63 characters. Returns kCopied, kSourceNotOpened, kTargetNotCreated or an error code.
+// 63 characters; never into an installation disk. Returns kCopied, kSourceNotOpened,
+// kTargetNotCreated or an error code.
 int CopyProductFile(dos::Dos& dos, CopyProgress& progress, const QString& sourceName,
                     const QString& targetName, const QString& sourceDir, const QString& targetDir);
 
-// Sum of the sizes of the product files in `sourceDir`. Throws dos::DosError for a file that
-// cannot be sized ("File not found").
+// Sum of the sizes of the product files in `sourceDir`, each opened for reading. Throws
+// dos::DosError for a file that cannot be opened ("File not found", "File access denied").
 std::int64_t RequiredSpace(const dos::Dos& dos, const QString& sourceDir);
+
+// Why a directory cannot take (or give up) the product files.
+enum class TargetProblem {
+    None,
+    InstallationDisk,  // the folder is an installation disk: never written into or emptied
+    NotUtf8,           // its host path is not UTF-8 text, which menus and the trainer need
+    Percent,           // its host path holds '%', which desktop entries cannot carry
+};
+
+// The problem of the folder `target` names, if any; '%' only matters forMenus. A path that
+// names no drive has none here.
+TargetProblem CheckTargetFolder(const dos::Dos& dos, const QString& target, bool forMenus);
 
 // What the un-install could not remove.
 struct Removal {
@@ -50,8 +63,8 @@ struct Removal {
 // chose to keep was not asked for.
 bool UninstallComplete(const Removal& removal, bool directoryLeft, bool groupDeleted);
 
-// Deletes the file at a DOS path; a link is removed itself, never what it points to.
-// False when nothing was deleted.
+// Deletes the file at a DOS path; a link is removed itself, never what it points to, and a
+// file of an installation disk never. False when nothing was deleted.
 bool DeleteInstalledFile(dos::Dos& dos, const QString& path);
 
 // Deletes every product file that exists in `directory`.

@@ -10,7 +10,8 @@ QString command(const QString& text) {
     return Cut(text + QStringLiteral("\r\n"), kMaxTextLength);
 }
 
-constexpr QStringView kUnsafe = u"[](),\"";
+// '/' would also split a menu's name into a path.
+constexpr QStringView kUnsafe = u"[](),\"/";
 
 }  // namespace
 
@@ -45,7 +46,11 @@ bool SafeInCommand(const QString& text) {
 }
 
 QString UnsafeCharactersText() {
-    return QStringLiteral("[ ] ( ) , \"");
+    return QStringLiteral("[ ] ( ) , \" /");
+}
+
+bool GroupNameFitsMenuFiles(const QString& group) {
+    return group.toUtf8().size() <= kMaxGroupNameBytes;
 }
 
 }  // namespace setup

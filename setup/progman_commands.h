@@ -15,10 +15,19 @@ QString DeleteGroupCommand(const QString& group);
 QStringList AddItemCommands(const QString& targetDir);
 
 // True when `text` can stand inside a command without changing which commands are
-// carried out: no brackets, parentheses, commas, quotes or control characters.
+// carried out, and names a valid menu: no brackets, parentheses, commas, quotes, slashes or
+// control characters.
 bool SafeInCommand(const QString& text);
 
 // The characters SafeInCommand refuses, as a user should read them.
 QString UnsafeCharactersText();
+
+// Program Manager names a group's menu files after the group, with up to three characters
+// for each byte of its UTF-8 text beside at most 30 of its own; 75 bytes keep every name
+// within the 255 bytes a file name may have.
+inline constexpr int kMaxGroupNameBytes = 75;
+
+// True when the group's menu files can be named: at most kMaxGroupNameBytes of UTF-8.
+bool GroupNameFitsMenuFiles(const QString& group);
 
 }  // namespace setup

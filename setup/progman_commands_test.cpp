@@ -29,9 +29,16 @@ TEST(Commands, SafeNames) {
         EXPECT_TRUE(SafeInCommand(ok)) << ok;
     }
     for (const char* bad :
-         {"K)][DeleteGroup(Main", "a,b", "x]", "[x", "(x", "\"x\"", "a\r\nb", "tab\there"}) {
+         {"K)][DeleteGroup(Main", "a,b", "x]", "[x", "(x", "\"x\"", "a\r\nb", "tab\there", "a/b"}) {
         EXPECT_FALSE(SafeInCommand(bad)) << bad;
     }
+}
+
+TEST(GroupNameFitsMenuFiles, CountsBytesNotLetters) {
+    EXPECT_TRUE(GroupNameFitsMenuFiles(QString(63, 'k')));
+    EXPECT_TRUE(GroupNameFitsMenuFiles(QString(25, QChar(0x20ac))));  // 75 bytes of euro signs
+    EXPECT_FALSE(GroupNameFitsMenuFiles(QString(38, QChar(0xe9))));   // 76 bytes of é
+    EXPECT_FALSE(GroupNameFitsMenuFiles(QString(26, QChar(0x20ac))));
 }
 
 TEST(GroupNameOf, TidiedAndCut) {
@@ -78,12 +85,27 @@ TEST_F(GroupTest, RefusedGroupSkipsTheItems) {
 }
 
 TEST_F(GroupTest, RefusedItemsEachReportedAndTheRestStillSent) {
-    conversation.refused = {1, 4};
-    EXPECT_FALSE(CreateProductGroup(work(), "Kubos", "c:\\kubos"));
-    EXPECT_EQ(conversation.sent.size(), 5u);
-    EXPECT_EQ(boxes.texts(),
-              QStringList({"Unable to add \"Kubos\" icon.", "Unable to add \"Seteup.exe\" icon."}));
-    EXPECT_EQ(boxes.shown[0].kind, dialogs::Kind::Information);
+    const QStringList messages{
+        "Unable to add \"Kubos\" icon.", "Unable to add \"Kubos help\" icon.",
+        "Unable to add \"Readme.txt\" icon.", "Unable to add \"Seteup.exe\" icon."};
+    // Each item alone, two apart, and Program Manager gone after the first item.
+    for (const std::vector<int>& refused :
+         std::vector<std::vector<int>>{{1}, {2}, {3}, {4}, {1, 4}, {2, 3, 4}}) {
+        conversation = {};
+        boxes = {};
+        conversation.refused = refused;
+        EXPECT_FALSE(CreateProductGroup(work(), "Kubos", "c:\\kubos"));
+        EXPECT_EQ(conversation.sent.size(), 5u);
+        QStringList expected;
+        for (int number : refused) {
+            expected << messages[number - 1];
+        }
+        EXPECT_EQ(boxes.texts(), expected);
+        for (const auto& box : boxes.shown) {
+            EXPECT_EQ(box.kind, dialogs::Kind::Information);
+        }
+        EXPECT_EQ(conversation.log.back(), "events");
+    }
 }
 
 TEST_F(GroupTest, DeleteShowsThenDeletesWithTheWaitFlag) {

@@ -39,7 +39,8 @@ File File::open(const Dos& dos, std::string_view dosPath, const char* mode, bool
     if (create) {
         fd = ::open(host.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     } else {
-        fd = ::open(host.c_str(), (mode[1] == '+' ? O_RDWR : O_RDONLY) | O_CLOEXEC);
+        // Not blocking, so a pipe under a file's name is refused instead of waited on.
+        fd = ::open(host.c_str(), (mode[1] == '+' ? O_RDWR : O_RDONLY) | O_CLOEXEC | O_NONBLOCK);
     }
     if (fd < 0) {
         throw DosError(openError(host, errno));
@@ -49,6 +50,7 @@ File File::open(const Dos& dos, std::string_view dosPath, const char* mode, bool
         ::close(fd);
         throw DosError(errAccessDenied);
     }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     if (create && runsByExtension(host)) {
         // Execute wherever it may be read, as the user's umask allowed.
         const mode_t readable = info.st_mode & 0444;
