@@ -5,6 +5,7 @@
 #include "Fonts.h"
 #include "Glyphs.h"
 #include "Icon.h"
+#include "Outcomes.h"
 #include "context_help.h"
 #include "dialogs.h"
 #include "dice.h"
@@ -152,6 +153,7 @@ void TMainForm::connectHandlers() {
     connect(Exit1, &QAction::triggered, this, &TMainForm::Exit1Click);
     connect(Exercise, &QAction::triggered, this, &TMainForm::ExerciseClick);
     connect(learningpoint, &QAction::triggered, this, &TMainForm::learningpointClick);
+    connect(Outcomes, &QAction::triggered, this, &TMainForm::OutcomesClick);
     connect(HelpContentsItem, &QAction::triggered, this, &TMainForm::HelpContents);
     connect(Instructions1, &QAction::triggered, this, &TMainForm::Instructions1Click);
     connect(HelpSearchItem, &QAction::triggered, this, &TMainForm::HelpSearch);
@@ -371,6 +373,7 @@ void TMainForm::showEstimates() {
     SpinEdit1->setShownText(qs(est.best().text()));
     SpinEdit2->setShownText(qs(est.safe().text()));
     BitBtn1->setEnabled(est.startEnabled());
+    showOutcomes();
 }
 
 void TMainForm::stepEstimate(Estimates::Box box, int direction) {
@@ -409,6 +412,25 @@ void TMainForm::showStatistics() {
     Edit_r1->setText(qs(t.trials));
     edit_r2->setText(qs(t.correctBest));
     Edit_r3->setText(qs(t.correctSafe));
+    showOutcomes();
+}
+
+void TMainForm::showOutcomes() {
+    if (OutcomesWindow != nullptr) {
+        OutcomesWindow->refresh();
+    }
+}
+
+void TMainForm::OutcomesClick() {
+    if (OutcomesWindow == nullptr) {
+        OutcomesWindow = new TOutcomes(
+            Engine, [this] { return int{CompletedLevel}; }, this);
+        OutcomesWindow->placeBeside(this);
+    }
+    OutcomesWindow->show();
+    OutcomesWindow->raise();
+    OutcomesWindow->activateWindow();
+    OutcomesWindow->setFocus(Qt::OtherFocusReason);
 }
 
 // ---------------------------------------------------------------- worksheet

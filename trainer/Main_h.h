@@ -25,6 +25,7 @@ class TBiGauge;
 class TDiceTable;
 class TMhDice;
 class TNew_user;
+class TOutcomes;
 class TPanel;
 class TPasswordDlg;
 class TSpinButton;
@@ -104,6 +105,8 @@ class TMainForm : public QMainWindow {
     void CheckProgress();
     void ExerciseClick();
     void learningpointClick();
+    // Opens the Outcomes window beside this one, or brings it to the front.
+    void OutcomesClick();
     void Instructions1Click();
     void Logout1Click();
     void Exit1Click();
@@ -184,6 +187,7 @@ class TMainForm : public QMainWindow {
     QAction* Exit1;
     QAction* Exercise;
     QAction* learningpoint;
+    QAction* Outcomes;
     QMenu* HelpMenu;
     QAction* HelpContentsItem;
     QAction* Instructions1;
@@ -191,6 +195,8 @@ class TMainForm : public QMainWindow {
     QAction* HelpHowToUseItem;
     QAction* N3;
     QAction* HelpAboutItem;
+    // Created on first use of "&Outcomes".
+    TOutcomes* OutcomesWindow = nullptr;
 
   protected:
     bool event(QEvent* event) override;
@@ -213,6 +219,7 @@ class TMainForm : public QMainWindow {
     void showStatistics();
     void showWorksheet();
     void showDice();
+    void showOutcomes();
     void applyPanelLook(TPanel* panel, bool enabled);
     void stepEstimate(engine::Estimates::Box box, int direction);
     void leaveEstimate(engine::Estimates::Box box);

@@ -66,6 +66,7 @@ void TMainForm::buildMenus() {
     Exit1 = User1->addAction(tr("&No save"));
     Exercise = menuBar()->addAction(tr("&Exercise"));
     learningpoint = menuBar()->addAction(tr("Learning point"));
+    Outcomes = menuBar()->addAction(tr("&Outcomes"));
     HelpMenu = menuBar()->addMenu(tr("&Help"));
     HelpContentsItem = HelpMenu->addAction(tr("&Contents"));
     Instructions1 = HelpMenu->addAction(tr("&Instructions"));
@@ -276,6 +277,7 @@ void TMainForm::setHelpNumbers() {
     setHelpContext(User1->menuAction(), 32);
     setHelpContext(Exercise, 32);
     setHelpContext(learningpoint, 32);
+    setHelpContext(Outcomes, 40);
     setHelpContext(Logout1, 20);
     setHelpContext(Exit1, 47);
     setHelpContext(HelpMenu->menuAction(), 5);

@@ -76,6 +76,8 @@ void TMainForm::FormActivate() {
 void TMainForm::CheckProgress() {
     learners::CheckProgress(Edit_r1->text().toStdU32String(), currentExercise(), CompletedLevel,
                             UserRecord);
+    // A completed exercise shows its exact chances at once.
+    showOutcomes();
 }
 
 void TMainForm::ExerciseClick() {

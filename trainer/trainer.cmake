@@ -10,6 +10,8 @@ target_link_libraries(kubos_trainer_looks PUBLIC Qt6::Widgets)
 add_library(kubos_trainer_windows STATIC
     Main_h.cpp Main_h_layout.cpp Main_h_progress.cpp Main_h.h
     About.cpp About.h
+    Outcomes.cpp Outcomes.h
+    widgets/OutcomeChart.cpp widgets/OutcomeChart.h
     widgets/Panel.cpp widgets/Panel.h
     widgets/DiceTable.cpp widgets/DiceTable.h
     widgets/SpinEdit.cpp widgets/SpinEdit.h
@@ -30,3 +32,6 @@ kubos_add_qtest(Main_h_test SOURCES Main_h_test.cpp LIBS kubos_trainer_windows k
 kubos_add_xcb_test(Main_h_test_xcb Main_h_test)
 kubos_add_qtest(Main_h_progress_test SOURCES Main_h_progress_test.cpp
     LIBS kubos_trainer_windows kubos_test_support)
+
+kubos_add_qtest(Outcomes_test SOURCES Outcomes_test.cpp LIBS kubos_trainer_windows kubos_test_support)
+kubos_add_xcb_test(Outcomes_test_xcb Outcomes_test)

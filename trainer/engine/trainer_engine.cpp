@@ -22,6 +22,7 @@ void TrainerEngine::SelectExercise(int exercise) {
         return;
     exercise_ = exercise;
     statistics_.ResetStatistics();
+    outcomes_.Reset(exercise);
     worksheet_.ResetForExercise();
     estimates_.resetToUnset();
     const Exercise& row = kCatalogue[static_cast<std::size_t>(exercise)];
@@ -61,6 +62,9 @@ void TrainerEngine::evaluateThrow() {
     if (result.trialComplete) {
         statistics_.UpdateStatistics(result.outcome, estimates_.best().value(),
                                      estimates_.safe().value());
+        outcomes_.RecordTrial(result.outcome);
+    } else if (exercise_ == 0) {
+        outcomes_.RecordThrow(dice.die1, dice.die2, diceCount());
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "catalogue.h"
 #include "estimates.h"
+#include "outcome_tally.h"
 #include "random.h"
 #include "roll_cycle.h"
 #include "statistics.h"
@@ -47,6 +48,8 @@ class TrainerEngine {
     Estimates& estimates() { return estimates_; }
     const Estimates& estimates() const { return estimates_; }
     const Statistics& statistics() const { return statistics_; }
+    // The outcomes counted by the statistics, value by value (faces in exercise 0).
+    const OutcomeTally& outcomes() const { return outcomes_; }
 
     // The selected exercise, 0 to 6.
     int exercise() const { return exercise_; }
@@ -87,6 +90,7 @@ class TrainerEngine {
     Worksheet worksheet_;
     Estimates estimates_;
     Statistics statistics_;
+    OutcomeTally outcomes_;
     int exercise_ = 0;
 };
 

@@ -1,0 +1,255 @@
+#include "Outcomes.h"
+
+#include "context_help.h"
+#include "trainer_engine.h"
+#include "widgets/OutcomeChart.h"
+
+#include <QAbstractTableModel>
+#include <QAction>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QScreen>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include <array>
+#include <vector>
+
+namespace {
+
+constexpr int kHelpNumber = 40;
+
+const QColor kBestText(163, 63, 0);
+const QColor kSafeText(0, 90, 140);
+
+QString qs(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+// Sets a label's text, hiding it while it has none.
+void showText(QLabel* label, const std::string& text) {
+    const QString shown = qs(text);
+    if (label->text() != shown)
+        label->setText(shown);
+    label->setVisible(!text.empty());
+}
+
+QLabel* makeLabel(QWidget* parent, const QColor& colour = QColor(), bool bold = false) {
+    auto* label = new QLabel(parent);
+    label->setWordWrap(true);
+    label->setTextFormat(Qt::PlainText);
+    if (colour.isValid()) {
+        QPalette pal = label->palette();
+        pal.setColor(QPalette::WindowText, colour);
+        label->setPalette(pal);
+    }
+    if (bold) {
+        QFont f = label->font();
+        f.setBold(true);
+        label->setFont(f);
+    }
+    return label;
+}
+
+}  // namespace
+
+// The same figures as a table a screen reader can walk: outcome, count and, where shown,
+// the exact chance; in exercise 0 the faces with their counts per die. An update tells the
+// view only about the rows whose counts changed, usually one.
+class TOutcomes::TableModel final : public QAbstractTableModel {
+  public:
+    using QAbstractTableModel::QAbstractTableModel;
+
+    void update(const engine::OutcomeTally& tally, const engine::OutcomeSummary& summary) {
+        const Shape shape{tally.exercise(), tally.lowest(), tally.highest(),
+                          tally.exercise() == 0 ? std::max(tally.dice(), 1) : 1, summary.exact};
+        const int rows = tally.highest() - tally.lowest() + 1;
+        if (!(shape == shape_)) {
+            beginResetModel();
+            shape_ = shape;
+            read(tally, counts_);
+            endResetModel();
+            return;
+        }
+        read(tally, fresh_);
+        for (int row = 0; row < rows; ++row) {
+            if (fresh_[static_cast<std::size_t>(row)] != counts_[static_cast<std::size_t>(row)]) {
+                counts_[static_cast<std::size_t>(row)] = fresh_[static_cast<std::size_t>(row)];
+                emit dataChanged(index(row, 1), index(row, columnCount() - 1), {Qt::DisplayRole});
+            }
+        }
+    }
+
+    int rowCount(const QModelIndex& parent = {}) const override {
+        return parent.isValid() ? 0 : static_cast<int>(counts_.size());
+    }
+    int columnCount(const QModelIndex& parent = {}) const override {
+        if (parent.isValid())
+            return 0;
+        return shape_.exercise == 0 ? 1 + shape_.dice : shape_.exact != nullptr ? 3 : 2;
+    }
+
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (!index.isValid())
+            return {};
+        if (role == Qt::TextAlignmentRole)
+            return QVariant::fromValue(Qt::Alignment(Qt::AlignRight | Qt::AlignVCenter));
+        if (role != Qt::DisplayRole)
+            return {};
+        const auto row = static_cast<std::size_t>(index.row());
+        const int value = shape_.lowest + index.row();
+        switch (index.column()) {
+            case 0:
+                return value;
+            case 1:
+                return counts_[row][0];
+            default:
+                if (shape_.exercise == 0)
+                    return counts_[row][1];
+                return qs(engine::PercentText(shape_.exact->probability(value), 1));
+        }
+    }
+
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
+        if (role != Qt::DisplayRole || orientation != Qt::Horizontal)
+            return QAbstractTableModel::headerData(section, orientation, role);
+        if (shape_.exercise == 0) {
+            if (section == 0)
+                return tr("Face");
+            return shape_.dice == 1 ? tr("Count") : tr("Die %1").arg(section);
+        }
+        switch (section) {
+            case 0:
+                return tr("Outcome");
+            case 1:
+                return tr("Count");
+            default:
+                return tr("Exact chance");
+        }
+    }
+
+  private:
+    struct Shape {
+        int exercise = -1;
+        int lowest = 0;
+        int highest = -1;
+        int dice = 1;
+        const engine::Distribution* exact = nullptr;
+        bool operator==(const Shape&) const = default;
+    };
+    using Row = std::array<engine::OutcomeTally::Counter, 2>;
+
+    static void read(const engine::OutcomeTally& tally, std::vector<Row>& into) {
+        into.resize(static_cast<std::size_t>(tally.highest() - tally.lowest() + 1));
+        for (int v = tally.lowest(); v <= tally.highest(); ++v)
+            into[static_cast<std::size_t>(v - tally.lowest())] = {tally.faceCount(1, v),
+                                                                  tally.faceCount(2, v)};
+    }
+
+    Shape shape_;
+    std::vector<Row> counts_;
+    std::vector<Row> fresh_;
+};
+
+TOutcomes::TOutcomes(const engine::TrainerEngine& engine, std::function<int()> completedLevel,
+                     QWidget* parent)
+    : QWidget(parent, Qt::Window),
+      engine_(engine),
+      completedLevel_(std::move(completedLevel)),
+      model_(new TableModel(this)) {
+    setWindowTitle(tr("Outcomes"));
+    outside::setHelpContext(this, kHelpNumber);
+
+    Chart = new TOutcomeChart(this);
+    Chart->setAccessibleName(tr("Outcomes picture"));
+    Heading = makeLabel(this, QColor(), true);
+    BestName = makeLabel(this, kBestText, true);
+    BestRight = makeLabel(this);
+    BestChance = makeLabel(this);
+    SafeName = makeLabel(this, kSafeText, true);
+    SafeRight = makeLabel(this);
+    SafeChance = makeLabel(this);
+    ExactNote = makeLabel(this);
+    Table = new QTableView(this);
+    Table->setModel(model_);
+    Table->setAccessibleName(tr("Outcomes table"));
+    Table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    Table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    Table->setSelectionMode(QAbstractItemView::SingleSelection);
+    Table->verticalHeader()->hide();
+    Table->horizontalHeader()->setAccessibleName(tr("Outcomes table columns"));
+    Table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    Table->horizontalHeader()->setStretchLastSection(true);
+    Table->verticalHeader()->setDefaultSectionSize(Table->fontMetrics().height() + 4);
+
+    auto* side = new QVBoxLayout;
+    side->addWidget(Heading);
+    side->addSpacing(4);
+    for (QLabel* label : {BestName, BestRight, BestChance}) side->addWidget(label);
+    side->addSpacing(4);
+    for (QLabel* label : {SafeName, SafeRight, SafeChance}) side->addWidget(label);
+    side->addSpacing(4);
+    side->addWidget(ExactNote);
+    side->addWidget(Table, 1);
+    auto* sideWidget = new QWidget(this);
+    sideWidget->setLayout(side);
+    side->setContentsMargins(0, 0, 0, 0);
+    sideWidget->setFixedWidth(fontMetrics().horizontalAdvance(QLatin1Char('x')) * 40);
+
+    auto* layout = new QHBoxLayout(this);
+    layout->addWidget(Chart, 1);
+    layout->addWidget(sideWidget);
+    resize(sideWidget->width() + 440, 400);
+    setMinimumSize(sideWidget->width() + 280, 300);
+
+    // Esc closes the window as it closes a dialog.
+    auto* close = new QAction(this);
+    close->setShortcut(Qt::Key_Escape);
+    close->setShortcutContext(Qt::WindowShortcut);
+    addAction(close);
+    connect(close, &QAction::triggered, this, &QWidget::close);
+
+    Chart->setPicture(&engine_.outcomes(), &summary_);
+    setFocusProxy(Table);
+}
+
+TOutcomes::~TOutcomes() = default;
+
+void TOutcomes::refresh() {
+    if (!isVisible())
+        return;
+    const engine::TrialStatistics& statistics = engine_.statistics().values();
+    summary_ = engine::SummariseOutcomes(
+        engine_.outcomes(), statistics, engine_.estimates().best().value(),
+        engine_.estimates().safe().value(), completedLevel_(), engine_.diceCount());
+    showText(Heading, summary_.heading);
+    showText(BestName, summary_.bestName);
+    showText(BestRight, summary_.bestRight);
+    showText(BestChance, summary_.bestChance);
+    showText(SafeName, summary_.safeName);
+    showText(SafeRight, summary_.safeRight);
+    showText(SafeChance, summary_.safeChance);
+    showText(ExactNote, summary_.exactNote);
+    Chart->setAccessibleDescription(qs(summary_.heading +
+                                       (summary_.best ? ", " + summary_.bestName : "") +
+                                       (summary_.safe ? ", " + summary_.safeName : "")));
+    model_->update(engine_.outcomes(), summary_);
+    Chart->update();
+}
+
+void TOutcomes::placeBeside(const QWidget* other) {
+    const QRect beside = other->frameGeometry();
+    QPoint at(beside.right() + 8, beside.top());
+    if (const QScreen* screen = other->screen()) {
+        const QRect room = screen->availableGeometry();
+        at.setX(std::max(room.left(), std::min(at.x(), room.right() - frameGeometry().width())));
+        at.setY(std::max(room.top(), std::min(at.y(), room.bottom() - frameGeometry().height())));
+    }
+    move(at);
+}
+
+void TOutcomes::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    refresh();
+}

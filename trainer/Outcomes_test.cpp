@@ -1,0 +1,271 @@
+// The Outcomes window against the main window it watches: runs driven tick by tick, the
+// figures compared with the statistics panel, the exact chances only after completion,
+// the table a screen reader reads, and the menu bar around the new command.
+#include "Outcomes.h"
+#include "Main_h.h"
+
+#include "KeyboardStyle.h"
+#include "accessible_names.h"
+#include "context_help.h"
+#include "recording_help.h"
+#include "scripted_dialogs.h"
+#include "widgets/OutcomeChart.h"
+#include "widgets/SpinEdit.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+class OutcomesTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> dir;
+    std::unique_ptr<dialogs::ScriptedDialogs> boxes;
+    std::unique_ptr<winhelp::RecordingHelp> help;
+    std::unique_ptr<TMainForm> form;
+
+    // A started window whose learner has completed `level`, with tabs up to the next one.
+    void open(int level) {
+        form = std::make_unique<TMainForm>(
+            MainFormServices{*boxes, *help, dir->filePath(QStringLiteral("kubos.cfg"))});
+        form->startUp();
+        form->FormActivate();
+        form->UserRecord.LastCompleted = static_cast<std::int16_t>(level);
+        form->CompletedLevel = static_cast<std::int8_t>(level);
+        form->RebuildTabs(std::min(level + 1, 6));
+    }
+
+    TOutcomes* outcomes() {
+        form->Outcomes->trigger();
+        return form->OutcomesWindow;
+    }
+
+    // Best and Safe by their arrows; the first press lands on the lowest value.
+    void setEstimates(int bestPresses, int safePresses) {
+        for (int i = 0; i < bestPresses; ++i) form->SpinEdit1->stepBy(1);
+        for (int i = 0; i < safePresses; ++i) form->SpinEdit2->stepBy(1);
+    }
+
+    // Start, then ticks until `trials` more trials are counted; Stop answers the
+    // new-estimate question with `answer`.
+    void run(int trials, int answer = dialogs::mrNo) {
+        const int until = form->Edit_r1->text().toInt() + trials;
+        form->BitBtn1->click();
+        for (int guard = 0; guard < 200000 && form->Edit_r1->text().toInt() < until; ++guard) {
+            form->Timer1Timer();
+        }
+        QCOMPARE(form->Edit_r1->text().toInt(), until);
+        boxes->answers = {answer};
+        form->BitBtn1->click();
+    }
+
+    // The cell's text as a screen reader gets it from the table.
+    static QString cell(QTableView* table, int row, int column) {
+        QAccessibleInterface* view = QAccessible::queryAccessibleInterface(table);
+        QAccessibleTableInterface* grid = view != nullptr ? view->tableInterface() : nullptr;
+        if (grid == nullptr || row >= grid->rowCount() || column >= grid->columnCount()) {
+            return QStringLiteral("(none)");
+        }
+        return grid->cellAt(row, column)->text(QAccessible::Name);
+    }
+
+    static int columns(QTableView* table) {
+        return QAccessible::queryAccessibleInterface(table)->tableInterface()->columnCount();
+    }
+
+  private slots:
+    void init() {
+        dir = std::make_unique<QTemporaryDir>();
+        boxes = std::make_unique<dialogs::ScriptedDialogs>();
+        help = std::make_unique<winhelp::RecordingHelp>();
+    }
+    void cleanup() { form.reset(); }
+
+    void countsAndRightCountsAreThoseOfTheStatisticsPanel_data() {
+        QTest::addColumn<int>("exercise");
+        QTest::addColumn<int>("bestPresses");
+        QTest::addColumn<int>("safePresses");
+        QTest::newRow("1: one die") << 1 << 3 << 2;          // Best 3, Safe 5
+        QTest::newRow("4: a product") << 4 << 6 << 7;        // Best 6, Safe 13
+        QTest::newRow("5: 421 outcomes") << 5 << 136 << 20;  // Best 147, Safe 167
+    }
+    void countsAndRightCountsAreThoseOfTheStatisticsPanel() {
+        QFETCH(int, exercise);
+        QFETCH(int, bestPresses);
+        QFETCH(int, safePresses);
+        open(6);
+        form->TabSet1->setCurrentIndex(exercise);
+        setEstimates(bestPresses, safePresses);
+        TOutcomes* window = outcomes();
+        QVERIFY(window->isVisible());
+        QCOMPARE(window->windowTitle(), QString("Outcomes"));
+        const int best = form->SpinEdit1->text().toInt();
+        const int safe = form->SpinEdit2->text().toInt();
+        QCOMPARE(window->BestName->text(), QString("Best %1").arg(best));
+        QCOMPARE(window->SafeRight->text(), QString("Safe right: 0 of 0"));
+
+        run(exercise == 5 ? 40 : 60);
+        run(20);  // a second run without a new estimate goes on counting
+        const int lowest = form->Engine.estimates().best().minValue();
+        const int rows = form->Engine.estimates().best().maxValue() - lowest + 1;
+        int total = 0;
+        int atBest = 0;
+        int upToSafe = 0;
+        for (int row = 0; row < rows; ++row) {
+            QCOMPARE(cell(window->Table, row, 0), QString::number(lowest + row));
+            const int count = cell(window->Table, row, 1).toInt();
+            total += count;
+            atBest += lowest + row == best ? count : 0;
+            upToSafe += lowest + row <= safe ? count : 0;
+        }
+        QCOMPARE(QString::number(total), form->Edit_r1->text());
+        QCOMPARE(QString::number(atBest), form->edit_r2->text());
+        QCOMPARE(QString::number(upToSafe), form->Edit_r3->text());
+        const auto share = [total](int n) { return qRound(100.0 * n / total); };
+        QCOMPARE(window->BestRight->text(),
+                 QString("Best right: %1 of %2 (%3 %)").arg(atBest).arg(total).arg(share(atBest)));
+        QCOMPARE(
+            window->SafeRight->text(),
+            QString("Safe right: %1 of %2 (%3 %)").arg(upToSafe).arg(total).arg(share(upToSafe)));
+        QVERIFY(window->SafeRight->isVisible());
+        QVERIFY2(unnamedControls(window).isEmpty(), qPrintable(unnamedControls(window).join(",")));
+
+        // A new estimate clears the statistics, and the window with them.
+        form->BitBtn1->click();
+        form->Timer1Timer();
+        boxes->answers = {dialogs::mrYes};
+        form->BitBtn1->click();
+        QCOMPARE(form->Edit_r1->text(), QString());
+        QCOMPARE(window->Heading->text(), QString("Exercise %1: 0 trials").arg(exercise));
+        for (int row = 0; row < rows; ++row) QCOMPARE(cell(window->Table, row, 1), QString("0"));
+        QCOMPARE(window->BestName->text(), QString("Best not set"));
+    }
+
+    void exactChancesOnlyOnceTheExerciseIsCompleted() {
+        open(3);
+        form->TabSet1->setCurrentIndex(4);
+        setEstimates(12, 8);  // Best 12, Safe 20
+        TOutcomes* window = outcomes();
+        QCOMPARE(window->ExactNote->text(),
+                 QString("The exact chances appear once you have completed exercise 4."));
+        QVERIFY(window->ExactNote->isVisible());
+        QVERIFY(window->BestChance->isHidden());
+        QCOMPARE(columns(window->Table), 2);
+        QCOMPARE(window->summary().exact, nullptr);
+
+        // Twelve trials complete the exercise at the stop; the chances appear with it.
+        run(12);
+        QCOMPARE(form->CompletedLevel, 4);
+        QVERIFY(window->ExactNote->isHidden());
+        QCOMPARE(window->BestChance->text(), QString("could be right 11.1 % of the time"));
+        QCOMPARE(window->SafeChance->text(), QString("could be right 83.3 % of the time"));
+        QCOMPARE(columns(window->Table), 3);
+        QCOMPARE(cell(window->Table, 11, 0), QString("12"));
+        QCOMPARE(cell(window->Table, 11, 2), QString("11.1 %"));
+        QCOMPARE(cell(window->Table, 6, 2), QString("0.0 %"));  // no two faces make 7
+
+        // An exercise completed earlier shows them from the start.
+        form->TabSet1->setCurrentIndex(1);
+        QVERIFY(window->ExactNote->isHidden());
+        QCOMPARE(columns(window->Table), 3);
+        QCOMPARE(cell(window->Table, 0, 2), QString("16.7 %"));
+    }
+
+    void exerciseZeroShowsTheFacesOfEachDie() {
+        open(0);
+        form->TabSet1->setCurrentIndex(0);
+        form->RadioButton2->click();
+        TOutcomes* window = outcomes();
+        form->BitBtn1->click();
+        for (int throws = 0; throws < 30;) {
+            const auto before = form->Engine.outcomes().total();
+            form->Timer1Timer();
+            throws += static_cast<int>(form->Engine.outcomes().total() - before);
+        }
+        form->BitBtn1->click();
+        QCOMPARE(window->Heading->text(), QString("Exercise 0: 30 throws of two dice"));
+        QCOMPARE(columns(window->Table), 3);
+        const engine::DicePair last = form->Engine.cycle().dice();
+        QVERIFY(cell(window->Table, last.die1 - 1, 1).toInt() >= 1);
+        QVERIFY(cell(window->Table, last.die2 - 1, 2).toInt() >= 1);
+        int first = 0;
+        int second = 0;
+        for (int face = 1; face <= 6; ++face) {
+            QCOMPARE(cell(window->Table, face - 1, 0), QString::number(face));
+            first += cell(window->Table, face - 1, 1).toInt();
+            second += cell(window->Table, face - 1, 2).toInt();
+        }
+        QCOMPARE(first, 30);
+        QCOMPARE(second, 30);
+        for (QLabel* estimate : {window->BestName, window->SafeRight, window->ExactNote}) {
+            QVERIFY(estimate->isHidden());
+        }
+    }
+
+    void menuBarKeepsItsCommandsAndHelpNumbers() {
+        open(6);
+        QStringList texts;
+        QList<int> numbers;
+        for (QAction* top : form->menuBar()->actions()) {
+            texts << top->text();
+            numbers << outside::helpContext(top);
+        }
+        QCOMPARE(texts,
+                 QStringList({"&Exit", "&Exercise", "Learning point", "&Outcomes", "&Help"}));
+        QCOMPARE(numbers, QList<int>({32, 32, 32, 40, 5}));
+        QCOMPARE(outside::helpContext(form->Logout1), 20);
+        QCOMPARE(outside::helpContext(form->Exit1), 47);
+        QCOMPARE(outside::helpContext(form->Instructions1), 10);
+        QCOMPARE(outside::helpContext(form->HelpHowToUseItem), 5);
+
+        // Opening the window during a run changes nothing of it; a second use brings the
+        // same window back.
+        form->TabSet1->setCurrentIndex(0);
+        form->BitBtn1->click();
+        QVERIFY(form->Outcomes->isEnabled());
+        TOutcomes* window = outcomes();
+        QVERIFY(form->running());
+        window->close();
+        QCOMPARE(outcomes(), window);
+        QVERIFY(window->isVisible());
+    }
+
+    // The keyboard alone: Alt+O opens the window, F1 there opens its topic, Esc closes it.
+    void keyboardOpensAsksForHelpAndCloses() {
+        QApplication::setStyle(keyboardStyle());
+        outside::ContextHelp contextHelp(*help, QStringLiteral("KUBOS~SU.HLP"));
+        qApp->installEventFilter(&contextHelp);
+        open(2);
+        form->show();
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_O, Qt::AltModifier);
+        TOutcomes* window = form->OutcomesWindow;
+        QVERIFY(window != nullptr);
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QTRY_COMPARE(QApplication::focusWidget(), window->Table);
+        help->calls.clear();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+        QCOMPARE(help->calls.size(), std::size_t(1));
+        QCOMPARE(help->calls.back().command, unsigned(winhelp::HELP_CONTEXT));
+        QCOMPARE(std::get<quint32>(help->calls.back().data), quint32(40));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QVERIFY(!window->isVisible());
+        qApp->removeEventFilter(&contextHelp);
+    }
+};
+
+QTEST_MAIN(OutcomesTest)
+#include "Outcomes_test.moc"

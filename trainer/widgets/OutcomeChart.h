@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QWidget>
+
+namespace engine {
+class OutcomeTally;
+struct OutcomeSummary;
+}  // namespace engine
+
+// The picture of the Outcomes window: a bar per outcome value with its count over the
+// exercise's whole range, Best as a solid line with a triangle, the region up to Safe
+// hatched behind a dashed edge, and the exact chances as a black curve of the counts they
+// lead one to expect. In exercise 0 the faces of one die, or of two side by side.
+// Best and Safe differ in shape and label, not only in colour.
+class TOutcomeChart : public QWidget {
+    Q_OBJECT
+  public:
+    explicit TOutcomeChart(QWidget* parent = nullptr);
+
+    // What to draw; both stay owned by the caller and are read at every paint.
+    void setPicture(const engine::OutcomeTally* tally, const engine::OutcomeSummary* summary);
+
+    QSize sizeHint() const override { return {480, 320}; }
+    QSize minimumSizeHint() const override { return {260, 180}; }
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    const engine::OutcomeTally* tally_ = nullptr;
+    const engine::OutcomeSummary* summary_ = nullptr;
+};
