@@ -9,9 +9,9 @@
 //
 // Prints, for each --wait, the milliseconds from the step before it (the start of the
 // program or the last key press) to the last drawing, then the peak memory of the program
-// in kB. Gives up with a message, and exit status 2, when the program ends or the time
-// runs out first. Runs on the X server of $DISPLAY, which should have no other clients
-// drawing.
+// in kB (BENCH_TRACE=1 also tells when each drawing was seen). Gives up with a message, and exit
+// status 2, when the program ends or the time runs out first. Runs on the X server of $DISPLAY,
+// which should have no other clients drawing.
 #include <xcb/damage.h>
 #include <xcb/xcb.h>
 #include <xcb/xtest.h>
@@ -311,6 +311,8 @@ double millis(Clock::duration d) {
 
 int main(int argc, char* argv[]) {
     const Options options = parse(argc, argv);
+    // BENCH_TRACE=1 tells when each drawing was seen.
+    const bool trace = std::getenv("BENCH_TRACE") != nullptr;
     Display display;
     display.drain();
     std::atexit(endChild);
@@ -360,12 +362,18 @@ int main(int argc, char* argv[]) {
             const Display::Seen seen = display.drain();
             if (seen.drawn) {
                 lastDrawn = Clock::now();
+                if (trace) {
+                    std::fprintf(stderr, "drawn at %.1f ms\n", millis(lastDrawn - mark));
+                }
             }
             if (!idle && !shown && (seen.changed || first)) {
                 first = false;
                 shown = display.findWindow(step.text);
                 if (shown) {
                     lastDrawn = std::max(lastDrawn, Clock::now());
+                    if (trace) {
+                        std::fprintf(stderr, "shown at %.1f ms\n", millis(Clock::now() - mark));
+                    }
                 }
             }
         }

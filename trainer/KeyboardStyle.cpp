@@ -1,8 +1,31 @@
 #include "KeyboardStyle.h"
 
+#include "PaintedIcon.h"
+
+#include <QPainter>
 #include <QProxyStyle>
 
+#include <algorithm>
+
 namespace {
+
+// The ">>" of a tool bar's or menu bar's extension button, drawn rather than read from the
+// style's picture files: reading those loads every image format plugin, at the start of
+// every program with a menu bar, for a button that a fixed window never shows.
+QIcon extensionIcon(bool vertical) {
+    return paintedIcon([vertical](QPainter& p, const QRect& rect, bool disabled) {
+        p.translate(rect.center());
+        if (vertical) {
+            p.rotate(90);
+        }
+        const qreal s = std::min(rect.width(), rect.height()) / 8.0;
+        p.setPen(QPen(disabled ? QColor(160, 160, 160) : QColor(64, 64, 64), s));
+        for (const qreal x : {-1.5 * s, 0.5 * s}) {
+            p.drawPolyline(
+                QPolygonF({QPointF(x, -2 * s), QPointF(x + s * 1.5, 0), QPointF(x, 2 * s)}));
+        }
+    });
+}
 
 class KeyboardProxyStyle final : public QProxyStyle {
   public:
@@ -12,6 +35,15 @@ class KeyboardProxyStyle final : public QProxyStyle {
             return 1;
         }
         return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+
+    QIcon standardIcon(StandardPixmap icon, const QStyleOption* option,
+                       const QWidget* widget) const override {
+        if (icon == SP_ToolBarHorizontalExtensionButton ||
+            icon == SP_ToolBarVerticalExtensionButton) {
+            return extensionIcon(icon == SP_ToolBarVerticalExtensionButton);
+        }
+        return QProxyStyle::standardIcon(icon, option, widget);
     }
 };
 

@@ -4,7 +4,6 @@
 #include "About.h"
 #include "Fonts.h"
 #include "Glyphs.h"
-#include "Icon.h"
 #include "Outcomes.h"
 #include "context_help.h"
 #include "dialogs.h"
@@ -50,7 +49,6 @@ QString qs(const std::string& text) {
 TMainForm::TMainForm(MainFormServices services, QWidget* parent)
     : QMainWindow(parent), services_(services) {
     setWindowTitle(QStringLiteral("Kubos"));
-    setWindowIcon(kubosIcon());
     // Single fixed border: a system menu and a minimise button, no maximise.
     setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -75,10 +73,8 @@ TMainForm::TMainForm(MainFormServices services, QWidget* parent)
 
 TMainForm::~TMainForm() = default;
 
-void TMainForm::setDialogs(TPasswordDlg* passwordDlg, TNew_user* newUser, TAboutBox* aboutBox) {
-    PasswordDlg_ = passwordDlg;
-    New_user_ = newUser;
-    AboutBox_ = aboutBox;
+void TMainForm::setDialogs(MainFormDialogs dialogs) {
+    dialogs_ = std::move(dialogs);
 }
 
 void TMainForm::connectHandlers() {
@@ -614,7 +610,7 @@ void TMainForm::Instructions1Click() {
 }
 
 void TMainForm::HelpAbout() {
-    if (AboutBox_ != nullptr) {
-        AboutBox_->exec();
+    if (TAboutBox* aboutBox = dialog(dialogs_.aboutBox)) {
+        aboutBox->exec();
     }
 }

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 class QAction;
@@ -46,6 +47,14 @@ struct MainFormServices {
     QString learnerFile = QStringLiteral("kubos.cfg");
 };
 
+// Hands out the dialogs of the main window, each made the first time it is needed and the
+// same one from then on, so its controls keep their state between showings.
+struct MainFormDialogs {
+    std::function<TPasswordDlg*()> passwordDlg;
+    std::function<TNew_user*()> newUser;
+    std::function<TAboutBox*()> aboutBox;
+};
+
 // The trainer's main window: the dice table, the speed and results panels, the
 // worksheet, estimates and statistics, the exercise tabs and the menus. The rules it
 // applies live in the engine and learners libraries; this class mirrors them.
@@ -56,8 +65,8 @@ class TMainForm : public QMainWindow {
     explicit TMainForm(MainFormServices services, QWidget* parent = nullptr);
     ~TMainForm() override;
 
-    // The dialogs are created after the main window and handed over here.
-    void setDialogs(TPasswordDlg* passwordDlg, TNew_user* newUser, TAboutBox* aboutBox);
+    // The dialogs belong to the main window and are handed over here.
+    void setDialogs(MainFormDialogs dialogs);
 
     // Start-up values of the roll cycle and the first selection, for the window as designed.
     void startUp();
@@ -230,9 +239,12 @@ class TMainForm : public QMainWindow {
     void endProgram();
 
     MainFormServices services_;
-    TPasswordDlg* PasswordDlg_ = nullptr;
-    TNew_user* New_user_ = nullptr;
-    TAboutBox* AboutBox_ = nullptr;
+    // The dialog `make` hands out; null when there is none.
+    template <typename Dialog>
+    static Dialog* dialog(const std::function<Dialog*()>& make) {
+        return make ? make() : nullptr;
+    }
+    MainFormDialogs dialogs_;
     QAction* escapeAction_ = nullptr;
     QAction* enterAction_ = nullptr;
     int shownTab_ = -1;

@@ -54,7 +54,8 @@ void TMainForm::FormActivate() {
             endProgram();
             return;
         }
-        const int result = PasswordDlg_ != nullptr ? PasswordDlg_->ShowModal() : dialogs::mrNone;
+        TPasswordDlg* passwordDlg = dialog(dialogs_.passwordDlg);
+        const int result = passwordDlg != nullptr ? passwordDlg->ShowModal() : dialogs::mrNone;
         if (result == dialogs::mrYes) {
             EngineRecordRandom random(Engine.random());
             const dos::TimeOfDay now = dos::GetTime();
@@ -100,13 +101,14 @@ void TMainForm::learningpointClick() {
 }
 
 void TMainForm::Logout1Click() {
-    if (New_user_ == nullptr || New_user_->ShowModal() != dialogs::mrOk) {
+    TNew_user* newUser = dialog(dialogs_.newUser);
+    if (newUser == nullptr || newUser->ShowModal() != dialogs::mrOk) {
         return;
     }
-    const std::u32string name = New_user_->UserNameText().toStdU32String();
+    const std::u32string name = newUser->UserNameText().toStdU32String();
     learners::UserRecord record = UserRecord;
     if (const auto refusal =
-            learners::PrepareSave(record, name, New_user_->PinText().toStdU32String(), today())) {
+            learners::PrepareSave(record, name, newUser->PinText().toStdU32String(), today())) {
         // The name typed stays for the retry; the PIN that could not be read does not.
         learners::SetUserName(UserRecord, name);
         services_.dialogs.MessageDlg(dialogs::Kind::Error, qs(*refusal), dialogs::mbOK);

@@ -86,7 +86,7 @@ class MainFormLearnerTest : public QObject {
         login->setToday([] { return learners::Date{2024, 6, 1}; });
         newUser = std::make_unique<TNew_user>(form->UserRecord, form->ProgressValid, *boxes, *help,
                                               form.get());
-        form->setDialogs(login.get(), newUser.get(), nullptr);
+        form->setDialogs({[this] { return login.get(); }, [this] { return newUser.get(); }, {}});
         form->startUp();
     }
 

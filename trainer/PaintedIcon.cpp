@@ -1,5 +1,6 @@
 #include "PaintedIcon.h"
 
+#include <QCache>
 #include <QIconEngine>
 #include <QPainter>
 
@@ -18,11 +19,21 @@ class PaintedIconEngine final : public QIconEngine {
         p->restore();
     }
 
+    // Each size is drawn once: a window's icon is asked for at several sizes, again for
+    // every window that shows it.
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        const QString key =
+            QStringLiteral("%1x%2/%3").arg(size.width()).arg(size.height()).arg(mode);
+        if (const QPixmap* drawn = drawn_.object(key)) {
+            return *drawn;
+        }
         QPixmap pm(size);
         pm.fill(Qt::transparent);
-        QPainter p(&pm);
-        paint(&p, QRect(QPoint(0, 0), size), mode, state);
+        {
+            QPainter p(&pm);
+            paint(&p, QRect(QPoint(0, 0), size), mode, state);
+        }
+        drawn_.insert(key, new QPixmap(pm), pm.width() * pm.height());
         return pm;
     }
 
@@ -30,6 +41,7 @@ class PaintedIconEngine final : public QIconEngine {
 
   private:
     IconPainter painter_;
+    QCache<QString, QPixmap> drawn_{256 * 256};
 };
 
 }  // namespace

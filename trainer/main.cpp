@@ -16,6 +16,19 @@
 
 #include <memory>
 
+namespace {
+
+// The object in `slot`, made from `args` the first time.
+template <typename T, typename... Args>
+T* madeOnce(std::unique_ptr<T>& slot, Args&&... args) {
+    if (!slot) {
+        slot = std::make_unique<T>(std::forward<Args>(args)...);
+    }
+    return slot.get();
+}
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
     // The menu bar belongs inside the fixed window, as designed, never in a desktop's global
     // menu; not looking for one also saves start-up a round to the session bus.
@@ -23,6 +36,7 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setStyle(keyboardStyle());
     QApplication::setApplicationName(QStringLiteral("Kubos"));
+    // Every window shows the program's icon, drawn once at each size.
     QApplication::setWindowIcon(kubosIcon());
 
     dialogs::Dialogs& boxes = dialogs::defaultDialogs();
@@ -38,11 +52,19 @@ int main(int argc, char* argv[]) {
         boxes.MessageDlg(dialogs::Kind::Error, QString::fromUtf8(failure.what()), dialogs::mbOK);
         return 1;
     }
-    TPasswordDlg PasswordDlg(MainForm->UserRecord, MainForm->CompletedLevel, boxes, help,
-                             MainForm.get());
-    TNew_user New_user(MainForm->UserRecord, MainForm->ProgressValid, boxes, help, MainForm.get());
-    TAboutBox AboutBox(MainForm.get());
-    MainForm->setDialogs(&PasswordDlg, &New_user, &AboutBox);
+    // The three dialogs are made when first shown rather than before the main window:
+    // nothing shows them earlier, and each is then kept until the program ends.
+    std::unique_ptr<TPasswordDlg> PasswordDlg;
+    std::unique_ptr<TNew_user> New_user;
+    std::unique_ptr<TAboutBox> AboutBox;
+    TMainForm& form = *MainForm;
+    MainForm->setDialogs({
+        [&] {
+            return madeOnce(PasswordDlg, form.UserRecord, form.CompletedLevel, boxes, help, &form);
+        },
+        [&] { return madeOnce(New_user, form.UserRecord, form.ProgressValid, boxes, help, &form); },
+        [&] { return madeOnce(AboutBox, &form); },
+    });
 
     MainForm->startUp();
     MainForm->show();
