@@ -84,6 +84,8 @@ class TForm1 : public QWidget {
     // The window has no close box; a close request from the window manager (Alt+F4) asks
     // as Abort does, and does nothing while Abort is unavailable.
     void closeEvent(QCloseEvent* e) override;
+    // A press on the background (or a label) moves the window, which has no title bar.
+    void mousePressEvent(QMouseEvent* e) override;
 
   private:
     class Progress;
