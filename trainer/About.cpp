@@ -46,7 +46,7 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
     Label1->setGeometry(80, 96, 173, 37);
     Label1->setWordWrap(true);
     Label3 = makeLabel(Panel1, tr("by the Kubos authors"), system, 80, 136);
-    Label2 = makeLabel(Panel1, tr("Published with the Kubos training programme"), system, 13, 160);
+    Label2 = makeLabel(Panel1, tr("Published by the Kubos project"), system, 13, 160);
 
     OKButton = new QPushButton(tr("OK"), this);
     OKButton->setFont(bold);

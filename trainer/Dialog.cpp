@@ -125,13 +125,24 @@ void TNew_user::Edit1Change() {
 }
 
 void TNew_user::Edit1KeyUp() {
-    const learners::NameEdit edit = learners::CapitaliseAsTyped(
-        Edit1->text().toStdU32String(), static_cast<std::size_t>(Edit1->cursorPosition()));
+    const std::u32string before = Edit1->text().toStdU32String();
+    const int caret = Edit1->cursorPosition();
+    const learners::NameEdit edit =
+        learners::CapitaliseAsTyped(before, static_cast<std::size_t>(caret));
     const QString text = QString::fromStdU32String(edit.text);
-    if (text != Edit1->text()) {
-        Edit1->setText(text);
+    if (text == Edit1->text()) {
+        // Nothing to capitalise: the caret and a keyboard selection stay as they are.
+        return;
     }
-    Edit1->setCursorPosition(static_cast<int>(edit.caret));
+    // The selection's far end moves with the text as the caret does.
+    const int selected = Edit1->selectionLength();
+    const int anchor = !Edit1->hasSelectedText()          ? caret
+                       : Edit1->selectionStart() == caret ? caret + selected
+                                                          : Edit1->selectionStart();
+    const auto newAnchor = static_cast<int>(
+        learners::CapitaliseAsTyped(before, static_cast<std::size_t>(anchor)).caret);
+    Edit1->setText(text);
+    Edit1->setSelection(newAnchor, static_cast<int>(edit.caret) - newAnchor);
 }
 
 void TNew_user::Edit2KeyDown(std::uint16_t key) {

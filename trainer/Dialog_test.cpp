@@ -93,6 +93,30 @@ class NewUserTest : public QObject {
         QCOMPARE(dlg->Edit1->cursorPosition(), 3);
     }
 
+    // Capitalising after each key keeps a selection made from the keyboard.
+    void aKeyboardSelectionSurvivesTheKeyRelease() {
+        open();
+        QTest::keyClicks(dlg->Edit1, "ann lee");
+        QTest::keyClick(dlg->Edit1, Qt::Key_Home, Qt::ShiftModifier);
+        QCOMPARE(dlg->Edit1->selectedText(), QString("Ann Lee"));
+        QTest::keyClick(dlg->Edit1, Qt::Key_End);
+        QTest::keyClick(dlg->Edit1, Qt::Key_Left, Qt::ShiftModifier);
+        QTest::keyClick(dlg->Edit1, Qt::Key_Left, Qt::ShiftModifier);
+        QCOMPARE(dlg->Edit1->selectedText(), QString("ee"));
+        QTest::keyClick(dlg->Edit1, Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(dlg->Edit1->selectedText(), QString("Ann Lee"));
+        // Typing over the selection replaces it, and the new text is capitalised.
+        QTest::keyClicks(dlg->Edit1, "bo");
+        QCOMPARE(dlg->Edit1->text(), QString("Bo"));
+        // A selection across a change of capitals moves with the text.
+        dlg->Edit1->setText("bo");
+        dlg->Edit1->setSelection(2, -2);
+        QTest::keyClick(dlg->Edit1, Qt::Key_Shift);
+        QCOMPARE(dlg->Edit1->text(), QString("Bo"));
+        QCOMPARE(dlg->Edit1->selectedText(), QString("Bo"));
+        QCOMPARE(dlg->Edit1->cursorPosition(), 0);
+    }
+
     void theReEnterRowFollowsTheFourthPinCharacter() {
         open();
         QTest::keyClicks(dlg->Edit1, "ann");

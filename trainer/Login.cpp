@@ -203,6 +203,8 @@ void TPasswordDlg::FormActivate() {
         BitBtn2->setEnabled(true);
     }
     Edit2->setText(QString::fromStdU32String(learners::UserNameText(UserRecord_)));
+    // A long name shows from its start.
+    Edit2->setCursorPosition(0);
     Edit1->setFocus();
 }
 

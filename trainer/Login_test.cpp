@@ -56,6 +56,20 @@ class LoginTest : public QObject {
     int runModal(const std::function<void()>& whileOpen) { return RunModal(*dlg, whileOpen); }
 
   private slots:
+    void aLongNameShowsFromItsStart() {
+        learners::UserRecord stored = storedLearner(4711, 10);
+        learners::SetUserName(stored, U"Maximiliane Hohenzollern-Sigma");
+        record = stored;
+        dlg = std::make_unique<TPasswordDlg>(record, CompletedLevel, boxes, help);
+        dlg->setToday([] { return kToday; });
+        dlg->show();
+        QCOMPARE(dlg->Edit2->text().size(), 30);
+        QCOMPARE(dlg->Edit2->cursorPosition(), 0);
+        // The first characters are the ones on show.
+        const QRect shown = dlg->Edit2->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+        QVERIFY(shown.left() < 10);
+    }
+
     void laidOutAsDesigned() {
         open();
         QCOMPARE(dlg->windowTitle(), QString("Log In"));

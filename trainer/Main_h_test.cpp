@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QHash>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -110,6 +111,23 @@ class MainFormTest : public QObject {
         QCOMPARE(
             QAccessible::queryAccessibleInterface(form->MhDice1->widget())->text(QAccessible::Name),
             QString("Die showing 3"));
+    }
+
+    // Every text of the About box shows whole, inside its panel's bevel.
+    void aboutBoxTextsFitTheirPanel() {
+        TAboutBox about;
+        about.show();
+        const QRect inside = about.Panel1->rect().adjusted(2, 2, -2, -2);
+        for (QLabel* label : {about.ProductName, about.Label1, about.Label3, about.Label2}) {
+            const QString name = label->text();
+            QVERIFY2(inside.contains(label->geometry()), qPrintable(name));
+            if (label->wordWrap()) {
+                QVERIFY2(label->heightForWidth(label->width()) <= label->height(),
+                         qPrintable(name));
+            } else {
+                QVERIFY2(label->sizeHint().width() <= label->width(), qPrintable(name));
+            }
+        }
     }
 
     void windowAsDesigned() {
