@@ -1,6 +1,7 @@
 // The trainer: sets up the application, creates its four windows in their order,
 // selects the first exercise and runs the message loop.
 #include "About.h"
+#include "Application.h"
 #include "Dialog.h"
 #include "Icon.h"
 #include "KeyboardStyle.h"
@@ -33,13 +34,13 @@ int main(int argc, char* argv[]) {
     // The menu bar belongs inside the fixed window, as designed, never in a desktop's global
     // menu; not looking for one also saves start-up a round to the session bus.
     QApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
-    QApplication app(argc, argv);
+    dialogs::Dialogs& boxes = dialogs::defaultDialogs();
+    TApplication app(argc, argv, boxes);
     QApplication::setStyle(keyboardStyle());
     QApplication::setApplicationName(QStringLiteral("Kubos"));
     // Every window shows the program's icon, drawn once at each size.
     QApplication::setWindowIcon(kubosIcon());
 
-    dialogs::Dialogs& boxes = dialogs::defaultDialogs();
     winhelp::Help& help = winhelp::defaultHelp();
     outside::ContextHelp contextHelp(help, outside::kHelpFile);
     app.installEventFilter(&contextHelp);

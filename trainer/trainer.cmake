@@ -9,6 +9,7 @@ target_link_libraries(kubos_trainer_looks PUBLIC Qt6::Widgets)
 
 add_library(kubos_trainer_windows STATIC
     Main_h.cpp Main_h_layout.cpp Main_h_progress.cpp Main_h.h
+    Application.cpp Application.h
     About.cpp About.h
     Outcomes.cpp Outcomes.h
     widgets/OutcomeChart.cpp widgets/OutcomeChart.h
@@ -35,3 +36,5 @@ kubos_add_qtest(Main_h_progress_test SOURCES Main_h_progress_test.cpp
 
 kubos_add_qtest(Outcomes_test SOURCES Outcomes_test.cpp LIBS kubos_trainer_windows kubos_test_support)
 kubos_add_xcb_test(Outcomes_test_xcb Outcomes_test)
+kubos_add_qtest(Application_test SOURCES Application_test.cpp
+    LIBS kubos_trainer_windows kubos_test_support)
