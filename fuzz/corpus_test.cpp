@@ -41,6 +41,8 @@ const Target kTargets[] = {
     {"dos_path", kubos_fuzz::DosPath},
     {"setup_path", kubos_fuzz::SetupPath},
     {"help_macro", kubos_fuzz::HelpMacro},
+    {"progman_menu", kubos_fuzz::ProgmanMenu},
+    {"setup_commands", kubos_fuzz::SetupCommands},
 };
 
 class CorpusReplay : public testing::TestWithParam<Target> {};

@@ -1,6 +1,7 @@
 #include "fuzz_targets.h"
 
 #include "desktop_entry.h"
+#include "launcher_rules.h"
 
 #include <optional>
 #include <string>
@@ -12,96 +13,6 @@ namespace {
 
 bool IsControl(char c) {
     return static_cast<unsigned char>(c) < 0x20 || c == 0x7f;
-}
-
-// A string value as a desktop-entry reader takes it: \s \n \t \r \\ stand for their
-// characters. Nothing when a backslash starts no known escape.
-std::optional<std::string> Unescape(std::string_view value) {
-    std::string out;
-    for (std::size_t i = 0; i < value.size(); ++i) {
-        if (value[i] != '\\') {
-            out += value[i];
-            continue;
-        }
-        if (++i == value.size()) {
-            return std::nullopt;
-        }
-        switch (value[i]) {
-            case 's':
-                out += ' ';
-                break;
-            case 'n':
-                out += '\n';
-                break;
-            case 't':
-                out += '\t';
-                break;
-            case 'r':
-                out += '\r';
-                break;
-            case '\\':
-                out += '\\';
-                break;
-            default:
-                return std::nullopt;
-        }
-    }
-    return out;
-}
-
-// An unescaped Exec value split as a launcher splits it, strictly: arguments separated by
-// one space, reserved characters only inside double quotes, inside which a backslash may
-// only escape '"', '`', '$' or '\'; "%%" is a literal '%' and any other field code is an
-// error. Nothing when the line breaks one of these rules.
-std::optional<std::vector<std::string>> SplitExec(std::string_view line) {
-    static constexpr std::string_view reserved = " \t\n\"'\\><~|&;$*?#()`";
-    std::vector<std::string> argv;
-    std::size_t i = 0;
-    while (i < line.size()) {
-        if (!argv.empty()) {
-            if (line[i] != ' ') {
-                return std::nullopt;
-            }
-            ++i;
-        }
-        std::string arg;
-        if (i < line.size() && line[i] == '"') {
-            ++i;
-            while (i < line.size() && line[i] != '"') {
-                if (line[i] == '\\') {
-                    if (i + 1 == line.size() ||
-                        std::string_view("\"`$\\").find(line[i + 1]) == std::string_view::npos) {
-                        return std::nullopt;
-                    }
-                    ++i;
-                }
-                arg += line[i++];
-            }
-            if (i == line.size()) {
-                return std::nullopt;
-            }
-            ++i;
-        } else {
-            while (i < line.size() && line[i] != ' ') {
-                if (reserved.find(line[i]) != std::string_view::npos) {
-                    return std::nullopt;
-                }
-                arg += line[i++];
-            }
-        }
-        std::string literal;
-        for (std::size_t k = 0; k < arg.size(); ++k) {
-            if (arg[k] == '%') {
-                if (k + 1 == arg.size() || arg[k + 1] != '%') {
-                    return std::nullopt;
-                }
-                ++k;
-            }
-            literal += arg[k];
-        }
-        argv.push_back(std::move(literal));
-    }
-    return argv;
 }
 
 void CheckValue(std::string_view value) {

@@ -23,6 +23,13 @@ void DesktopEntry(Input data);
 void DosPath(Input data);
 // Setup's directory rules on the typed text (UTF-8).
 void SetupPath(Input data);
+// Program Manager carrying out command texts (separated by NUL bytes) in one conversation on
+// a temporary menu tree: no file outside its folders, every file valid for launchers.
+void ProgmanMenu(Input data);
+// Setup's group commands from a group name and a directory (UTF-8, separated by the first
+// line break): each parses to exactly the command meant, or not at all, and carried out
+// gives items that start the installed files in the installed folder.
+void SetupCommands(Input data);
 // The help viewer's JumpID macro and its help-file lookup; the text after the first line
 // break is a file name to look up.
 void HelpMacro(Input data);

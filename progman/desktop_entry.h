@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,6 +12,10 @@ namespace progman {
 // A string value of a desktop-entry key: backslash, line feed, carriage return and tab
 // escaped, a leading blank as "\s"; other control characters become blanks.
 std::string escapeValue(std::string_view value);
+
+// A string value as a reader takes it: \s, \n, \t, \r and \\ stand for their characters.
+// Nothing when a backslash starts no such escape.
+std::optional<std::string> unescapeValue(std::string_view value);
 
 // True when text is well-formed UTF-8 (no overlong forms, surrogates or values past
 // U+10FFFF), as every key of a desktop entry and every menu file must be.

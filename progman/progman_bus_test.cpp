@@ -82,7 +82,6 @@ class ProgmanBusTest : public QObject {
         dos::DriveTable table;
         table.map('C', drive_.path().toStdString());
         drives_ = std::make_unique<dos::Dos>(table);
-        drives_->ChDir("c:\\work");
         dos::setDefault(drives_.get());
     }
     void cleanupTestCase() { dos::setDefault(nullptr); }
@@ -93,6 +92,8 @@ class ProgmanBusTest : public QObject {
             QVERIFY(conv.isConnected());
             QCOMPARE(conv.DdeService(), QStringLiteral("ProgMan"));
             QVERIFY(conv.OpenLink());
+            // Drives as they are when a command is given, not when the conversation opened.
+            drives_->ChDir("c:\\work");
             QVERIFY(!conv.ExecuteMacro(
                 QStringLiteral("[CreateGroup(Ku") + QChar(u'\0') + QStringLiteral("bos)]"), false));
             QVERIFY(conv.ExecuteMacro(QStringLiteral("[CreateGroup(Kubos)]\r\n") + QChar(u'\0'),
@@ -163,7 +164,9 @@ class ProgmanBusTest : public QObject {
             auto call = QDBusMessage::createMethodCall(
                 kBusName, QString::fromLatin1(dde::kObjectPath),
                 QString::fromLatin1(dde::kInterface), QStringLiteral("Execute"));
-            call << id << QStringLiteral("[CreateGroup(Intruder)]");
+            call << id << QByteArray() << QVariant::fromValue(QByteArrayList())
+                 << QVariant::fromValue(QByteArrayList())
+                 << QStringLiteral("[CreateGroup(Intruder)]");
             const auto reply = other.call(call, QDBus::Block, 5000);
             QCOMPARE(reply.type(), QDBusMessage::ReplyMessage);
             QCOMPARE(reply.arguments().value(0).toBool(), false);

@@ -46,9 +46,10 @@ struct ProgManService::Conversation {
     dos::Dos drives;
     progman::ProgramManager manager;
 
-    Conversation(QString owner, dos::Dos d, const progman::MenuFolders& folders,
+    // The drives are replaced by the client's before each command.
+    Conversation(QString owner, const progman::MenuFolders& folders,
                  const std::filesystem::path& viewer)
-        : client(std::move(owner)), drives(std::move(d)), manager(folders, drives, viewer) {}
+        : client(std::move(owner)), drives(dos::DriveTable()), manager(folders, drives, viewer) {}
 };
 
 ProgManService::ProgManService(QDBusConnection bus, progman::MenuFolders folders,
@@ -63,19 +64,13 @@ ProgManService::ProgManService(QDBusConnection bus, progman::MenuFolders folders
 
 ProgManService::~ProgManService() = default;
 
-quint64 ProgManService::Connect(const QString& topic, const QByteArray& drives,
-                                const QByteArrayList& folders, const QByteArrayList& currentDirs) {
+quint64 ProgManService::Connect(const QString& topic) {
     if (topic.compare(QLatin1String("progman"), Qt::CaseInsensitive) != 0) {
-        return 0;
-    }
-    auto dos = progman::clientDos(drives, folders, currentDirs);
-    if (!dos) {
         return 0;
     }
     const QString client = calledFromDBus() ? message().service() : QString();
     const quint64 id = next_++;
-    conversations_.emplace(
-        id, std::make_unique<Conversation>(client, std::move(*dos), folders_, helpViewer_));
+    conversations_.emplace(id, std::make_unique<Conversation>(client, folders_, helpViewer_));
     // A client that leaves the bus without closing takes its conversations with it.
     if (!client.isEmpty() && !clients_.watchedServices().contains(client)) {
         clients_.addWatchedService(client);
@@ -93,9 +88,16 @@ ProgManService::Conversation* ProgManService::conversationOfCaller(quint64 id) {
     return found->second.get();
 }
 
-bool ProgManService::Execute(quint64 conversation, const QString& text) {
+bool ProgManService::Execute(quint64 conversation, const QByteArray& drives,
+                             const QByteArrayList& folders, const QByteArrayList& currentDirs,
+                             const QString& text) {
     auto* c = conversationOfCaller(conversation);
-    return c != nullptr && c->manager.Execute(text.toStdString());
+    auto dos = progman::clientDos(drives, folders, currentDirs);
+    if (c == nullptr || !dos) {
+        return false;
+    }
+    c->drives = std::move(*dos);
+    return c->manager.Execute(text.toStdString());
 }
 
 void ProgManService::Disconnect(quint64 conversation) {

@@ -25,9 +25,9 @@ std::optional<dos::Dos> clientDos(const QByteArray& letters, const QByteArrayLis
 
 }  // namespace progman
 
-// The DDE server side of Program Manager on the session bus: topic "progman". Each
-// conversation has its own drives, those of its client, and its own active group, so an
-// item only ever lands in a group that conversation created or showed.
+// The DDE server side of Program Manager on the session bus: topic "progman". Each command
+// is read with the drives its client sent along, and each conversation has its own active
+// group, so an item only ever lands in a group that conversation created or showed.
 class ProgManService : public QObject, protected QDBusContext {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "org.kubos.DdeServer")
@@ -39,13 +39,14 @@ class ProgManService : public QObject, protected QDBusContext {
     std::size_t conversationCount() const { return conversations_.size(); }
 
   public Q_SLOTS:
-    // Opens a conversation on topic (matched regardless of case) with the client's drives;
-    // its number, or 0 when the topic is not served or the drives are malformed.
-    quint64 Connect(const QString& topic, const QByteArray& drives, const QByteArrayList& folders,
-                    const QByteArrayList& currentDirs);
-    // Carries out the commands of text in a conversation of the caller; false when there is
-    // no such conversation, the text is malformed or a command fails.
-    bool Execute(quint64 conversation, const QString& text);
+    // Opens a conversation on topic (matched regardless of case); its number, or 0 when the
+    // topic is not served.
+    quint64 Connect(const QString& topic);
+    // Carries out the commands of text in a conversation of the caller, on the caller's
+    // drives (see clientDos); false when there is no such conversation, the drives are
+    // malformed, the text is malformed or a command fails.
+    bool Execute(quint64 conversation, const QByteArray& drives, const QByteArrayList& folders,
+                 const QByteArrayList& currentDirs, const QString& text);
     void Disconnect(quint64 conversation);
 
   private:

@@ -96,6 +96,18 @@ std::map<int, fs::path> numberedItems(const fs::path& folder, const std::string&
     return items;
 }
 
+// The Name of one of our own desktop entries or directory files; empty when it has none.
+std::string nameOfEntry(const fs::path& file) {
+    std::ifstream in(file);
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.rfind("Name=", 0) == 0) {
+            return unescapeValue(std::string_view(line).substr(5)).value_or(std::string());
+        }
+    }
+    return {};
+}
+
 enum class ItemKind { Program, HelpFile, Document };
 
 ItemKind kindOf(const fs::path& host) {
@@ -242,6 +254,11 @@ bool ProgramManager::writeMenu(const std::string& groupName) const {
     return replaceFile(menuFile(groupName), menu);
 }
 
+std::string ProgramManager::storedName(const std::string& group) const {
+    const std::string stored = nameOfEntry(directoryFile(group));
+    return stored.empty() ? group : stored;
+}
+
 bool ProgramManager::CreateGroup(const std::string& name) {
     // An item command after a failed one must never land in a group made earlier.
     active_.reset();
@@ -249,14 +266,17 @@ bool ProgramManager::CreateGroup(const std::string& name) {
     if (groupNameProblem(group)) {
         return false;
     }
-    if (!groupExists(group)) {
-        const std::string directory =
-            "[Desktop Entry]\nType=Directory\nName=" + escapeValue(group) + "\nIcon=folder\n";
-        if (!replaceFile(directoryFile(group), directory) || !writeMenu(group)) {
-            std::error_code ec;
-            fs::remove(directoryFile(group), ec);
-            return false;
-        }
+    if (groupExists(group)) {
+        // The group keeps the spelling it was made with, whatever case names it now.
+        active_ = storedName(group);
+        return true;
+    }
+    const std::string directory =
+        "[Desktop Entry]\nType=Directory\nName=" + escapeValue(group) + "\nIcon=folder\n";
+    if (!replaceFile(directoryFile(group), directory) || !writeMenu(group)) {
+        std::error_code ec;
+        fs::remove(directoryFile(group), ec);
+        return false;
     }
     active_ = group;
     return true;
@@ -283,21 +303,7 @@ std::string ProgramManager::iconOf(const fs::path& program) const {
     return path ? path->string() : themed;
 }
 
-namespace {
-
-// The Name of one of our own desktop entries, as written (escaped).
-std::string nameOfEntry(const fs::path& file) {
-    std::ifstream in(file);
-    std::string line;
-    while (std::getline(in, line)) {
-        if (line.rfind("Name=", 0) == 0) {
-            return line.substr(5);
-        }
-    }
-    return {};
-}
-
-}  // namespace
+namespace {}  // namespace
 
 bool ProgramManager::AddItem(const std::vector<std::string>& args) {
     if (!active_ || !groupExists(*active_) || args.empty()) {
@@ -377,7 +383,7 @@ bool ProgramManager::AddItem(const std::vector<std::string>& args) {
     // Re-installing must not double the icons: the same name takes the old item's place.
     std::optional<fs::path> file;
     for (const auto& [n, path] : existing) {
-        if (nameOfEntry(path) == escapeValue(name)) {
+        if (nameOfEntry(path) == name) {
             file = path;
             break;
         }
@@ -408,7 +414,7 @@ bool ProgramManager::ShowGroup(const std::string& name, const std::string& showC
         !groupExists(group)) {
         return false;
     }
-    active_ = group;
+    active_ = storedName(group);
     return true;
 }
 

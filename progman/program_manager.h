@@ -84,6 +84,8 @@ class ProgramManager {
     bool writeMenu(const std::string& groupName) const;
     std::filesystem::path menuFile(const std::string& groupName) const;
     std::filesystem::path directoryFile(const std::string& groupName) const;
+    // The name an existing group was made with (names match regardless of case).
+    std::string storedName(const std::string& group) const;
     // The Icon value for an item: a file of our own by absolute path, else a theme name.
     std::string iconOf(const std::filesystem::path& program) const;
 

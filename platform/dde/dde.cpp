@@ -112,19 +112,11 @@ bool TDdeClientConv::connectToServer() {
     if (!bus_) {
         return false;
     }
-    qDBusRegisterMetaType<QByteArrayList>();
-    DriveState drives;
-    try {
-        drives = driveStateOf(dos::defaultDos());
-    } catch (const dos::DosError&) {
-        return false;
-    }
     // Waits for the server to start if the bus has to activate it.
     QDBusMessage call =
         QDBusMessage::createMethodCall(busNameOf(service_), QString::fromLatin1(kObjectPath),
                                        QString::fromLatin1(kInterface), QStringLiteral("Connect"));
-    call << topic_ << drives.letters << QVariant::fromValue(drives.folders)
-         << QVariant::fromValue(drives.currentDirs);
+    call << topic_;
     const QDBusMessage reply = bus_->call(call, QDBus::Block, kCallTimeoutMs);
     if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty() ||
         reply.service().isEmpty()) {
@@ -161,10 +153,18 @@ bool TDdeClientConv::ExecuteMacro(const QString& command, bool /*waitFlg*/) {
     if (!isConnected() || text.contains(QChar(u'\0'))) {
         return false;
     }
+    qDBusRegisterMetaType<QByteArrayList>();
+    DriveState drives;
+    try {
+        drives = driveStateOf(dos::defaultDos());
+    } catch (const dos::DosError&) {
+        return false;
+    }
     QDBusMessage call =
         QDBusMessage::createMethodCall(server_, QString::fromLatin1(kObjectPath),
                                        QString::fromLatin1(kInterface), QStringLiteral("Execute"));
-    call << conversation_ << text;
+    call << conversation_ << drives.letters << QVariant::fromValue(drives.folders)
+         << QVariant::fromValue(drives.currentDirs) << text;
     const QDBusMessage reply = bus_->call(call, QDBus::Block, kCallTimeoutMs);
     if (reply.type() != QDBusMessage::ReplyMessage) {
         // A server that is gone or does not answer ends the conversation.

@@ -11,14 +11,14 @@
 // A DDE service "ProgMan" is the bus name "org.kubos.progman" (service names are matched
 // regardless of letter case, so the bus name is lower case). Its object /org/kubos/dde
 // offers interface org.kubos.DdeServer:
-//   Connect(topic s, drives ay, folders aay, currentDirs aay) -> conversation t (0: refused)
-//   Execute(conversation t, command s) -> carried out b
+//   Connect(topic s) -> conversation t (0: refused)
+//   Execute(conversation t, drives ay, folders aay, currentDirs aay, command s) -> done b
 //   Disconnect(conversation t)
 // DDE command texts name DOS paths, and the server is a process of its own with the bus's
-// environment, so Connect hands over the client's drive table: the letters of its mapped
-// drives, their host folders, and each drive's current directory as a DOS path, the
-// current drive's last. A conversation talks to the one server process it connected to;
-// when that process is gone the conversation is over.
+// environment, so each command comes with the client's drives as they are at that moment:
+// the letters of its mapped drives, their host folders, and each drive's current directory
+// as a DOS path, the current drive's last. A conversation talks to the one server process
+// it connected to; when that process is gone the conversation is over.
 namespace dde {
 
 inline constexpr char kInterface[] = "org.kubos.DdeServer";
