@@ -159,7 +159,7 @@ void TMainForm::connectHandlers() {
 
 void TMainForm::startUp() {
     Engine.cycle().setStartUpValues();
-    BiGauge1->setValue(Engine.cycle().speedPercent());
+    showSpeed();
     PreviousExercise = 0;
     TabSet1Click();
     CompletedLevel = 0;
@@ -366,8 +366,11 @@ void TMainForm::PrepareRunPanels() {
 
 void TMainForm::showEstimates() {
     const Estimates& est = Engine.estimates();
-    SpinEdit1->setShownText(qs(est.best().text()));
-    SpinEdit2->setShownText(qs(est.safe().text()));
+    for (auto [box, value] :
+         {std::pair{SpinEdit1, &est.best()}, std::pair{SpinEdit2, &est.safe()}}) {
+        box->setRange(value->minValue(), value->maxValue());
+        box->setShownText(qs(value->text()));
+    }
     BitBtn1->setEnabled(est.startEnabled());
     showOutcomes();
 }
@@ -451,6 +454,7 @@ void TMainForm::showWorksheet() {
     if (EditEst->text() != qs(sheet.editEst())) {
         EditEst->setText(qs(sheet.editEst()));
     }
+    SpinEdit3->setRange(sheet.itemNumber().minValue(), sheet.itemNumber().maxValue());
     SpinEdit3->setShownText(qs(sheet.itemNumber().text()));
 }
 
@@ -579,15 +583,22 @@ void TMainForm::Timer1Timer() {
     showDice();
 }
 
+void TMainForm::showSpeed() {
+    const int percent = Engine.cycle().speedPercent();
+    BiGauge1->setValue(percent);
+    // One arrow press moves the gauge by a sixteenth of its range, 6 or 7 per cent.
+    SpinButton1->setShownValue(percent, 0, 100, 100 / engine::kMaxShowTicks);
+}
+
 void TMainForm::SpinButton1UpClick() {
     if (Engine.cycle().speedUp()) {
-        BiGauge1->setValue(Engine.cycle().speedPercent());
+        showSpeed();
     }
 }
 
 void TMainForm::SpinButton1DownClick() {
     if (Engine.cycle().speedDown()) {
-        BiGauge1->setValue(Engine.cycle().speedPercent());
+        showSpeed();
     }
 }
 

@@ -228,6 +228,7 @@ class TMainForm : public QMainWindow {
     void showStatistics();
     void showWorksheet();
     void showDice();
+    void showSpeed();
     void showOutcomes();
     void applyPanelLook(TPanel* panel, bool enabled);
     void stepEstimate(engine::Estimates::Box box, int direction);

@@ -115,6 +115,7 @@ void TMainForm::buildLeftColumn() {
     BiGauge1 = std::make_unique<TBiGauge>(PanelSpeed);
     BiGauge1->setGeometry(52, 5, 29, 72);
     BiGauge1->widget()->setAccessibleName(tr("Speed"));
+    SpinButton1->setIndicator(BiGauge1->widget());
     BitBtn1 = new QPushButton(tr("Start"), PanelSpeed);
     BitBtn1->setGeometry(12, 80, 73, 37);
     BitBtn1->setEnabled(false);
@@ -145,6 +146,7 @@ void TMainForm::buildPanelWork() {
     SpinEdit3 = new TSpinEdit(PanelWork, true);
     SpinEdit3->setGeometry(14, 23, 41, 24);
     SpinEdit3->setShownText(QStringLiteral("1"));
+    SpinEdit3->setUpArrowLowers(true);
     SpinEdit3->setAccessibleName(tr("Item No."));
     Label8 = makeLabel(PanelWork, tr("Item No."), 8, 47);
     for (int i = 0; i < 6; ++i) {

@@ -38,3 +38,18 @@ kubos_add_qtest(Outcomes_test SOURCES Outcomes_test.cpp LIBS kubos_trainer_windo
 kubos_add_xcb_test(Outcomes_test_xcb Outcomes_test)
 kubos_add_qtest(Application_test SOURCES Application_test.cpp
     LIBS kubos_trainer_windows kubos_test_support)
+
+# What a screen reader reads and sets in the main window, through AT-SPI.
+find_program(KUBOS_ATSPI_BUS_LAUNCHER at-spi-bus-launcher PATHS /usr/libexec NO_DEFAULT_PATH)
+find_program(KUBOS_DBUS_RUN_SESSION_FOR_ATSPI dbus-run-session)
+execute_process(COMMAND /usr/bin/python3 -c "import pyatspi"
+    RESULT_VARIABLE KUBOS_NO_PYATSPI OUTPUT_QUIET ERROR_QUIET)
+if(KUBOS_XVFB_RUN AND KUBOS_ATSPI_BUS_LAUNCHER AND KUBOS_DBUS_RUN_SESSION_FOR_ATSPI
+   AND KUBOS_NO_PYATSPI EQUAL 0)
+    add_test(NAME accessibility_test
+        COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/accessibility_test.sh $<TARGET_FILE:kubos>)
+    set_tests_properties(accessibility_test PROPERTIES TIMEOUT 90 RESOURCE_LOCK xvfb)
+else()
+    message(STATUS "accessibility_test left out: it needs xvfb-run, dbus-run-session, "
+        "at-spi-bus-launcher (at-spi2-core) and python3-pyatspi")
+endif()

@@ -174,8 +174,7 @@ void TOutcomeChart::paintEvent(QPaintEvent*) {
             continue;
         // Narrow slots still get a bar two pixels wide, centred on its value.
         const qreal half = std::max(1.0, (s.right - s.left - gap) / 2);
-        p.fillRect(grid.box(s.centre() - half, yOf(count), s.centre() + half, plot.bottom()),
-                   kBar);
+        p.fillRect(grid.box(s.centre() - half, yOf(count), s.centre() + half, plot.bottom()), kBar);
     }
 
     // The exact chances: a black curve through the outcomes that can happen.

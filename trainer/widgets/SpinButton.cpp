@@ -1,9 +1,85 @@
 #include "SpinButton.h"
 
+#include <QAccessible>
+#include <QAccessibleValueInterface>
+#include <QAccessibleWidget>
+#include <QHash>
 #include <QKeyEvent>
 #include <QToolButton>
 
 namespace {
+
+// The arrows, or the gauge beside them, as a screen reader sees them: the value, its range
+// and step, and Increase / Decrease pressing an arrow. Setting a value presses the arrow
+// towards it until it is reached or passed.
+class AccessibleStepper : public QAccessibleWidget, public QAccessibleValueInterface {
+  public:
+    AccessibleStepper(QWidget* widget, QAccessible::Role role, TSpinButton* arrows)
+        : QAccessibleWidget(widget, role), arrows_(arrows) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::ValueInterface) {
+            return static_cast<QAccessibleValueInterface*>(this);
+        }
+        return QAccessibleWidget::interface_cast(type);
+    }
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Value) {
+            return QString::number(arrows_->value());
+        }
+        return QAccessibleWidget::text(t);
+    }
+
+    QVariant currentValue() const override { return arrows_->value(); }
+    void setCurrentValue(const QVariant& value) override {
+        const int target = value.toInt();
+        while (arrows_->value() != target) {
+            const int before = arrows_->value();
+            const bool raise = target > before;
+            emit raise ? arrows_->upClick() : arrows_->downClick();
+            const int after = arrows_->value();
+            if (after == before || (raise ? after >= target : after <= target)) {
+                return;
+            }
+        }
+    }
+    QVariant maximumValue() const override { return arrows_->maximum(); }
+    QVariant minimumValue() const override { return arrows_->minimum(); }
+    QVariant minimumStepSize() const override { return arrows_->step(); }
+
+    QStringList actionNames() const override { return {increaseAction(), decreaseAction()}; }
+    void doAction(const QString& name) override {
+        if (!arrows_->isEnabled()) {
+            return;
+        }
+        if (name == increaseAction()) {
+            emit arrows_->upClick();
+        } else if (name == decreaseAction()) {
+            emit arrows_->downClick();
+        }
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+  private:
+    TSpinButton* arrows_;
+};
+
+// Indicators standing in for a set of arrows.
+QHash<QObject*, TSpinButton*>& indicators() {
+    static QHash<QObject*, TSpinButton*> map;
+    return map;
+}
+
+QAccessibleInterface* accessibleStepper(const QString&, QObject* object) {
+    if (auto* arrows = qobject_cast<TSpinButton*>(object)) {
+        return new AccessibleStepper(arrows, QAccessible::SpinBox, arrows);
+    }
+    if (TSpinButton* arrows = indicators().value(object)) {
+        return new AccessibleStepper(static_cast<QWidget*>(object), QAccessible::ProgressBar,
+                                     arrows);
+    }
+    return nullptr;
+}
 
 QToolButton* makeArrow(QWidget* parent, Qt::ArrowType arrow, const QString& name) {
     auto* button = new QToolButton(parent);
@@ -23,6 +99,7 @@ TSpinButton::TSpinButton(QWidget* parent)
       up_(makeArrow(this, Qt::UpArrow, tr("Faster"))),
       down_(makeArrow(this, Qt::DownArrow, tr("Slower"))) {
     setFocusPolicy(Qt::StrongFocus);
+    QAccessible::installFactory(accessibleStepper);
     connect(up_, &QToolButton::clicked, this, &TSpinButton::upClick);
     connect(down_, &QToolButton::clicked, this, &TSpinButton::downClick);
 }
@@ -41,4 +118,30 @@ void TSpinButton::resizeEvent(QResizeEvent*) {
     const int half = height() / 2;
     up_->setGeometry(0, 0, width(), half);
     down_->setGeometry(0, half, width(), height() - half);
+}
+
+void TSpinButton::setShownValue(int value, int minimum, int maximum, int step) {
+    minimum_ = minimum;
+    maximum_ = maximum;
+    step_ = step;
+    if (value_ != value) {
+        value_ = value;
+        QAccessibleValueChangeEvent changed(this, value);
+        QAccessible::updateAccessibility(&changed);
+    }
+}
+
+void TSpinButton::setIndicator(QWidget* indicator) {
+    indicators().insert(indicator, this);
+    connect(indicator, &QObject::destroyed, indicator,
+            [indicator] { indicators().remove(indicator); });
+    connect(this, &QObject::destroyed, indicator, [indicator] { indicators().remove(indicator); });
+    // Asked before the indicator's own factory, which was installed when it was loaded; an
+    // interface that factory already made is dropped so that ours takes its place.
+    QAccessible::removeFactory(accessibleStepper);
+    QAccessible::installFactory(accessibleStepper);
+    if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(indicator);
+        made != nullptr && dynamic_cast<AccessibleStepper*>(made) == nullptr) {
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+    }
 }

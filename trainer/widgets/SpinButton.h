@@ -14,6 +14,16 @@ class TSpinButton : public QWidget {
     QToolButton* upButton() const { return up_; }
     QToolButton* downButton() const { return down_; }
 
+    // What the arrows set, as a screen reader reads it: the up arrow raises the value.
+    void setShownValue(int value, int minimum, int maximum, int step);
+    int value() const { return value_; }
+    int minimum() const { return minimum_; }
+    int maximum() const { return maximum_; }
+    int step() const { return step_; }
+    // `indicator` (a gauge showing the value) reads and acts like these arrows for a
+    // screen reader. Call after the indicator's own control is loaded.
+    void setIndicator(QWidget* indicator);
+
   signals:
     void upClick();
     void downClick();
@@ -25,4 +35,8 @@ class TSpinButton : public QWidget {
   private:
     QToolButton* up_;
     QToolButton* down_;
+    int value_ = 0;
+    int minimum_ = 0;
+    int maximum_ = 0;
+    int step_ = 1;
 };

@@ -1,5 +1,6 @@
 #include "SpinEdit.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QWheelEvent>
@@ -17,6 +18,32 @@ TSpinEdit::TSpinEdit(QWidget* parent, bool typingAllowed) : QAbstractSpinBox(par
 void TSpinEdit::setShownText(const QString& text) {
     if (lineEdit()->text() != text) {
         lineEdit()->setText(text);
+        QAccessibleValueChangeEvent changed(this, value());
+        QAccessible::updateAccessibility(&changed);
+    }
+}
+
+void TSpinEdit::setRange(int minimum, int maximum) {
+    minimum_ = minimum;
+    maximum_ = maximum;
+}
+
+int TSpinEdit::value() const {
+    bool ok = false;
+    const int number = shownText().toInt(&ok);
+    return ok ? number : minimum_;
+}
+
+void TSpinEdit::stepToValue(int target) {
+    // A greyed box takes no steps, from the arrows or from a screen reader.
+    while (isEnabled() && value() != target) {
+        const int before = value();
+        const bool raise = target > before;
+        emit stepped(raise != upArrowLowers_ ? 1 : -1);
+        const int after = value();
+        if (after == before || (raise ? after >= target : after <= target)) {
+            return;
+        }
     }
 }
 

@@ -6,11 +6,28 @@
 // reports arrow steps, a lost focus and (when typing is allowed) edits.
 class TSpinEdit : public QAbstractSpinBox {
     Q_OBJECT
+    // What a screen reader reads and sets; a value it sets is reached by arrow steps.
+    Q_PROPERTY(int value READ value WRITE stepToValue)
+    Q_PROPERTY(int minimum READ minimum)
+    Q_PROPERTY(int maximum READ maximum)
+    Q_PROPERTY(int stepSize READ stepSize)
   public:
     explicit TSpinEdit(QWidget* parent, bool typingAllowed);
 
     void setShownText(const QString& text);
     QString shownText() const;
+
+    // The range the owner's rules hold the value in.
+    void setRange(int minimum, int maximum);
+    // The shown number; a text that is no number counts as the lowest value.
+    int value() const;
+    int minimum() const { return minimum_; }
+    int maximum() const { return maximum_; }
+    int stepSize() const { return 1; }
+    // The up arrow lowers the number (the item number counts down the table that way).
+    void setUpArrowLowers(bool lowers) { upArrowLowers_ = lowers; }
+    // Presses the arrow towards `target` until the value reaches or passes it, or stops.
+    void stepToValue(int target);
 
     // Which arrows are usable, as the owner's rules say.
     void setArrowsEnabled(bool up, bool down);
@@ -32,4 +49,7 @@ class TSpinEdit : public QAbstractSpinBox {
   private:
     bool upEnabled_ = true;
     bool downEnabled_ = true;
+    bool upArrowLowers_ = false;
+    int minimum_ = 0;
+    int maximum_ = 0;
 };

@@ -1,0 +1,115 @@
+"""Reads and sets the trainer's number controls through AT-SPI, as a screen reader does."""
+import sys
+import time
+
+import pyatspi
+
+failures = []
+
+
+def check(what, got, expected):
+    if got != expected:
+        failures.append(f"{what}: got {got!r}, expected {expected!r}")
+
+
+def walk(node):
+    yield node
+    for i in range(node.childCount):
+        child = node.getChildAtIndex(i)
+        if child is not None:
+            yield from walk(child)
+
+
+def application(name, seconds=20):
+    end = time.time() + seconds
+    while time.time() < end:
+        for app in pyatspi.Registry.getDesktop(0):
+            if app is not None and app.name == name and app.childCount > 0:
+                return app
+        time.sleep(0.1)
+    sys.exit(f"no accessible application {name!r}")
+
+
+def find(app, name, role):
+    for node in walk(app):
+        if node.name == name and node.getRoleName() == role:
+            return node
+    sys.exit(f"no {role} {name!r}")
+
+
+def until(condition, seconds=5):
+    end = time.time() + seconds
+    while time.time() < end and not condition():
+        time.sleep(0.05)
+    return condition()
+
+
+def value(node):
+    return node.queryValue().currentValue
+
+
+def act(node, action):
+    actions = node.queryAction()
+    names = [actions.getName(i) for i in range(actions.nActions)]
+    if action not in names:
+        failures.append(f"{node.name}: no {action} among {names}")
+        return
+    actions.doAction(names.index(action))
+
+
+def read(node):
+    v = node.queryValue()
+    return (v.currentValue, v.minimumValue, v.maximumValue, v.minimumIncrement)
+
+
+app = application("Kubos")
+speed = find(app, "Speed", "spin button")
+gauge = find(app, "Speed", "progress bar")
+check("speed arrows", read(speed), (50.0, 0.0, 100.0, 6.0))
+check("speed gauge", read(gauge), (50.0, 0.0, 100.0, 6.0))
+act(speed, "Decrease")
+until(lambda: value(gauge) != 50.0)
+check("slower", (value(speed), value(gauge)), (44.0, 44.0))
+act(gauge, "Increase")
+until(lambda: value(gauge) != 44.0)
+check("faster from the gauge", value(gauge), 50.0)
+gauge.queryValue().currentValue = 100.0
+until(lambda: value(gauge) == 100.0)
+check("fastest", (value(speed), value(gauge)), (100.0, 100.0))
+
+# "Exercise" offers exercise 1: Best and Safe 1 to 6, the worksheet greyed.
+act(find(app, "Exercise", "menu item"), "Press")
+best = find(app, "Best", "spin button")
+until(lambda: best.queryValue().maximumValue == 6.0)
+safe = find(app, "Safe", "spin button")
+check("Best, not set yet", read(best), (0.0, 1.0, 6.0, 1.0))
+act(best, "Increase")
+until(lambda: value(best) != 0.0)
+check("Best after Increase", value(best), 1.0)
+best.queryValue().currentValue = 5.0
+until(lambda: value(safe) == 5.0)
+check("Best set", value(best), 5.0)
+check("Safe follows Best", value(safe), 5.0)
+act(safe, "Decrease")
+time.sleep(0.2)
+check("Safe never below Best", value(safe), 5.0)
+act(best, "Decrease")
+until(lambda: value(best) != 5.0)
+check("Best after Decrease", value(best), 4.0)
+item = find(app, "Item No.", "spin button")
+check("Item No.", read(item), (1.0, 1.0, 12.0, 1.0))
+act(item, "Increase")
+time.sleep(0.2)
+check("greyed Item No. takes no step", value(item), 1.0)
+
+grid = find(app, "Worksheet", "table").queryTable()
+check("worksheet size", (grid.nRows, grid.nColumns), (13, 3))
+check("worksheet cells", [grid.getAccessibleAt(r, 0).name for r in (0, 1, 12)],
+      ["Item", "1", "12"])
+window = find(app, "Kubos", "frame")
+check("tabs", [n.name for n in walk(window) if n.getRoleName() == "page tab"],
+      ["Exercise 0", "Exercise 1"])
+
+for failure in failures:
+    print("FAIL:", failure)
+sys.exit(1 if failures else 0)
