@@ -95,6 +95,13 @@ TEST(DriveTableTest, DefaultsAndSettings) {
     const fs::path homeDisk = home / "src" / "build" / "disk";
     writeFile(homeDisk / dos::kDiskLabelFile, "KUBOS installation disk\n");
 
+    // The disk as installed for the desktop, in a system data folder and in the user's.
+    const fs::path share = temp.path() / "usr" / "share";
+    writeFile(share / "kubos" / "disk" / dos::kDiskLabelFile, "label");
+    writeFile(home / ".local" / "share" / "kubos" / "disk" / dos::kDiskLabelFile, "label");
+    fs::create_directories(temp.path() / "empty");
+    const std::string noDisks = (temp.path() / "empty").string();
+
     struct Case {
         const char* name;
         std::map<std::string, std::string> env;
@@ -103,7 +110,20 @@ TEST(DriveTableTest, DefaultsAndSettings) {
     };
     const Case cases[] = {
         {"home is C:, disk folder is A:", {{"HOME", home}}, disk, {{'C', home}, {'A', disk}}},
-        {"start on C: adds no A:", {{"HOME", home}}, home / "kubos", {{'C', home}}},
+        {"start on C: adds no A:",
+         {{"HOME", home}, {"XDG_DATA_HOME", noDisks}},
+         home / "kubos",
+         {{'C', home}}},
+        {"installed disk in the user's data folder is A:",
+         {{"HOME", home}},
+         home / "kubos",
+         {{'C', home}, {'A', home / ".local" / "share" / "kubos" / "disk"}}},
+        {"installed disk in a system data folder is A:",
+         {{"HOME", home},
+          {"XDG_DATA_HOME", noDisks},
+          {"XDG_DATA_DIRS", noDisks + ":" + share.string()}},
+         home / "kubos",
+         {{'C', home}, {'A', share / "kubos" / "disk"}}},
         {"setting overrides home",
          {{"HOME", home}, {"KUBOS_DRIVE_C", other}},
          disk,
@@ -113,7 +133,7 @@ TEST(DriveTableTest, DefaultsAndSettings) {
          disk,
          {{'C', home}, {'A', other}}},
         {"empty setting is no setting",
-         {{"HOME", home}, {"KUBOS_DRIVE_D", ""}},
+         {{"HOME", home}, {"KUBOS_DRIVE_D", ""}, {"XDG_DATA_HOME", noDisks}},
          home,
          {{'C', home}}},
         {"no home, no C:", {}, disk, {{'A', disk}}},
@@ -125,7 +145,9 @@ TEST(DriveTableTest, DefaultsAndSettings) {
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(test.name);
-        const auto table = DriveTable::fromEnvironment(envOf(test.env), test.start);
+        auto env = test.env;
+        env.emplace("XDG_DATA_DIRS", noDisks);  // never the machine's own /usr/share
+        const auto table = DriveTable::fromEnvironment(envOf(env), test.start);
         for (char letter = 'A'; letter <= 'Z'; ++letter) {
             auto it = test.expected.find(letter);
             if (it == test.expected.end()) {

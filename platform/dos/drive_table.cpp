@@ -1,5 +1,6 @@
 #include "drive_table.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <vector>
@@ -54,6 +55,34 @@ bool IsInstallationDisk(const fs::path& folder) {
     return fs::is_regular_file(folder / kDiskLabelFile, ec);
 }
 
+namespace {
+
+// Where an installation disk installed for the desktop lies: kubos/disk in the user's data
+// folder, then in each system data folder (the freedesktop base directories).
+std::vector<fs::path> installedDisks(const DriveTable::Environment& env) {
+    std::vector<fs::path> disks;
+    if (auto home = env("XDG_DATA_HOME"); home && !home->empty()) {
+        disks.emplace_back(*home);
+    } else if (auto userHome = env("HOME"); userHome && !userHome->empty()) {
+        disks.push_back(fs::path(*userHome) / ".local" / "share");
+    }
+    auto dirs = env("XDG_DATA_DIRS");
+    std::string list = dirs && !dirs->empty() ? *dirs : "/usr/local/share:/usr/share";
+    for (std::size_t start = 0; start <= list.size();) {
+        const auto end = std::min(list.find(':', start), list.size());
+        if (end > start) {
+            disks.emplace_back(list.substr(start, end - start));
+        }
+        start = end + 1;
+    }
+    for (auto& disk : disks) {
+        disk /= fs::path("kubos") / "disk";
+    }
+    return disks;
+}
+
+}  // namespace
+
 DriveTable DriveTable::fromEnvironment(const fs::path& startFolder) {
     return fromEnvironment(
         [](const std::string& name) -> std::optional<std::string> {
@@ -81,6 +110,16 @@ DriveTable DriveTable::fromEnvironment(const Environment& env, const fs::path& s
     if (!startFolder.empty() && !table.isMapped('A') &&
         (IsInstallationDisk(startFolder) || !table.driveOf(table.locate(startFolder)))) {
         table.map('A', startFolder);
+    }
+    // Otherwise the disk installed with the programs sits in drive A:, so a setup started
+    // from an installed folder finds it when it asks for the disk.
+    for (const auto& disk : installedDisks(env)) {
+        if (table.isMapped('A')) {
+            break;
+        }
+        if (IsInstallationDisk(disk)) {
+            table.map('A', disk);
+        }
     }
     return table;
 }
