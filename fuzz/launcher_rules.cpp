@@ -170,6 +170,9 @@ std::string MenuProblem(const std::string& content, const fs::path& directories,
             } else if (xml.name() == u"Name" || xml.name() == u"Directory" ||
                        xml.name() == u"Filename") {
                 const std::string text = xml.readElementText().toStdString();
+                if (xml.hasError()) {
+                    break;
+                }
                 path.pop_back();
                 const bool inSubmenu = path.size() >= 2;
                 if (xml.name() == u"Name" && !inSubmenu) {

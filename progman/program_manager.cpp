@@ -173,6 +173,11 @@ std::optional<std::string> groupNameProblem(std::string_view name) {
     if (!isUtf8(name)) {
         return "the group name is not UTF-8 text";
     }
+    // U+FFFE and U+FFFF are UTF-8 but no XML character.
+    if (name.find("\xef\xbf\xbe") != std::string_view::npos ||
+        name.find("\xef\xbf\xbf") != std::string_view::npos) {
+        return "the group name holds a character a menu file cannot";
+    }
     return std::nullopt;
 }
 

@@ -41,7 +41,7 @@ std::string groupStem(std::string_view groupName);
 inline constexpr std::size_t kMaxStemBytes = 200;
 
 // Why a group name cannot be a submenu, or nothing when it can: blank, a '/' (a menu's
-// name cannot hold one), or not UTF-8 text.
+// name cannot hold one), not UTF-8 text, or a character XML cannot carry.
 std::optional<std::string> groupNameProblem(std::string_view trimmedName);
 
 class ProgramManager {

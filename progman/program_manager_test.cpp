@@ -1,5 +1,6 @@
 #include "program_manager.h"
 #include "desktop_entry.h"
+#include "progman_service.h"
 
 #include <QXmlStreamReader>
 
@@ -327,7 +328,7 @@ TEST_F(ProgramManagerTest, ItemsOnlyLandInTheGroupJustMadeOrShown) {
     EXPECT_FALSE(manager_.Execute("[AddItem(c:\\kubos\\kubos.exe)]"));  // no group yet
     ASSERT_TRUE(manager_.Execute("[CreateGroup(Kubos)]"));
     const auto before = allFiles();
-    for (const std::string bad : {"", "   ", "Games/Kubos", "/", "caf\xe9"}) {
+    for (const std::string bad : {"", "   ", "Games/Kubos", "/", "caf\xe9", "a\xef\xbf\xbf"}) {
         EXPECT_FALSE(manager_.CreateGroup(bad)) << bad;
         EXPECT_FALSE(manager_.activeGroup()) << bad;
         EXPECT_FALSE(manager_.Execute("[AddItem(c:\\kubos\\kubos.exe)]")) << bad;
@@ -452,6 +453,45 @@ TEST(DesktopEntry, Escapes) {
                                   "\xf4\x90\x80\x80", "\xc3", "\xff"}) {
         EXPECT_FALSE(progman::isUtf8(bad)) << bad;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The drives a client sends along with a command.
+TEST(ClientDos, TakesTheClientsDrivesAndRefusesMalformedTables) {
+    const fs::path root = fs::temp_directory_path() / ("kubos-client-" + std::to_string(::getpid()));
+    fs::create_directories(root / "c" / "work");
+    fs::create_directories(root / "d");
+    const QByteArray c = QByteArray::fromStdString((root / "c").string());
+    const QByteArray d = QByteArray::fromStdString((root / "d").string());
+    const auto cwd = fs::current_path();
+
+    // Current directories in turn, the current drive's last; a folder gone is skipped.
+    const auto dos = progman::clientDos("CD", {c, d}, {"C:\\work", "C:\\gone", "D:\\"});
+    ASSERT_TRUE(dos);
+    EXPECT_EQ(dos->currentDrive(), 'D');
+    EXPECT_EQ(dos->toHost("c:kubos"), root / "c" / "work" / "kubos");
+    EXPECT_EQ(dos->toHost("kubos"), root / "d" / "kubos");
+    EXPECT_EQ(fs::current_path(), cwd);
+
+    const struct {
+        const char* what;
+        QByteArray letters;
+        QByteArrayList folders;
+    } malformed[] = {
+        {"more letters than folders", "CD", {c}},
+        {"a letter twice", "CC", {c, d}},
+        {"a lower-case letter", "c", {c}},
+        {"not a letter", "1", {c}},
+        {"a relative folder", "C", {"c"}},
+        {"a NUL in a folder", "C", {c + QByteArray(1, '\0') + "x"}},
+    };
+    for (const auto& test : malformed) {
+        EXPECT_FALSE(progman::clientDos(test.letters, test.folders, {})) << test.what;
+    }
+    fs::remove_all(root);
 }
 
 }  // namespace
