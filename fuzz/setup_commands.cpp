@@ -2,6 +2,7 @@
 
 #include "command_parser.h"
 #include "menu_tree.h"
+#include "product_files.h"
 #include "product_group.h"
 #include "progman_commands.h"
 #include "setup_checks.h"
@@ -60,7 +61,7 @@ void SetupCommands(Input data) {
     // What setup lets through to the group commands.
     if (setup::CheckDirectory(dir) != setup::DirectoryCheck::Ok ||
         dir.size() > setup::kMaxDirLength || !setup::SafeInCommand(dir) ||
-        !setup::SafeInCommand(group)) {
+        !setup::SafeInCommand(group) || !setup::GroupNameFitsMenuFiles(group)) {
         return;
     }
     const std::string groupArg = Trimmed(group.toStdString());
@@ -91,6 +92,9 @@ void SetupCommands(Input data) {
     } catch (const dos::DosError&) {
         return;  // a name DOS refuses; the copy fails before any group is made
     }
+    if (setup::CheckTargetFolder(drives, dir, true) != setup::TargetProblem::None) {
+        return;
+    }
     fs::create_directories(host, ec);
     for (const auto& item : kItems) {
         std::ofstream(host / item.file) << "x";
@@ -100,7 +104,10 @@ void SetupCommands(Input data) {
     }
     progman::ProgramManager manager(tree.folders(), drives, tree.helpViewer());
     const bool created = manager.Execute(setup::CreateGroupCommand(group).toStdString());
-    Check(created == (!groupArg.empty() && groupArg.find('/') == std::string::npos),
+    // Names Program Manager must refuse: blank, a '/', a character XML cannot carry.
+    const bool groupOk = !groupArg.empty() && groupArg.find('/') == std::string::npos &&
+                         !group.contains(QChar(0xfffe)) && !group.contains(QChar(0xffff));
+    Check(created == groupOk,
           "a group name Program Manager should take was refused, or the other way round");
     std::vector<bool> added;
     for (const auto& command : items) {

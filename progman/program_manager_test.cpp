@@ -461,7 +461,8 @@ namespace {
 
 // The drives a client sends along with a command.
 TEST(ClientDos, TakesTheClientsDrivesAndRefusesMalformedTables) {
-    const fs::path root = fs::temp_directory_path() / ("kubos-client-" + std::to_string(::getpid()));
+    const fs::path root =
+        fs::temp_directory_path() / ("kubos-client-" + std::to_string(::getpid()));
     fs::create_directories(root / "c" / "work");
     fs::create_directories(root / "d");
     const QByteArray c = QByteArray::fromStdString((root / "c").string());
