@@ -30,10 +30,12 @@ bool storeOnce(const QString& path, const QByteArray& content) {
 }  // namespace
 
 HelpCollection::HelpCollection(std::unique_ptr<QHelpEngine> engine, QString qchPath,
-                               QString displayName)
+                               QString nameSpace, QString displayName)
     : engine_(std::move(engine)),
       qchPath_(std::move(qchPath)),
-      displayName_(std::move(displayName)) {}
+      namespace_(std::move(nameSpace)),
+      displayName_(std::move(displayName)),
+      title_(QHelpEngineCore::metaData(qchPath_, QStringLiteral("title")).toString()) {}
 
 HelpCollection::~HelpCollection() = default;
 
@@ -54,8 +56,9 @@ std::unique_ptr<HelpCollection> HelpCollection::open(const QString& path,
     }
 
     const QString folder = cacheFolder();
+    // Names the cached copy, nothing more; a fast 128-bit content hash is plenty.
     const QString hash = QString::fromLatin1(
-        QCryptographicHash::hash(content, QCryptographicHash::Sha256).toHex().left(32));
+        QCryptographicHash::hash(content, QCryptographicHash::Blake2s_128).toHex());
     const QString qchPath = folder + QLatin1Char('/') + hash + QStringLiteral(".qch");
     if (!QDir().mkpath(folder) || !storeOnce(qchPath, content)) {
         *error = QStringLiteral(
@@ -81,7 +84,7 @@ std::unique_ptr<HelpCollection> HelpCollection::open(const QString& path,
         return nullptr;
     }
     auto collection = std::unique_ptr<HelpCollection>(
-        new HelpCollection(std::move(engine), qchPath, displayName));
+        new HelpCollection(std::move(engine), qchPath, ns, displayName));
     if (collection->contentsPage().isEmpty()) {
         *error = invalid;
         return nullptr;
@@ -90,8 +93,7 @@ std::unique_ptr<HelpCollection> HelpCollection::open(const QString& path,
 }
 
 QString HelpCollection::title() const {
-    const QString title = QHelpEngineCore::metaData(qchPath_, QStringLiteral("title")).toString();
-    return title.isEmpty() ? displayName_ : title;
+    return title_.isEmpty() ? displayName_ : title_;
 }
 
 QUrl HelpCollection::contentsPage() const {
@@ -99,8 +101,7 @@ QUrl HelpCollection::contentsPage() const {
     if (!page.isEmpty()) {
         return page;
     }
-    const QList<QUrl> pages =
-        engine_->files(QHelpEngineCore::namespaceName(qchPath_), QString(), QStringLiteral("html"));
+    const QList<QUrl> pages = engine_->files(namespace_, QString(), QStringLiteral("html"));
     return pages.isEmpty() ? QUrl() : pages.first();
 }
 
@@ -113,21 +114,24 @@ QUrl HelpCollection::topicForNumber(quint32 number) const {
 }
 
 QString HelpCollection::contextForNumber(quint32 number) const {
-    const QList<QByteArray> lines = fileNamed(QStringLiteral("contexts.map")).split('\n');
-    for (const QByteArray& line : lines) {
-        const QList<QByteArray> fields = line.simplified().split(' ');
-        if (fields.size() == 2 && !fields[0].startsWith(';')) {
+    if (!contexts_) {
+        contexts_.emplace();
+        const QList<QByteArray> lines = fileNamed(QStringLiteral("contexts.map")).split('\n');
+        for (const QByteArray& line : lines) {
+            const QList<QByteArray> fields = line.simplified().split(' ');
             bool ok = false;
-            if (fields[1].toUInt(&ok) == number && ok) {
-                return QString::fromLatin1(fields[0]);
+            const quint32 value = fields.size() == 2 ? fields[1].toUInt(&ok) : 0;
+            // The first line for a number counts.
+            if (ok && !fields[0].startsWith(';') && !contexts_->contains(value)) {
+                contexts_->insert(value, QString::fromLatin1(fields[0]));
             }
         }
     }
-    return {};
+    return contexts_->value(number);
 }
 
 QByteArray HelpCollection::fileNamed(const QString& name) const {
-    const QList<QUrl> files = engine_->files(QHelpEngineCore::namespaceName(qchPath_), QString());
+    const QList<QUrl> files = engine_->files(namespace_, QString());
     for (const QUrl& url : files) {
         if (url.fileName() == name) {
             return engine_->fileData(url);

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <QUrl>
 
 #include <memory>
+#include <optional>
 
 class QHelpEngine;
 
@@ -13,7 +15,8 @@ namespace winhelp {
 //
 // The file is copied into the cache folder under a hash of its content, with the
 // collection beside it; a rebuilt file therefore never meets a stale collection, and
-// files compiled into the program (help on help) are opened the same way.
+// files compiled into the program (help on help) are opened the same way. The file is
+// read once: its namespace, title and context map are kept.
 //
 // Topics are found by context string: the keyword id of a topic is its context string
 // in lower case (ids are case-sensitive, context strings are not). Context numbers are
@@ -46,13 +49,17 @@ class HelpCollection {
     QString contextForNumber(quint32 number) const;
 
   private:
-    HelpCollection(std::unique_ptr<QHelpEngine> engine, QString qchPath, QString displayName);
+    HelpCollection(std::unique_ptr<QHelpEngine> engine, QString qchPath, QString nameSpace,
+                   QString displayName);
     QUrl topicForId(const QString& id) const;
     QByteArray fileNamed(const QString& name) const;
 
     std::unique_ptr<QHelpEngine> engine_;
     QString qchPath_;
+    QString namespace_;
     QString displayName_;
+    QString title_;
+    mutable std::optional<QHash<quint32, QString>> contexts_;
 };
 
 }  // namespace winhelp

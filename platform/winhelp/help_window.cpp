@@ -59,18 +59,23 @@ HelpWindow::HelpWindow(std::unique_ptr<HelpCollection> collection, std::function
     // The contents are read in the background; open the first level once they are there.
     connect(engine.contentModel(), &QHelpContentModel::contentsCreated, contentsTree_,
             [this] { contentsTree_->expandToDepth(0); });
+    // Reading them takes milliseconds: no busy cursor over the tree, whose first use would
+    // load the cursor theme on the way to the first topic.
+    disconnect(engine.contentModel(), &QHelpContentModel::contentsCreationStarted, nullptr,
+               nullptr);
     contentsTree_->expandToDepth(0);
 
     tabs_ = new QTabWidget;
     tabs_->setAccessibleName(tr("Navigation"));
     tabs_->addTab(contentsTree_, tr("&Contents"));
     tabs_->addTab(buildIndexTab(), tr("&Index"));
-    searchTab_ = buildSearchTab();
+    // The Search tab's controls are made when it is first shown; most windows never show it.
+    searchTab_ = new QWidget;
     tabs_->addTab(searchTab_, tr("&Search"));
     // Choosing a tab puts the caret where the learner types next.
     connect(tabs_, &QTabWidget::currentChanged, this, [this] {
         if (tabs_->currentWidget() == searchTab_) {
-            collection_->engine().searchEngine()->queryWidget()->setFocus();
+            buildSearchTab()->setFocus();
         } else if (tabs_->currentWidget() == indexKey_->parentWidget()) {
             indexKey_->setFocus();
         }
@@ -163,9 +168,11 @@ QWidget* HelpWindow::buildIndexTab() {
 
 QWidget* HelpWindow::buildSearchTab() {
     QHelpSearchEngine* search = collection_->engine().searchEngine();
-    auto* tab = new QWidget;
-    auto* layout = new QVBoxLayout(tab);
     QHelpSearchQueryWidget* query = search->queryWidget();
+    if (searchTab_->layout() != nullptr) {
+        return query;
+    }
+    auto* layout = new QVBoxLayout(searchTab_);
     QHelpSearchResultWidget* results = search->resultWidget();
     query->setAccessibleName(tr("Search for"));
     results->setAccessibleName(tr("Topics found"));
@@ -177,7 +184,7 @@ QWidget* HelpWindow::buildSearchTab() {
     connect(query, &QHelpSearchQueryWidget::search, search,
             [search, query] { search->search(query->searchInput()); });
     connect(results, &QHelpSearchResultWidget::requestShowLink, this, &HelpWindow::showTopic);
-    return tab;
+    return query;
 }
 
 QHelpSearchEngine* HelpWindow::searchEngine() const {
@@ -205,7 +212,7 @@ void HelpWindow::showIndex(const QString& key) {
 
 void HelpWindow::showSearch() {
     tabs_->setCurrentWidget(searchTab_);
-    collection_->engine().searchEngine()->queryWidget()->setFocus();
+    buildSearchTab()->setFocus();
 }
 
 void HelpWindow::showOneOf(const QList<QUrl>& urls, const QStringList& titles,

@@ -45,6 +45,7 @@ class HelpWindow final : public QMainWindow {
   private:
     void buildToolBar(std::function<void()> helpOnHelp);
     QWidget* buildIndexTab();
+    // Fills the Search tab the first time; its query box.
     QWidget* buildSearchTab();
     void showOneOf(const QList<QUrl>& urls, const QStringList& titles, const QString& keyword);
     void updateTitle();

@@ -20,11 +20,14 @@ TopicBrowser::TopicBrowser(QHelpEngineCore& engine, QWidget* parent)
 // screen; a null image for bitmaps, which the document scales itself.
 QImage TopicBrowser::vectorImageAtScreenScale(const QByteArray& content) const {
     const qreal ratio = devicePixelRatioF();
+    if (ratio <= 1.0) {
+        return {};  // without asking the image plugins what the picture is
+    }
     QBuffer buffer;
     buffer.setData(content);
     QImageReader reader(&buffer);
     const QByteArray format = reader.format();
-    if (ratio <= 1.0 || (format != "svg" && format != "svgz")) {
+    if (format != "svg" && format != "svgz") {
         return {};
     }
     reader.setScaledSize(reader.size() * ratio);
