@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <stdexcept>
 
 namespace figures {
 
@@ -91,6 +92,29 @@ std::string ListOf(const std::vector<int>& values) {
         text += std::to_string(values[i]);
     }
     return text;
+}
+
+double MeanSampleSd(const Distribution& d, int trials) {
+    std::vector<std::pair<double, double>> outcomes;  // value, probability
+    for (int v = d.lowest; v <= d.highest(); ++v) {
+        if (d.probability(v) > 0)
+            outcomes.emplace_back(v, d.probability(v));
+    }
+    if (trials < 2 || std::pow(static_cast<double>(outcomes.size()), trials) > 1e7)
+        throw std::runtime_error("too many ways for " + std::to_string(trials) + " trials");
+    // Every sequence of outcomes, with the sums the sample figures need.
+    double expected = 0;
+    auto visit = [&](auto&& self, int left, double p, double sum, double squares) -> void {
+        if (left == 0) {
+            const double n = trials;
+            const double variance = (squares - sum * sum / n) / (n - 1);
+            expected += p * std::sqrt(std::max(0.0, variance));
+            return;
+        }
+        for (const auto& [v, pv] : outcomes) self(self, left - 1, p * pv, sum + v, squares + v * v);
+    };
+    visit(visit, trials, 1.0, 0.0, 0.0);
+    return expected;
 }
 
 }  // namespace figures

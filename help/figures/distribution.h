@@ -32,6 +32,11 @@ struct Figures {
 
 Figures Summarise(const Distribution& d);
 
+// The sample standard deviation (divisor n - 1) the statistics panel shows after `trials`
+// trials, averaged over every way they can come out. Throws std::runtime_error when there
+// are too many ways to count.
+double MeanSampleSd(const Distribution& d, int trials);
+
 // Three decimals as the statistics panel shows them, without the padding.
 std::string Fixed3(double value);
 // A probability as a percentage with one decimal: "16.7%".

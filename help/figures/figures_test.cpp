@@ -1,5 +1,6 @@
 // The figures of the help topics against values worked out without the engine: the rules
 // of the exercises applied directly, and the textbook moments of sums and products.
+#include "sums.h"
 #include "topics.h"
 
 #include <gtest/gtest.h>
@@ -162,6 +163,8 @@ TEST(HelpFigures, TopicsShowTheFiguresAsThePanelDoes) {
         {"{{5.le:300}} {{2.eq:72}} {{2.le:72}}", "over 99.9% under 0.1% 100.0%"},
         {"{{4.safe90}} {{4.psafe90}} {{4.safe95}} {{4.psafe95}}", "25 91.7% 30 97.2%"},
         {"{{6.lowest}} to {{6.highest}}, median {{6.median}}", "0 to 30, median 0"},
+        {"{{1.sdmean:2}} {{1.sdmean:6}} {{1.sd}}", "1.375 1.662 1.708"},
+        {"{{5.times_mean:300}} {{4.times_mean:49}}", "2.04 4.00"},
         {"no figures {here}", "no figures {here}"},
     };
     for (const auto& c : cases) EXPECT_EQ(ExpandTopic(c.text, All()), c.expanded) << c.text;
@@ -173,7 +176,8 @@ TEST(HelpFigures, TopicsShowTheFiguresAsThePanelDoes) {
 TEST(HelpFigures, TopicsNamingUnknownFiguresAreRefused) {
     for (const char* text :
          {"{{7.mean}}", "{{0.mean}}", "{{mean}}", "{{4.average}}", "{{4.le}}", "{{4.le:x}}",
-          "{{4.le:3:4}}", "{{4.mean:2}}", "{{4.eq_in:7}}", "{{4.between:9:3}}", "{{4.mean"}) {
+          "{{4.le:3:4}}", "{{4.mean:2}}", "{{4.eq_in:7}}", "{{4.between:9:3}}", "{{4.mean",
+          "{{1.sdmean:1}}", "{{5.sdmean:6}}", "{{5.times_mean}}"}) {
         EXPECT_THROW(ExpandTopic(text, All()), std::runtime_error) << text;
     }
 }
@@ -194,4 +198,49 @@ TEST(HelpFigures, PictureHasABarPerOutcomeAndTheMarks) {
     EXPECT_NE(svg.find("1 time in 20: 30<"), std::string::npos);
     EXPECT_NE(svg.find("most likely: 6 and 12 (11.1% each)"), std::string::npos);
     EXPECT_EQ(svg.rfind("</svg>"), svg.size() - 7);
+}
+
+// The worked sums of a topic hold with the numbers it prints; rounded factors need "&asymp;".
+TEST(HelpSums, OnlySumsThatHoldPass) {
+    const struct {
+        const char* text;
+        bool holds;
+    } cases[] = {
+        {"12 &times; 3.5 = 42.000.", true},
+        {"12 &times; 2.917 = 35.000", false},
+        {"12 &times; 2.917 &asymp; 35.000", true},
+        {"12 &times; 35/12 = 35.000", true},
+        {"&radic;12 &times; 1.708 = 5.916", false},
+        {"&radic;35 = 5.916", true},
+        {"35/12 &times; 650 = 1895.833", true},
+        {"2.917 &times; 650 = 1895.833", false},
+        {"1 + 2 + 3 + 4 = 10", true},
+        {"1 + 2 + 3 + 4 = 12", false},
+        {"1 + 2 + &hellip; + 12 = 78", true},  // not worked out
+        {"(100 + 121 + 144) / 650 = 0.56", true},
+        {"3.5 &times; (1 + 2) = 10.5 = 21 / 3", false},
+        {"1&sup2; + 2&sup2; = 5", true},
+        {"<b>Mean</b> = 3.5", true},  // a name, no sum
+        {"twelve times 2 &asymp; 30", true},
+        {"12 &times; 2 &asymp; 30", false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(WrongSums(c.text).empty(), c.holds) << c.text;
+    }
+    EXPECT_EQ(WrongSums("so 12 &times; 2.917 = 35.000 holds"),
+              std::vector<std::string>{"\"12 \u00D7 2.917 = 35.000\" works out as 35.004"});
+}
+
+// The marks' labels stack on white grounds that touch, so no line shows between them.
+TEST(HelpFigures, MarkLabelsLeaveNoGapForALine) {
+    const std::string svg = DistributionSvg(5, All()[5]);
+    std::vector<std::pair<double, double>> grounds;  // top, bottom
+    for (auto at = svg.find("height=\"16.0\" fill=\"#ffffff\""); at != std::string::npos;
+         at = svg.find("height=\"16.0\" fill=\"#ffffff\"", at + 1)) {
+        const auto y = svg.rfind(" y=\"", at);
+        grounds.emplace_back(std::stod(svg.substr(y + 4)), std::stod(svg.substr(y + 4)) + 16);
+    }
+    ASSERT_EQ(grounds.size(), 3u);
+    EXPECT_EQ(grounds[0].second, grounds[1].first);
+    EXPECT_EQ(grounds[1].second, grounds[2].first);
 }

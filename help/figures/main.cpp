@@ -1,12 +1,14 @@
 // Builds the help project in a folder of the build tree: the topics with their figures
 // filled in, the pictures of the distributions, and the other project files as they are.
 //   kubos_help_figures <topics folder> <output folder>
+#include "sums.h"
 #include "topics.h"
 
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -51,9 +53,18 @@ int main(int argc, char** argv) {
             if (!entry.is_regular_file())
                 continue;
             current = entry.path().filename().string();
-            const std::string text = Read(entry.path());
-            Write(output / entry.path().filename(),
-                  entry.path().extension() == ".html" ? figures::ExpandTopic(text, all) : text);
+            std::string text = Read(entry.path());
+            if (entry.path().extension() == ".html") {
+                text = figures::ExpandTopic(text, all);
+                // A worked sum the topic states must hold with the numbers it prints.
+                const std::vector<std::string> wrong = figures::WrongSums(text);
+                if (!wrong.empty()) {
+                    std::string all_wrong;
+                    for (const std::string& sum : wrong) all_wrong += "\n  " + sum;
+                    throw std::runtime_error("sums that do not hold:" + all_wrong);
+                }
+            }
+            Write(output / entry.path().filename(), text);
         }
         current.clear();
         for (int exercise = 1; exercise <= 6; ++exercise) {

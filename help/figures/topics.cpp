@@ -11,6 +11,8 @@ namespace figures {
 namespace {
 
 constexpr int kTrialsChecked = 2000;
+// Height of one row of the marks' labels in a picture.
+constexpr double kLabelRow = 16;
 
 std::string Num(double v) {
     char text[32];
@@ -86,7 +88,9 @@ std::string Figure(const std::string& key, const std::vector<std::string>& args,
             throw std::runtime_error("{{" + std::string(placeholder) + "}} needs a value");
         return WholeNumber(args[i], placeholder);
     };
-    const std::size_t wanted = key == "between" ? 2 : key == "le" || key.starts_with("eq") ? 1 : 0;
+    const bool oneValue =
+        key == "le" || key.starts_with("eq") || key == "sdmean" || key == "times_mean";
+    const std::size_t wanted = key == "between" ? 2 : oneValue ? 1 : 0;
     if (args.size() != wanted)
         throw std::runtime_error("{{" + std::string(placeholder) + "}} takes " +
                                  std::to_string(wanted) + " values");
@@ -131,6 +135,13 @@ std::string Figure(const std::string& key, const std::vector<std::string>& args,
         if (arg(0) > arg(1))
             throw std::runtime_error("{{" + std::string(placeholder) + "}} is an empty range");
         return Percent(d.atMost(arg(1)) - d.atMost(arg(0) - 1));
+    }
+    if (key == "sdmean")
+        return Fixed3(MeanSampleSd(d, arg(0)));
+    if (key == "times_mean") {
+        char times[32];
+        std::snprintf(times, sizeof times, "%.2f", arg(0) / f.mean);
+        return times;
     }
     if (key == "picture")
         return "<p class=\"picture\"><img src=\"" + PictureName(exercise) +
@@ -278,12 +289,13 @@ std::string DistributionSvg(int exercise, const ExerciseFigures& e) {
         svg += "<line x1=\"" + Num(at) + "\" y1=\"" + Num(rowY + 3) + "\" x2=\"" + Num(at) +
                "\" y2=\"" + Num(axisY) + "\" stroke=\"" + m.colour + "\" stroke-width=\"1.5\"" +
                m.dash + "/>\n";
+        // Grounds as tall as a row, so that stacked labels leave no gap for a line.
         labels += "<rect x=\"" + Num(leftHalf ? textX - 1 : textX - textWidth - 1) + "\" y=\"" +
-                  Num(rowY - 11) + "\" width=\"" + Num(textWidth + 2) +
-                  "\" height=\"14\" fill=\"#ffffff\"/>\n";
+                  Num(rowY - kLabelRow + 4) + "\" width=\"" + Num(textWidth + 2) + "\" height=\"" +
+                  Num(kLabelRow) + "\" fill=\"#ffffff\"/>\n";
         labels += "<text x=\"" + Num(textX) + "\" y=\"" + Num(rowY) + "\" fill=\"" + m.colour +
                   "\" text-anchor=\"" + (leftHalf ? "start" : "end") + "\">" + m.text + "</text>\n";
-        rowY += 16;
+        rowY += kLabelRow;
     }
     svg += labels;
     svg += "</svg>\n";

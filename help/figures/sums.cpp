@@ -1,0 +1,224 @@
+#include "sums.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <optional>
+
+namespace figures {
+
+namespace {
+
+// The topic as plain text, with the entities of sums as their characters.
+std::string PlainText(std::string_view html) {
+    static const std::pair<std::string_view, std::string_view> kEntities[] = {
+        {"&times;", "*"}, {"&radic;", "V"},    {"&sup2;", "^"}, {"&minus;", "-"},
+        {"&asymp;", "~"}, {"&hellip;", "..."}, {"&nbsp;", " "},
+    };
+    std::string text;
+    for (std::size_t i = 0; i < html.size();) {
+        if (html[i] == '<') {
+            const std::size_t close = html.find('>', i);
+            i = close == std::string_view::npos ? html.size() : close + 1;
+            text += ' ';
+            continue;
+        }
+        bool replaced = false;
+        for (const auto& [entity, with] : kEntities) {
+            if (html.substr(i).starts_with(entity)) {
+                text += with;
+                i += entity.size();
+                replaced = true;
+                break;
+            }
+        }
+        if (!replaced) {
+            // "…" and "≈" typed as themselves.
+            if (html.substr(i).starts_with("\xE2\x80\xA6")) {
+                text += "...";
+                i += 3;
+            } else if (html.substr(i).starts_with("\xE2\x89\x88")) {
+                text += '~';
+                i += 3;
+            } else {
+                text += html[i++] == '\n' ? ' ' : html[i - 1];
+            }
+        }
+    }
+    return text;
+}
+
+bool IsSumCharacter(char c) {
+    return (c >= '0' && c <= '9') || c == '.' || c == ' ' || c == '*' || c == '/' || c == '+' ||
+           c == '-' || c == '(' || c == ')' || c == 'V' || c == '^';
+}
+
+// A side worked out: + - * / ( ) V (square root of what follows) and ^ (squared).
+class Side {
+  public:
+    explicit Side(std::string_view text) : text_(text) {}
+
+    // Nothing when the side is no sum of numbers.
+    std::optional<double> value() {
+        const std::optional<double> v = sum();
+        skipBlanks();
+        if (!v || at_ != text_.size())
+            return std::nullopt;
+        return v;
+    }
+
+  private:
+    void skipBlanks() {
+        while (at_ < text_.size() && text_[at_] == ' ') ++at_;
+    }
+    bool take(char c) {
+        skipBlanks();
+        if (at_ < text_.size() && text_[at_] == c) {
+            ++at_;
+            return true;
+        }
+        return false;
+    }
+    std::optional<double> sum() {
+        std::optional<double> v = product();
+        while (v) {
+            if (take('+')) {
+                const auto next = product();
+                v = next ? std::optional(*v + *next) : std::nullopt;
+            } else if (take('-')) {
+                const auto next = product();
+                v = next ? std::optional(*v - *next) : std::nullopt;
+            } else {
+                break;
+            }
+        }
+        return v;
+    }
+    std::optional<double> product() {
+        std::optional<double> v = factor();
+        while (v) {
+            if (take('*')) {
+                const auto next = factor();
+                v = next ? std::optional(*v * *next) : std::nullopt;
+            } else if (take('/')) {
+                const auto next = factor();
+                v = next && *next != 0 ? std::optional(*v / *next) : std::nullopt;
+            } else {
+                break;
+            }
+        }
+        return v;
+    }
+    std::optional<double> factor() {
+        std::optional<double> v;
+        if (take('V')) {
+            v = factor();
+            return v && *v >= 0 ? std::optional(std::sqrt(*v)) : std::nullopt;
+        }
+        if (take('(')) {
+            v = sum();
+            if (!take(')'))
+                return std::nullopt;
+        } else {
+            v = number();
+        }
+        while (v && take('^')) v = *v * *v;
+        return v;
+    }
+    std::optional<double> number() {
+        skipBlanks();
+        const std::size_t from = at_;
+        while (at_ < text_.size() && ((text_[at_] >= '0' && text_[at_] <= '9') ||
+                                      (text_[at_] == '.' && at_ + 1 < text_.size() &&
+                                       text_[at_ + 1] >= '0' && text_[at_ + 1] <= '9'))) {
+            ++at_;
+        }
+        if (at_ == from)
+            return std::nullopt;
+        return std::strtod(std::string(text_.substr(from, at_ - from)).c_str(), nullptr);
+    }
+
+    std::string_view text_;
+    std::size_t at_ = 0;
+};
+
+// Decimals printed in the number that ends `side`.
+int DecimalsOfLast(std::string_view side) {
+    std::size_t end = side.find_last_not_of(' ');
+    if (end == std::string_view::npos)
+        return 0;
+    int decimals = 0;
+    for (std::size_t i = end + 1; i-- > 0 && side[i] >= '0' && side[i] <= '9';) ++decimals;
+    const std::size_t dot = end + 1 - static_cast<std::size_t>(decimals);
+    return dot > 0 && side[dot - 1] == '.' ? decimals : 0;
+}
+
+std::string Trimmed(std::string_view s) {
+    const std::size_t a = s.find_first_not_of(' ');
+    if (a == std::string_view::npos)
+        return {};
+    return std::string(s.substr(a, s.find_last_not_of(' ') - a + 1));
+}
+
+// A sum in the characters the reader sees.
+std::string Readable(const std::string& sum) {
+    std::string out;
+    for (const char c : sum) {
+        switch (c) {
+            case '*':
+                out += "\u00D7";
+                break;
+            case 'V':
+                out += "\u221A";
+                break;
+            case '^':
+                out += "\u00B2";
+                break;
+            case '~':
+                out += "\u2248";
+                break;
+            default:
+                out += c;
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+std::vector<std::string> WrongSums(std::string_view html) {
+    const std::string text = PlainText(html);
+    std::vector<std::string> wrong;
+    // Each sign and the sides around it: to the left as far as sum characters reach, to the
+    // right up to the next sign or the end of the run.
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '=' && text[i] != '~')
+            continue;
+        std::size_t from = i;
+        while (from > 0 && IsSumCharacter(text[from - 1])) --from;
+        std::size_t to = i + 1;
+        while (to < text.size() && IsSumCharacter(text[to])) ++to;
+        std::string left = Trimmed(std::string_view(text).substr(from, i - from));
+        std::string right = Trimmed(std::string_view(text).substr(i + 1, to - i - 1));
+        // A number closing a sentence keeps its full stop out of the sum.
+        while (!right.empty() && right.back() == '.') right.pop_back();
+        if (left.find("...") != std::string::npos || right.find("...") != std::string::npos)
+            continue;
+        const std::optional<double> l = Side(left).value();
+        const std::optional<double> r = Side(right).value();
+        // Sides that are words (a name = its value) are no sum.
+        if (!l || !r || (left + right).find_first_of("*/+-V^") == std::string::npos)
+            continue;
+        const bool holds = text[i] == '=' ? std::abs(*l - *r) <=
+                                                0.5 * std::pow(10.0, -DecimalsOfLast(right)) + 1e-9
+                                          : std::abs(*l - *r) <= 0.01 * std::abs(*r);
+        if (!holds) {
+            char worked[64];
+            std::snprintf(worked, sizeof worked, "%.6g", *l);
+            wrong.push_back("\"" + Readable(left + " " + text[i] + " " + right) +
+                            "\" works out as " + worked);
+        }
+    }
+    return wrong;
+}
+
+}  // namespace figures

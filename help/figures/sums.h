@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Checks the worked sums a help topic states, such as "12 &times; 3.5 = 42.000" or
+// "&radic;12 &times; 1.708 &asymp; 5.916": each side is worked out from the numbers as
+// printed. "=" must hold to the last printed digit of its right side; "&asymp;" within one
+// per cent. A chain "a = b = c" is checked link by link; a side with an ellipsis is skipped.
+namespace figures {
+
+// One line per sum that does not hold, naming it; empty when all hold.
+std::vector<std::string> WrongSums(std::string_view html);
+
+}  // namespace figures
