@@ -1,11 +1,13 @@
 // The roll cycle on a real timer: the period of 600 ticks of Timer1 in the running main
-// window, and the CPU time of a run against the same time idle.
-//   timer_bench [ticks]     (run under Xvfb or on a desktop)
+// window, and the CPU time of a run against the same time idle; with "outcomes" the
+// Outcomes window is open beside it, drawing the exact chances as well.
+//   timer_bench [ticks] [outcomes]     (run under Xvfb or on a desktop)
 #include "Main_h.h"
 #include "dialogs.h"
 #include "widgets/SpinEdit.h"
 #include "winhelp.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPushButton>
@@ -15,6 +17,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -37,16 +40,23 @@ class NoDialogs final : public dialogs::Dialogs {
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     const int ticks = argc > 1 ? std::max(10, std::atoi(argv[1])) : 600;
+    const bool outcomes = argc > 2 && std::string_view(argv[2]) == "outcomes";
     NoDialogs boxes;
     TMainForm form(
         MainFormServices{boxes, winhelp::defaultHelp(), QStringLiteral("/nonexistent/kubos.cfg")});
     form.startUp();
     form.show();
     form.FormActivate();
+    if (outcomes) {
+        form.CompletedLevel = 6;  // the exact chances are drawn too
+    }
     form.RebuildTabs(2);
     for (int i = 0; i < 3; ++i) {
         form.SpinEdit1->stepBy(1);
         form.SpinEdit2->stepBy(1);
+    }
+    if (outcomes) {
+        form.Outcomes->trigger();
     }
 
     std::vector<qint64> stamps;

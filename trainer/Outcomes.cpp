@@ -179,8 +179,12 @@ TOutcomes::TOutcomes(const engine::TrainerEngine& engine, std::function<int()> c
     Table->setSelectionMode(QAbstractItemView::SingleSelection);
     Table->verticalHeader()->hide();
     Table->horizontalHeader()->setAccessibleName(tr("Outcomes table columns"));
-    Table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    Table->horizontalHeader()->setStretchLastSection(true);
+    // Widths from the widest texts, fixed: fitting them to the contents would measure
+    // every row at every update.
+    QHeaderView* columns = Table->horizontalHeader();
+    columns->setSectionResizeMode(QHeaderView::Interactive);
+    columns->setDefaultSectionSize(columns->fontMetrics().horizontalAdvance(tr("Outcome")) + 16);
+    columns->setStretchLastSection(true);
     Table->verticalHeader()->setDefaultSectionSize(Table->fontMetrics().height() + 4);
 
     auto* side = new QVBoxLayout;
@@ -217,12 +221,28 @@ TOutcomes::TOutcomes(const engine::TrainerEngine& engine, std::function<int()> c
 TOutcomes::~TOutcomes() = default;
 
 void TOutcomes::refresh() {
-    if (!isVisible())
+    if (!isVisible()) {
+        shown_.reset();
         return;
+    }
     const engine::TrialStatistics& statistics = engine_.statistics().values();
-    summary_ = engine::SummariseOutcomes(
-        engine_.outcomes(), statistics, engine_.estimates().best().value(),
-        engine_.estimates().safe().value(), completedLevel_(), engine_.diceCount());
+    const engine::OutcomeTally& tally = engine_.outcomes();
+    const Shown now{tally.exercise(),
+                    tally.total(),
+                    tally.dice() != 0 ? tally.dice() : engine_.diceCount(),
+                    engine_.estimates().best().value(),
+                    engine_.estimates().safe().value(),
+                    completedLevel_(),
+                    statistics.Trials,
+                    statistics.CorrectBest,
+                    statistics.CorrectSafe};
+    if (shown_ == now)
+        return;
+    // A new Best brings its row into view, where its count changes.
+    const bool bestMoved = !shown_ || shown_->best != now.best || shown_->exercise != now.exercise;
+    shown_ = now;
+    summary_ = engine::SummariseOutcomes(tally, statistics, now.best, now.safe, now.completedLevel,
+                                         engine_.diceCount());
     showText(Heading, summary_.heading);
     showText(BestName, summary_.bestName);
     showText(BestRight, summary_.bestRight);
@@ -234,8 +254,11 @@ void TOutcomes::refresh() {
     Chart->setAccessibleDescription(qs(summary_.heading +
                                        (summary_.best ? ", " + summary_.bestName : "") +
                                        (summary_.safe ? ", " + summary_.safeName : "")));
-    model_->update(engine_.outcomes(), summary_);
-    Chart->update();
+    model_->update(tally, summary_);
+    if (bestMoved && summary_.best)
+        Table->scrollTo(model_->index(*summary_.best - tally.lowest(), 0),
+                        QAbstractItemView::PositionAtCenter);
+    Chart->changed();
 }
 
 void TOutcomes::placeBeside(const QWidget* other) {

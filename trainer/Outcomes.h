@@ -4,7 +4,9 @@
 
 #include <QWidget>
 
+#include <cstdint>
 #include <functional>
+#include <optional>
 
 class QLabel;
 class QTableView;
@@ -32,6 +34,7 @@ class TOutcomes : public QWidget {
     void placeBeside(const QWidget* other);
 
     const engine::OutcomeSummary& summary() const { return summary_; }
+    const engine::TrainerEngine& engine() const { return engine_; }
 
     TOutcomeChart* Chart;
     QLabel* Heading;
@@ -49,9 +52,24 @@ class TOutcomes : public QWidget {
 
   private:
     class TableModel;
+    // Everything the window shows depends on; a refresh that finds it unchanged does
+    // nothing (in worksheet exercises eleven throws of twelve complete no trial).
+    struct Shown {
+        int exercise = -1;
+        std::uint32_t outcomes = 0;
+        int dice = 0;
+        std::int32_t best = 0;
+        std::int32_t safe = 0;
+        int completedLevel = -1;
+        std::uint16_t trials = 0;
+        std::uint16_t correctBest = 0;
+        std::uint16_t correctSafe = 0;
+        bool operator==(const Shown&) const = default;
+    };
 
     const engine::TrainerEngine& engine_;
     std::function<int()> completedLevel_;
     engine::OutcomeSummary summary_;
+    std::optional<Shown> shown_;
     TableModel* model_;
 };

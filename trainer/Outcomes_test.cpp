@@ -81,6 +81,14 @@ class OutcomesTest : public QObject {
         return grid->cellAt(row, column)->text(QAccessible::Name);
     }
 
+    // The window's picture, drawn over its kept backdrop, against one drawn from scratch.
+    static bool pictureIsCurrent(TOutcomes* window) {
+        TOutcomeChart fresh;
+        fresh.resize(window->Chart->size());
+        fresh.setPicture(&window->engine().outcomes(), &window->summary());
+        return window->Chart->grab().toImage() == fresh.grab().toImage();
+    }
+
     static int columns(QTableView* table) {
         return QAccessible::queryAccessibleInterface(table)->tableInterface()->columnCount();
     }
@@ -165,8 +173,11 @@ class OutcomesTest : public QObject {
         QCOMPARE(columns(window->Table), 2);
         QCOMPARE(window->summary().exact, nullptr);
 
+        QVERIFY(pictureIsCurrent(window));
+
         // Twelve trials complete the exercise at the stop; the chances appear with it.
         run(12);
+        QVERIFY(pictureIsCurrent(window));
         QCOMPARE(form->CompletedLevel, 4);
         QVERIFY(window->ExactNote->isHidden());
         QCOMPARE(window->BestChance->text(), QString("could be right 11.1 % of the time"));
@@ -175,6 +186,17 @@ class OutcomesTest : public QObject {
         QCOMPARE(cell(window->Table, 11, 0), QString("12"));
         QCOMPARE(cell(window->Table, 11, 2), QString("11.1 %"));
         QCOMPARE(cell(window->Table, 6, 2), QString("0.0 %"));  // no two faces make 7
+
+        // A new Best moves its line and its name.
+        form->BitBtn1->click();
+        boxes->answers = {dialogs::mrYes};
+        form->BitBtn1->click();
+        QVERIFY(pictureIsCurrent(window));
+        setEstimates(6, 0);
+        QVERIFY(pictureIsCurrent(window));
+        form->SpinEdit1->stepBy(-1);  // Safe stays at 6
+        QCOMPARE(window->BestName->text(), QString("Best 5"));
+        QVERIFY(pictureIsCurrent(window));
 
         // An exercise completed earlier shows them from the start.
         form->TabSet1->setCurrentIndex(1);

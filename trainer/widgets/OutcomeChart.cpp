@@ -3,6 +3,7 @@
 #include "outcome_summary.h"
 #include "outcome_tally.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -43,6 +44,7 @@ int RoundStep(double span, int steps) {
 class Grid {
   public:
     explicit Grid(qreal dpr) : dpr_(dpr) {}
+    qreal dpr() const { return dpr_; }
     qreal snap(qreal v) const { return std::round(v * dpr_) / dpr_; }
     qreal pixel() const { return 1 / dpr_; }
     // A filled rectangle between snapped edges, at least one device pixel wide and high.
@@ -66,156 +68,161 @@ struct Slot {
     qreal centre() const { return (left + right) / 2; }
 };
 
-}  // namespace
-
-TOutcomeChart::TOutcomeChart(QWidget* parent) : QWidget(parent) {
-    setAttribute(Qt::WA_OpaquePaintEvent);
-    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-}
-
-void TOutcomeChart::setPicture(const engine::OutcomeTally* tally,
-                               const engine::OutcomeSummary* summary) {
-    tally_ = tally;
-    summary_ = summary;
-    update();
-}
-
-void TOutcomeChart::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    p.fillRect(rect(), Qt::white);
-    if (tally_ == nullptr || summary_ == nullptr)
-        return;
-    const engine::OutcomeTally& tally = *tally_;
-    const engine::OutcomeSummary& summary = *summary_;
-    const Grid grid(devicePixelRatioF());
-    const QFontMetricsF fm(font());
-    const qreal line = fm.height();
-    const bool faces = tally.exercise() == 0;
-    const int dice = faces ? std::max(tally.dice(), 1) : 1;
-
-    QFont bold = font();
-    bold.setBold(true);
-    const QFontMetricsF boldMetrics(bold);
-    const qreal left = fm.horizontalAdvance(QStringLiteral("00000")) + 8;
-    const QRectF plot(QPointF(left, 2 * line + 10),
-                      QPointF(width() - 12.0, height() - 3 * line - 16));
-    if (plot.width() < 20 || plot.height() < 20)
-        return;
-
-    // The places, one per value; in exercise 0 a group of six faces per die with a gap.
-    std::vector<Slot> places;
-    const int values = tally.highest() - tally.lowest() + 1;
-    const int columns = faces ? dice * 6 + (dice - 1) : values;
-    const qreal w = plot.width() / columns;
-    for (int die = 1; die <= dice; ++die) {
-        for (int v = tally.lowest(); v <= tally.highest(); ++v) {
-            const int column = faces ? (die - 1) * 7 + (v - 1) : v - tally.lowest();
-            places.push_back({v, die, plot.left() + column * w, plot.left() + (column + 1) * w});
+// Where everything goes at the widget's size, and the scale of the counts.
+struct ChartLayout {
+    ChartLayout(const QWidget& widget, const engine::OutcomeTally& tally,
+                const engine::OutcomeSummary& summary)
+        : fm(widget.font()),
+          line(fm.height()),
+          left(fm.horizontalAdvance(QStringLiteral("00000")) + 8),
+          plot(QPointF(left, 2 * line + 10),
+               QPointF(widget.width() - 12.0, widget.height() - 3 * line - 16)),
+          faces(tally.exercise() == 0),
+          dice(faces ? std::max(tally.dice(), 1) : 1),
+          exact(summary.exact),
+          trials(tally.total()) {
+        // One place per value; in exercise 0 a group of six faces per die with a gap.
+        const int columns = faces ? dice * 6 + (dice - 1) : tally.highest() - tally.lowest() + 1;
+        w = plot.width() / columns;
+        for (int die = 1; die <= dice; ++die) {
+            for (int v = tally.lowest(); v <= tally.highest(); ++v) {
+                const int column = faces ? (die - 1) * 7 + (v - 1) : v - tally.lowest();
+                places.push_back(
+                    {v, die, plot.left() + column * w, plot.left() + (column + 1) * w});
+            }
         }
+        if (exact != nullptr) {
+            // The total once, not once per value.
+            const auto ways = static_cast<double>(exact->total());
+            for (const Slot& s : places) {
+                chances.push_back(static_cast<double>(exact->count(s.value)) / ways);
+                topChance = std::max(topChance, chances.back());
+            }
+        }
+        engine::OutcomeTally::Counter topCount = 0;
+        for (const Slot& s : places) topCount = std::max(topCount, tally.faceCount(s.die, s.value));
+        const double highest = std::max({1.0, static_cast<double>(topCount), trials * topChance});
+        step = RoundStep(highest, 4);
+        yMax = std::ceil(highest / step) * step;
     }
 
-    // The counts the exact chances lead one to expect after this many trials; before the
-    // first trial their shape alone, up to four fifths of the height.
-    const engine::Distribution* exact = summary.exact;
-    const qreal trials = tally.total();
-    double topChance = 0;
-    if (exact != nullptr) {
-        for (const Slot& s : places) topChance = std::max(topChance, exact->probability(s.value));
+    bool fits() const { return plot.width() >= 20 && plot.height() >= 20; }
+    const Slot& slotOf(int value) const {
+        return places[static_cast<std::size_t>(value - places.front().value)];
     }
-    engine::OutcomeTally::Counter topCount = 0;
-    for (const Slot& s : places) topCount = std::max(topCount, tally.faceCount(s.die, s.value));
-    const double highest = std::max({1.0, static_cast<double>(topCount), trials * topChance});
-    const int step = RoundStep(highest, 4);
-    const double yMax = std::ceil(highest / step) * step;
-    auto yOf = [&](double count) { return plot.bottom() - count / yMax * plot.height(); };
-    auto expectedY = [&](int v) {
-        const double chance = exact->probability(v);
+    qreal yOf(double count) const { return plot.bottom() - count / yMax * plot.height(); }
+    // The count the exact chances lead one to expect after this many trials; before the
+    // first trial their shape alone, up to four fifths of the height.
+    qreal expectedY(int value) const {
+        const double chance = chances[static_cast<std::size_t>(value - places.front().value)];
         return trials > 0 ? yOf(trials * chance)
                           : plot.bottom() - chance / topChance * 0.8 * plot.height();
-    };
+    }
+    // What a new count can repaint: the plot with its axes, the count numbers beside it and
+    // the Best triangle above it.
+    QRect liveArea() const {
+        const qreal above = std::max<qreal>(10, line / 2 + 1);
+        return QRectF(QPointF(0, plot.top() - above),
+                      QPointF(plot.right() + 2, plot.bottom() + line / 2 + 1))
+            .toAlignedRect();
+    }
 
-    // Up to Safe: a light fill under diagonal hatching.
-    const auto slotOf = [&](int v) { return places[static_cast<std::size_t>(v - tally.lowest())]; };
-    std::optional<qreal> safeEdge;
+    QFontMetricsF fm;
+    qreal line;
+    qreal left;
+    QRectF plot;
+    bool faces;
+    int dice;
+    const engine::Distribution* exact;
+    double trials;
+    std::vector<Slot> places;
+    std::vector<double> chances;  // of each place's value, with the exact chances
+    qreal w = 1;
+    double topChance = 0;
+    int step = 1;
+    double yMax = 1;
+};
+
+}  // namespace
+
+// The backdrop changes only with these; a new count alone repaints the plot over it.
+struct TOutcomeChart::BackdropKey {
+    QSize size;
+    qreal dpr = 0;
+    QFont font;
+    int exercise = -1;
+    int dice = 0;
+    std::optional<std::int32_t> best;
+    std::optional<std::int32_t> safe;
+    const engine::Distribution* exact = nullptr;
+    bool empty = true;
+    bool operator==(const BackdropKey&) const = default;
+};
+
+namespace {
+
+TOutcomeChart::BackdropKey KeyOf(const QWidget& widget, const ChartLayout& layout,
+                                 const engine::OutcomeTally& tally,
+                                 const engine::OutcomeSummary& summary) {
+    return {widget.size(),     widget.devicePixelRatioF(),
+            widget.font(),     tally.exercise(),
+            layout.dice,       summary.best,
+            summary.safe,      summary.exact,
+            tally.total() == 0};
+}
+
+// One 8 x 8 square of the hatching, drawn at the device-pixel ratio; its diagonal runs on
+// into the next square, so the squares tile without seams.
+QPixmap HatchTile(qreal dpr) {
+    const int pixels = qRound(8 * dpr);
+    const qreal side = pixels / dpr;
+    QPixmap tile(pixels, pixels);
+    tile.setDevicePixelRatio(dpr);
+    tile.fill(Qt::transparent);
+    QPainter t(&tile);
+    t.setRenderHint(QPainter::Antialiasing);
+    t.setPen(QPen(kSafeHatch, 1));
+    for (qreal shift : {-side, 0.0, side})
+        t.drawLine(QPointF(shift, side), QPointF(shift + side, 0));
+    return tile;
+}
+
+QRectF SafeRegion(const ChartLayout& layout, const Grid& grid, std::int32_t safe) {
+    return QRectF(layout.plot.topLeft(),
+                  QPointF(grid.snap(layout.slotOf(safe).right), layout.plot.bottom()));
+}
+
+// What changes only with the estimates, the exercise or the size: the region up to Safe,
+// the texts along the axis and above the plot, and the key.
+void PaintBackdrop(QPainter& p, const QWidget& widget, const ChartLayout& layout,
+                   const engine::OutcomeTally& tally, const engine::OutcomeSummary& summary,
+                   const Grid& grid) {
+    const QRectF& plot = layout.plot;
+    const qreal line = layout.line;
+    const QFontMetricsF& fm = layout.fm;
+    QFont bold = widget.font();
+    bold.setBold(true);
+    const QFontMetricsF boldMetrics(bold);
+    p.fillRect(QRectF(QPointF(0, 0), widget.size()), Qt::white);
+
+    // Up to Safe: a light fill under diagonal hatching, tiled from one small square.
     if (summary.safe) {
-        safeEdge = grid.snap(slotOf(*summary.safe).right);
-        const QRectF region(plot.topLeft(), QPointF(*safeEdge, plot.bottom()));
+        const QRectF region = SafeRegion(layout, grid, *summary.safe);
         p.fillRect(region, kSafeFill);
-        p.save();
-        p.setClipRect(region);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(QPen(kSafeHatch, 1));
-        for (qreal x = region.left() - region.height(); x < region.right(); x += 8)
-            p.drawLine(QPointF(x, region.bottom()), QPointF(x + region.height(), region.top()));
-        p.restore();
+        p.setBrushOrigin(region.topLeft());
+        p.fillRect(region, QBrush(HatchTile(grid.dpr())));
+        p.setBrushOrigin(0, 0);
     }
 
-    // Count rules and their numbers.
-    p.setFont(font());
-    if (trials > 0 || exact == nullptr) {
-        for (int y = 0; y <= yMax; y += step) {
-            const qreal at = grid.snap(yOf(y));
-            if (y > 0)
-                p.fillRect(grid.box(plot.left(), at, plot.right(), at), kGrid);
-            p.setPen(kMuted);
-            p.drawText(QRectF(0, at - line / 2, left - 6, line), Qt::AlignRight | Qt::AlignVCenter,
-                       QString::number(y));
-        }
-    }
     p.setPen(kMuted);
-    p.drawText(QRectF(0, line + 6, left + 60, line), Qt::AlignLeft | Qt::AlignVCenter,
-               faces ? tr("Throws") : tr("Trials"));
-
-    // The bars.
-    const qreal gap = w >= 4 ? std::max(grid.pixel(), w * 0.15) : 0;
-    for (const Slot& s : places) {
-        const auto count = tally.faceCount(s.die, s.value);
-        if (count == 0)
-            continue;
-        // Narrow slots still get a bar two pixels wide, centred on its value.
-        const qreal half = std::max(1.0, (s.right - s.left - gap) / 2);
-        p.fillRect(grid.box(s.centre() - half, yOf(count), s.centre() + half, plot.bottom()), kBar);
-    }
-
-    // The exact chances: a black curve through the outcomes that can happen.
-    if (exact != nullptr) {
-        p.save();
-        p.setRenderHint(QPainter::Antialiasing);
-        QPainterPath curve;
-        bool started = false;
-        for (const Slot& s : places) {
-            if (exact->count(s.value) == 0)
-                continue;
-            const QPointF at(s.centre(), expectedY(s.value));
-            if (started) {
-                curve.lineTo(at);
-            } else {
-                curve.moveTo(at);
-                started = true;
-            }
-        }
-        p.setPen(QPen(Qt::black, 1.5));
-        p.drawPath(curve);
-        if (w >= 6) {
-            p.setBrush(Qt::black);
-            p.setPen(Qt::NoPen);
-            for (const Slot& s : places) {
-                if (exact->count(s.value) != 0)
-                    p.drawEllipse(QPointF(s.centre(), expectedY(s.value)), 2.5, 2.5);
-            }
-        }
-        p.restore();
-    }
-
-    // Axes.
-    p.fillRect(grid.box(plot.left(), plot.bottom(), plot.right(), plot.bottom() + 1), kAxis);
-    p.fillRect(grid.box(plot.left() - 1, plot.top(), plot.left(), plot.bottom() + 1), kAxis);
+    p.drawText(QRectF(0, line + 6, layout.left + 60, line), Qt::AlignLeft | Qt::AlignVCenter,
+               layout.faces ? TOutcomeChart::tr("Throws") : TOutcomeChart::tr("Trials"));
 
     // Values along the axis, spaced so that their numbers never touch.
     const qreal labelWidth = fm.horizontalAdvance(QString::number(tally.highest())) + 10;
-    const int every = faces ? 1 : RoundStep(labelWidth / w, 1);
+    const int every = layout.faces ? 1 : RoundStep(labelWidth / layout.w, 1);
     p.setPen(kAxis);
-    for (const Slot& s : places) {
+    for (const Slot& s : layout.places) {
         if (s.value % every != 0)
             continue;
         const qreal x = grid.snap(s.centre());
@@ -224,35 +231,144 @@ void TOutcomeChart::paintEvent(QPaintEvent*) {
                    QString::number(s.value));
     }
     const qreal titleTop = plot.bottom() + 5 + line;
-    if (faces) {
-        for (int die = 1; die <= dice; ++die) {
-            const qreal from = places[static_cast<std::size_t>((die - 1) * 6)].left;
-            const qreal to = places[static_cast<std::size_t>((die - 1) * 6 + 5)].right;
+    if (layout.faces) {
+        for (int die = 1; die <= layout.dice; ++die) {
+            const qreal from = layout.places[static_cast<std::size_t>((die - 1) * 6)].left;
+            const qreal to = layout.places[static_cast<std::size_t>((die - 1) * 6 + 5)].right;
             p.drawText(QRectF(from, titleTop, to - from, line), Qt::AlignCenter,
-                       dice == 1 ? tr("Face") : tr("Die %1").arg(die));
+                       layout.dice == 1 ? TOutcomeChart::tr("Face")
+                                        : TOutcomeChart::tr("Die %1").arg(die));
         }
     } else {
         p.drawText(QRectF(plot.left(), titleTop, plot.width(), line), Qt::AlignCenter,
-                   tr("Outcome"));
+                   TOutcomeChart::tr("Outcome"));
     }
 
-    // Safe: a dashed edge, named on the top line at its right.
-    if (safeEdge) {
-        const qreal x = *safeEdge;
-        for (qreal y = plot.top(); y < plot.bottom(); y += 10)
-            p.fillRect(grid.box(x - 1, y, x + 1, std::min(y + 6, plot.bottom())), kSafe);
+    // Safe named on the top line, ending at its edge; Best on the second, beside its line.
+    p.setFont(bold);
+    if (summary.safe) {
+        const qreal x = SafeRegion(layout, grid, *summary.safe).right();
         const QString name = QString::fromStdString(summary.safeName);
         const qreal textWidth = boldMetrics.horizontalAdvance(name) + 4;
-        const qreal at = std::clamp(x - textWidth, plot.left(), width() - textWidth);
-        p.setFont(bold);
+        const qreal at = std::clamp(x - textWidth, plot.left(), widget.width() - textWidth);
         p.setPen(kSafeText);
         p.drawText(QRectF(at, 2, textWidth, line), Qt::AlignRight | Qt::AlignVCenter, name);
-        p.setFont(font());
+    }
+    if (summary.best) {
+        const qreal x = layout.slotOf(*summary.best).centre();
+        const QString name = QString::fromStdString(summary.bestName);
+        const qreal textWidth = boldMetrics.horizontalAdvance(name) + 4;
+        const qreal at = std::clamp(x + 8, 0.0, widget.width() - textWidth);
+        p.setPen(kBestText);
+        p.drawText(QRectF(at, line + 2, textWidth, line), Qt::AlignLeft | Qt::AlignVCenter, name);
+    }
+    p.setFont(widget.font());
+
+    // The key on the last line.
+    qreal x = plot.left();
+    const qreal keyTop = widget.height() - line - 4;
+    const qreal mid = keyTop + line / 2;
+    p.fillRect(grid.box(x, mid - 5, x + 10, mid + 5), kBar);
+    x += 14;
+    const QString counted =
+        layout.faces ? TOutcomeChart::tr("throws counted") : TOutcomeChart::tr("trials counted");
+    p.setPen(kAxis);
+    p.drawText(QRectF(x, keyTop, fm.horizontalAdvance(counted) + 2, line), Qt::AlignVCenter,
+               counted);
+    x += fm.horizontalAdvance(counted) + 18;
+    if (layout.exact != nullptr) {
+        p.save();
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(Qt::black, 1));
+        p.drawLine(QPointF(x, mid), QPointF(x + 18, mid));
+        p.setBrush(Qt::black);
+        p.setPen(Qt::NoPen);
+        p.drawEllipse(QPointF(x + 9, mid), 2.5, 2.5);
+        p.restore();
+        x += 22;
+        const QString expected = layout.trials > 0
+                                     ? TOutcomeChart::tr("expected from the exact chances")
+                                     : TOutcomeChart::tr("shape of the exact chances");
+        p.drawText(QRectF(x, keyTop, fm.horizontalAdvance(expected) + 2, line), Qt::AlignVCenter,
+                   expected);
     }
 
-    // Best: a solid line under a downward triangle, named on the second line.
+    if (tally.total() == 0) {
+        p.setPen(kMuted);
+        p.drawText(
+            QRectF(plot.left(), plot.top() + line, plot.width(), line), Qt::AlignCenter,
+            layout.faces ? TOutcomeChart::tr("No throws yet") : TOutcomeChart::tr("No trials yet"));
+    }
+}
+
+// What every count moves: the count rules and their numbers, the bars, the curve of the
+// exact chances, the axes and the two estimates' marks over them.
+void PaintLive(QPainter& p, const ChartLayout& layout, const engine::OutcomeTally& tally,
+               const engine::OutcomeSummary& summary, const Grid& grid) {
+    const QRectF& plot = layout.plot;
+    // Count rules and their numbers, which move with the scale; before the first trial the
+    // shape of the chances has no count to show.
+    if (layout.trials > 0 || layout.exact == nullptr) {
+        for (int y = 0; y <= layout.yMax; y += layout.step) {
+            const qreal at = grid.snap(layout.yOf(y));
+            if (y > 0)
+                p.fillRect(grid.box(plot.left(), at, plot.right(), at), kGrid);
+            p.setPen(kMuted);
+            p.drawText(QRectF(0, at - layout.line / 2, layout.left - 6, layout.line),
+                       Qt::AlignRight | Qt::AlignVCenter, QString::number(y));
+        }
+    }
+    const qreal gap = layout.w >= 4 ? std::max(grid.pixel(), layout.w * 0.15) : 0;
+    for (const Slot& s : layout.places) {
+        const auto count = tally.faceCount(s.die, s.value);
+        if (count == 0)
+            continue;
+        // Narrow places still get a bar two pixels wide, centred on its value.
+        const qreal half = std::max(1.0, (s.right - s.left - gap) / 2);
+        p.fillRect(grid.box(s.centre() - half, layout.yOf(count), s.centre() + half, plot.bottom()),
+                   kBar);
+    }
+
+    // The exact chances: a black curve through the outcomes that can happen.
+    if (layout.exact != nullptr) {
+        std::vector<QPointF> points;
+        points.reserve(layout.places.size());
+        for (const Slot& s : layout.places) {
+            if (layout.exact->count(s.value) != 0)
+                points.emplace_back(s.centre(), layout.expectedY(s.value));
+        }
+        p.save();
+        p.setRenderHint(QPainter::Antialiasing);
+        // Thin lines take the painter's fast path: one device pixel per stroke, one stroke
+        // per device pixel of a logical one, stacked, so the curve is as thick at every
+        // device-pixel ratio and costs a fraction of one wide line.
+        p.setPen(QPen(Qt::black, 0));
+        const int strokes = std::max(1, qRound(grid.dpr()));
+        for (int i = 0; i < strokes; ++i) {
+            p.drawPolyline(points.data(), static_cast<int>(points.size()));
+            p.translate(0, grid.pixel());
+        }
+        p.translate(0, -strokes * grid.pixel());
+        if (layout.w >= 6) {
+            p.setBrush(Qt::black);
+            p.setPen(Qt::NoPen);
+            for (const QPointF& at : points) p.drawEllipse(at, 2.5, 2.5);
+        }
+        p.restore();
+    }
+
+    p.fillRect(grid.box(plot.left(), plot.bottom(), plot.right(), plot.bottom() + 1), kAxis);
+    p.fillRect(grid.box(plot.left() - 1, plot.top(), plot.left(), plot.bottom() + 1), kAxis);
+
+    // Safe: a dashed edge.
+    if (summary.safe) {
+        const qreal x = SafeRegion(layout, grid, *summary.safe).right();
+        for (qreal y = plot.top(); y < plot.bottom(); y += 10)
+            p.fillRect(grid.box(x - 1, y, x + 1, std::min(y + 6, plot.bottom())), kSafe);
+    }
+    // Best: a solid line under a downward triangle.
     if (summary.best) {
-        const qreal x = slotOf(*summary.best).centre();
+        const qreal x = layout.slotOf(*summary.best).centre();
         p.fillRect(grid.box(x - 1, plot.top(), x + 1, plot.bottom()), kBest);
         p.save();
         p.setRenderHint(QPainter::Antialiasing);
@@ -261,45 +377,61 @@ void TOutcomeChart::paintEvent(QPaintEvent*) {
         const qreal tip = plot.top();
         p.drawPolygon(QPolygonF{QPointF(x - 6, tip - 8), QPointF(x + 6, tip - 8), QPointF(x, tip)});
         p.restore();
-        const QString name = QString::fromStdString(summary.bestName);
-        const qreal textWidth = boldMetrics.horizontalAdvance(name) + 4;
-        const qreal at = std::clamp(x + 8, 0.0, width() - textWidth);
-        p.setFont(bold);
-        p.setPen(kBestText);
-        p.drawText(QRectF(at, line + 2, textWidth, line), Qt::AlignLeft | Qt::AlignVCenter, name);
-        p.setFont(font());
     }
+}
 
-    // The key on the last line.
-    qreal x = plot.left();
-    const qreal keyTop = height() - line - 4;
-    const qreal mid = keyTop + line / 2;
-    p.fillRect(grid.box(x, mid - 5, x + 10, mid + 5), kBar);
-    x += 14;
-    const QString counted = faces ? tr("throws counted") : tr("trials counted");
-    p.setPen(kAxis);
-    p.drawText(QRectF(x, keyTop, fm.horizontalAdvance(counted) + 2, line), Qt::AlignVCenter,
-               counted);
-    x += fm.horizontalAdvance(counted) + 18;
-    if (exact != nullptr) {
-        p.save();
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(QPen(Qt::black, 1.5));
-        p.drawLine(QPointF(x, mid), QPointF(x + 18, mid));
-        p.setBrush(Qt::black);
-        p.setPen(Qt::NoPen);
-        p.drawEllipse(QPointF(x + 9, mid), 2.5, 2.5);
-        p.restore();
-        x += 22;
-        const QString expected =
-            trials > 0 ? tr("expected from the exact chances") : tr("shape of the exact chances");
-        p.drawText(QRectF(x, keyTop, fm.horizontalAdvance(expected) + 2, line), Qt::AlignVCenter,
-                   expected);
-    }
+}  // namespace
 
-    if (tally.total() == 0) {
-        p.setPen(kMuted);
-        p.drawText(QRectF(plot.left(), plot.top() + line, plot.width(), line), Qt::AlignCenter,
-                   faces ? tr("No throws yet") : tr("No trials yet"));
+TOutcomeChart::TOutcomeChart(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+}
+
+TOutcomeChart::~TOutcomeChart() = default;
+
+void TOutcomeChart::setPicture(const engine::OutcomeTally* tally,
+                               const engine::OutcomeSummary* summary) {
+    tally_ = tally;
+    summary_ = summary;
+    update();
+}
+
+void TOutcomeChart::changed() {
+    if (tally_ == nullptr || summary_ == nullptr || backdropKey_ == nullptr) {
+        update();
+        return;
     }
+    const ChartLayout layout(*this, *tally_, *summary_);
+    if (layout.fits() && KeyOf(*this, layout, *tally_, *summary_) == *backdropKey_) {
+        update(layout.liveArea());
+    } else {
+        update();
+    }
+}
+
+void TOutcomeChart::paintEvent(QPaintEvent* event) {
+    QPainter p(this);
+    if (tally_ == nullptr || summary_ == nullptr) {
+        p.fillRect(rect(), Qt::white);
+        return;
+    }
+    const ChartLayout layout(*this, *tally_, *summary_);
+    if (!layout.fits()) {
+        p.fillRect(rect(), Qt::white);
+        return;
+    }
+    const Grid grid(devicePixelRatioF());
+    const BackdropKey key = KeyOf(*this, layout, *tally_, *summary_);
+    if (backdropKey_ == nullptr || !(*backdropKey_ == key)) {
+        backdrop_ = QPixmap((QSizeF(size()) * grid.dpr()).toSize());
+        backdrop_.setDevicePixelRatio(grid.dpr());
+        QPainter b(&backdrop_);
+        b.setFont(font());
+        PaintBackdrop(b, *this, layout, *tally_, *summary_, grid);
+        backdropKey_ = std::make_unique<BackdropKey>(key);
+    }
+    const QRect area = event->rect();
+    p.drawPixmap(area, backdrop_,
+                 QRectF(QPointF(area.topLeft()) * grid.dpr(), QSizeF(area.size()) * grid.dpr()));
+    PaintLive(p, layout, *tally_, *summary_, grid);
 }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QPixmap>
 #include <QWidget>
+
+#include <memory>
 
 namespace engine {
 class OutcomeTally;
@@ -16,9 +19,16 @@ class TOutcomeChart : public QWidget {
     Q_OBJECT
   public:
     explicit TOutcomeChart(QWidget* parent = nullptr);
+    ~TOutcomeChart() override;
 
     // What to draw; both stay owned by the caller and are read at every paint.
     void setPicture(const engine::OutcomeTally* tally, const engine::OutcomeSummary* summary);
+    // The run changed: only the plot is repainted while its backdrop (labels, scale, the
+    // region up to Safe) stays as it was.
+    void changed();
+
+    // What the cached backdrop was drawn for.
+    struct BackdropKey;
 
     QSize sizeHint() const override { return {480, 320}; }
     QSize minimumSizeHint() const override { return {260, 180}; }
@@ -29,4 +39,6 @@ class TOutcomeChart : public QWidget {
   private:
     const engine::OutcomeTally* tally_ = nullptr;
     const engine::OutcomeSummary* summary_ = nullptr;
+    QPixmap backdrop_;
+    std::unique_ptr<BackdropKey> backdropKey_;
 };
