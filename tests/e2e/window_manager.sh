@@ -1,0 +1,100 @@
+#!/usr/bin/env bash
+# window_manager.sh DISK: both programs under a real window manager (openbox on the X server
+# xvfb-run gives), which is where window flags are honoured or not.
+# Setup: no frame, so no close, minimise or maximise box and no system menu (openbox draws a
+# close box on every frame, whatever the hints ask); a close request (Alt+F4) asks
+# "Abort KUBOS setup?" and only Yes ends setup.
+# Trainer: a title bar "Kubos", and the window can be neither maximised nor resized.
+set -euo pipefail
+
+disk=$(cd "$1" && pwd)
+root=$(mktemp -d "${TMPDIR:-/tmp}/kubos-wm-XXXXXX")
+pids=()
+cleanup() {
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    rm -rf "$root"
+}
+trap cleanup EXIT
+fail() {
+    echo "FAIL: $*" >&2
+    import -window root "$root/failure.png" 2>/dev/null && cp "$root/failure.png" "$PWD/window-manager-failure.png"
+    exit 1
+}
+# Waits up to 10 s for a command to succeed.
+wait_for() {
+    for _ in $(seq 100); do "$@" >/dev/null 2>&1 && return 0; sleep 0.1; done
+    return 1
+}
+window() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | tail -1; }
+has_window() { [ -n "$(window "$1")" ]; }
+managed() { wait_for sh -c "xprop -id $1 _NET_FRAME_EXTENTS | grep -q ="; }
+geometry() { xwininfo -id "$1" | grep -E "Absolute|Width|Height"; }
+
+mkdir -p "$root/home" "$root/c"
+HOME="$root/home" openbox >"$root/openbox.log" 2>&1 &
+pids+=($!)
+wait_for sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' || fail "openbox did not start"
+
+export HOME="$root/home" KUBOS_DRIVE_C="$root/c" KUBOS_DIALOG_LOG="$root/boxes.log"
+export QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$root/run"
+mkdir -m 700 "$root/run"
+
+# --- setup
+(cd "$disk" && exec ./Setup.exe) >"$root/setup.out" 2>&1 &
+setup=$!
+pids+=($setup)
+wait_for has_window "KUBOS SETUP" || fail "the setup window did not appear"
+form=$(window "KUBOS SETUP")
+managed "$form" || fail "openbox did not manage the setup window"
+
+extents=$(xprop -id "$form" _NET_FRAME_EXTENTS)
+[ "$extents" = "_NET_FRAME_EXTENTS(CARDINAL) = 0, 0, 0, 0" ] ||
+    fail "the window manager framed setup (title bar and boxes): $extents"
+actions=$(xprop -id "$form" _NET_WM_ALLOWED_ACTIONS)
+for action in MAXIMIZE_HORZ MAXIMIZE_VERT RESIZE; do
+    case "$actions" in *_NET_WM_ACTION_$action*) fail "setup may be $action: $actions" ;; esac
+done
+
+# Alt+F4 asks as Abort does; No keeps setup, Yes ends it.
+close_request() {
+    xdotool windowactivate --sync "$form" >/dev/null 2>&1 || true
+    xdotool key alt+F4
+    wait_for has_window Confirm || fail "a close request asked nothing"
+    xdotool windowactivate --sync "$(window Confirm)" >/dev/null 2>&1 || true
+    xdotool key "$1"
+    wait_for sh -c "! xdotool search --onlyvisible --name '^Confirm\$'" || fail "the question stayed"
+}
+close_request n
+kill -0 "$setup" 2>/dev/null || fail "setup ended though the user answered No"
+has_window "KUBOS SETUP" || fail "the setup window closed though the user answered No"
+close_request y
+for _ in $(seq 100); do kill -0 "$setup" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$setup" 2>/dev/null && fail "setup kept running after Yes"
+wait "$setup" || fail "setup ended with status $?"
+
+expected=$'Confirm\tAbort KUBOS setup?\t7\nConfirm\tAbort KUBOS setup?\t6'
+[ "$(cat "$root/boxes.log")" = "$expected" ] || fail "boxes were: $(cat "$root/boxes.log")"
+
+# --- trainer, from a copy of the disk (no learner file: straight to its main window)
+mkdir "$root/c/kubos"
+cp "$disk"/* "$root/c/kubos/"
+(cd "$root/c/kubos" && exec ./Kubos.exe) >"$root/kubos.out" 2>&1 &
+pids+=($!)
+wait_for has_window Kubos || fail "the trainer's window did not appear"
+main=$(window Kubos)
+managed "$main" || fail "openbox did not manage the trainer's window"
+top=$(xprop -id "$main" _NET_FRAME_EXTENTS | sed 's/.*= //' | cut -d, -f3)
+[ "$top" -gt 0 ] || fail "the trainer's window has no title bar"
+actions=$(xprop -id "$main" _NET_WM_ALLOWED_ACTIONS)
+case "$actions" in *_NET_WM_ACTION_MINIMIZE*) ;; *) fail "the trainer cannot be minimised: $actions" ;; esac
+for action in MAXIMIZE_HORZ MAXIMIZE_VERT RESIZE; do
+    case "$actions" in *_NET_WM_ACTION_$action*) fail "the trainer may be $action: $actions" ;; esac
+done
+# Openbox maximises on a double click in the title bar: the window must keep its size.
+before=$(geometry "$main")
+x=$(xwininfo -id "$main" | awk '/Absolute upper-left X/ { print $4 }')
+y=$(xwininfo -id "$main" | awk '/Absolute upper-left Y/ { print $4 }')
+xdotool mousemove $((x + 100)) $((y - top / 2)) click --repeat 2 --delay 80 1
+sleep 0.5
+[ "$(geometry "$main")" = "$before" ] || fail "the trainer's window changed: $(geometry "$main")"
+echo "under openbox: setup has no frame and asks before a close; the trainer is fixed"
