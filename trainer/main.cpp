@@ -49,7 +49,8 @@ int main(int argc, char* argv[]) {
     try {
         MainForm = std::make_unique<TMainForm>(MainFormServices{boxes, help});
     } catch (const vbx::Error& failure) {
-        // A control file that cannot be loaded ends the start-up with the platform's box.
+        // A control file, or the control host, that cannot be loaded ends the start-up with
+        // the platform's box.
         boxes.MessageDlg(dialogs::Kind::Error, QString::fromUtf8(failure.what()), dialogs::mbOK);
         return 1;
     }

@@ -1,17 +1,15 @@
 #include "vbx.h"
 
-#include "vbx_abi.h"
+#include "vbx_files.h"
+#include "vbx_host_abi.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
+#include <QFile>
 #include <QWidget>
 
 #include <dlfcn.h>
 
-#include <map>
 #include <mutex>
-#include <string>
 
 namespace vbx {
 namespace {
@@ -24,57 +22,30 @@ namespace {
     throw Error(QString::fromLatin1(format).arg(index).toStdString());
 }
 
-// The file in `folder` whose name matches `fileName` regardless of letter case; an exact
-// match wins. Matching against the folder's own entries also keeps the name inside it.
-QString findInFolder(const QString& folder, const QString& fileName) {
-    const QDir dir(folder);
-    if (fileName.isEmpty() || fileName.contains(QLatin1Char('/')))
-        return {};
-    if (QFileInfo(dir.filePath(fileName)).isFile())
-        return dir.filePath(fileName);
-    const auto entries = dir.entryList(QDir::Files | QDir::Hidden);
-    for (const QString& entry : entries) {
-        if (entry.compare(fileName, Qt::CaseInsensitive) == 0)
-            return dir.filePath(entry);
-    }
-    return {};
-}
-
-// Control files stay loaded for the rest of the process: their widgets and accessibility
-// factories may outlive any one Control.
-const VbxModule* loadModule(const QString& folder, const QString& fileName) {
+// The control host, loaded from the program's own folder on first use and kept for the rest
+// of the process. A host that is missing or not loadable fails like a control file.
+const VbxHost& host() {
     static std::mutex mutex;
-    static std::map<std::string, const VbxModule*> loaded;
-
-    const QString path = findInFolder(folder, fileName);
-    if (path.isEmpty())
-        fail("Could not load '%1'", fileName);
-    const std::string key = QFileInfo(path).canonicalFilePath().toStdString();
+    static const VbxHost* loaded = nullptr;
+    const QString fileName = QStringLiteral("BIVBX11.DLL");
 
     const std::lock_guard lock(mutex);
-    if (auto found = loaded.find(key); found != loaded.end())
-        return found->second;
-
-    void* handle = dlopen(key.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (loaded != nullptr)
+        return *loaded;
+    const QString path = findInFolder(QCoreApplication::applicationDirPath(), fileName);
+    void* handle = path.isEmpty()
+                       ? nullptr
+                       : dlopen(QFile::encodeName(path).constData(), RTLD_NOW | RTLD_LOCAL);
     if (!handle)
         fail("Could not load '%1'", fileName);
-    auto entry = reinterpret_cast<VbxEntry>(dlsym(handle, VBX_ENTRY_NAME));
-    const VbxModule* module = entry ? entry() : nullptr;
-    if (!module || module->abi_version != VBX_ABI_VERSION) {
+    auto entry = reinterpret_cast<VbxHostEntry>(dlsym(handle, VBX_HOST_ENTRY_NAME));
+    const VbxHost* table = entry ? entry() : nullptr;
+    if (!table || table->abi_version != VBX_HOST_ABI_VERSION) {
         dlclose(handle);
         fail("Could not load '%1'", fileName);
     }
-    loaded.emplace(key, module);
-    return module;
-}
-
-const VbxClass* findClass(const VbxModule* module, const QString& className) {
-    const QByteArray wanted = className.toLatin1();
-    for (std::uint32_t i = 0; i < module->class_count; ++i) {
-        if (wanted == module->classes[i].name)
-            return &module->classes[i];
-    }
-    fail("Could not create VBX class '%1'", className);
+    loaded = table;
+    return *loaded;
 }
 
 }  // namespace
@@ -84,13 +55,20 @@ Control::Control(const QString& fileName, const QString& className, QWidget* par
 
 Control::Control(const QString& folder, const QString& fileName, const QString& className,
                  QWidget* parent)
-    : class_(findClass(loadModule(folder, fileName), className)), control_(class_->create(parent)) {
-    if (!control_)
-        fail("Could not create VBX class '%1'", className);
+    : host_(&host()) {
+    switch (host_->create(folder.toUtf8().constData(), fileName.toUtf8().constData(),
+                          className.toUtf8().constData(), parent, &control_)) {
+        case VBX_HOST_CREATED:
+            return;
+        case VBX_HOST_NO_FILE:
+            fail("Could not load '%1'", fileName);
+        default:
+            fail("Could not create VBX class '%1'", className);
+    }
 }
 
 Control::~Control() {
-    class_->destroy(control_);
+    host_->destroy(control_);
 }
 
 void Control::setProperty(int index, const Value& value) {
@@ -107,13 +85,13 @@ void Control::setProperty(int index, const Value& value) {
             break;
     }
     raw.data = value.data();
-    if (class_->set_property(control_, index, raw) != VBX_OK)
+    if (host_->set_property(control_, index, raw) != VBX_OK)
         fail("Error setting property at index #%1", index);
 }
 
 Value Control::property(int index) const {
     VbxValue raw{};
-    if (class_->get_property(control_, index, &raw) != VBX_OK)
+    if (host_->get_property(control_, index, &raw) != VBX_OK)
         fail("Error getting property at index #%1", index);
     switch (raw.type) {
         case VBX_INT16:
@@ -144,7 +122,7 @@ int Control::int16(int index) const {
 }
 
 QWidget* Control::widget() const {
-    return static_cast<QWidget*>(class_->widget(control_));
+    return static_cast<QWidget*>(host_->widget(control_));
 }
 
 }  // namespace vbx

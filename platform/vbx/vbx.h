@@ -8,11 +8,12 @@
 #include <stdexcept>
 
 class QWidget;
-struct VbxClass;
-struct VbxControl;
+struct VbxHost;
+struct VbxHostControl;
 
-// The control host: loads control files, creates their controls and passes properties
-// by index, as the trainer's outside controls expect.
+// Controls of control files through the control host Bivbx11.dll, which is loaded from the
+// program's own folder when the first control is made: nothing links it, so a host that is
+// missing or broken is an error to show, as a control file that cannot be loaded is.
 namespace vbx {
 
 // what() is the text the user sees, e.g. "Could not load 'GAUGE.VBX'".
@@ -52,9 +53,10 @@ class Control {
   public:
     // Loads `fileName` from the program's own folder (letter case of the name does not
     // matter) and creates a control of class `className` on `parent`.
-    // Throws "Could not load '<fileName>'" or "Could not create VBX class '<className>'".
+    // Throws "Could not load '<fileName>'" or "Could not create VBX class '<className>'",
+    // and "Could not load 'BIVBX11.DLL'" when the host itself cannot be loaded.
     Control(const QString& fileName, const QString& className, QWidget* parent);
-    // The same from another folder.
+    // The same from another folder; the host still comes from the program's.
     Control(const QString& folder, const QString& fileName, const QString& className,
             QWidget* parent);
     ~Control();
@@ -75,8 +77,8 @@ class Control {
     QWidget* widget() const;
 
   private:
-    const VbxClass* class_;
-    VbxControl* control_;
+    const VbxHost* host_;
+    VbxHostControl* control_ = nullptr;
 };
 
 }  // namespace vbx

@@ -1,0 +1,86 @@
+#!/usr/bin/env bash
+# broken_disk.sh DISK: the trainer started from a copy of the installation disk whose control
+# host or a control file is missing or cannot be loaded shows the error box naming the file
+# and, once it is answered, ends with a failure code instead of dying before any window.
+# Boxes are read through the platform's box log and answered with a real key press on a
+# private X server. With BROKEN_DISK_SHOTS=1 each box is left as broken-disk-<case>.png in
+# the current folder.
+set -euo pipefail
+
+if [ "${1:-}" != --inside ]; then
+    disk=$(cd "$1" && pwd)
+    work=$(mktemp -d "${TMPDIR:-/tmp}/kubos-broken-disk-XXXXXX")
+    trap 'rm -rf "$work"' EXIT
+    mkdir -p "$work/home"
+    mkdir -m 700 "$work/run"
+    for v in $(compgen -e); do
+        case $v in KUBOS_* | XDG_* | DBUS_SESSION_BUS_ADDRESS | WAYLAND_DISPLAY) unset "$v" ;; esac
+    done
+    export HOME="$work/home" XDG_RUNTIME_DIR="$work/run" QT_QPA_PLATFORM=xcb
+    xvfb-run -a -s "-screen 0 1024x768x24" "$0" --inside "$disk" "$work" "$PWD"
+    exit $?
+fi
+
+disk=$2 work=$3 out=$4
+failed=0
+
+# Prints the id of the visible window titled $1, waiting up to 20 s while process $2 runs;
+# nothing if none came.
+wait_window() {
+    local id
+    for _ in $(seq 200); do
+        id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | tail -1 || true)
+        [ -n "$id" ] && { echo "$id"; return 0; }
+        kill -0 "$2" 2>/dev/null || return 0
+        sleep 0.1
+    done
+}
+
+# check NAME FILE CHANGE BOX: a copy of the disk with FILE changed as CHANGE says (missing,
+# empty, text, or the name of another disk file to put in its place) shows BOX.
+check() {
+    local name=$1 file=$2 change=$3 box=$4
+    local copy="$work/$name" log="$work/$name.log" pid id rc=0
+    cp -a "$disk" "$copy"
+    case $change in
+    missing) rm "$copy/$file" ;;
+    empty) : >"$copy/$file" ;;
+    text) echo "not a library" >"$copy/$file" ;;
+    *) cp "$disk/$change" "$copy/$file" ;;
+    esac
+    (cd "$copy" && KUBOS_DIALOG_LOG="$log" exec ./Kubos.exe) >"$work/$name.out" 2>&1 &
+    pid=$!
+    id=$(wait_window Error "$pid")
+    if [ -n "$id" ]; then
+        [ "${BROKEN_DISK_SHOTS:-0}" = 1 ] && import -window root "$out/broken-disk-$name.png"
+        xdotool windowfocus --sync "$id"
+        xdotool key Return
+    fi
+    for _ in $(seq 100); do
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    if kill -0 "$pid" 2>/dev/null; then
+        kill "$pid"
+        rc=timeout
+    fi
+    wait "$pid" || rc=$?
+    local seen
+    seen=$(cat "$log" 2>/dev/null || true)
+    if [ "$seen" = "Error	$box	1" ] && [ "$rc" = 1 ]; then
+        echo "ok: $name: box \"$box\", exit code 1"
+    else
+        echo "FAILED: $name: expected the box \"$box\" and exit code 1;" \
+            "boxes '${seen//	/ | }', exit code $rc, output:"
+        sed 's/^/  /' "$work/$name.out"
+        failed=1
+    fi
+}
+
+check host-missing Bivbx11.dll missing "Could not load 'BIVBX11.DLL'"
+check host-empty Bivbx11.dll empty "Could not load 'BIVBX11.DLL'"
+check host-not-a-library Bivbx11.dll text "Could not load 'BIVBX11.DLL'"
+check host-without-entry Bivbx11.dll Mhrun300.dll "Could not load 'BIVBX11.DLL'"
+check gauge-missing Gauge.vbx missing "Could not load 'GAUGE.VBX'"
+check dice-without-runtime Mhrun300.dll missing "Could not load 'MHDC200.VBX'"
+exit "$failed"
