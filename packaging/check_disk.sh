@@ -22,9 +22,11 @@ done < <(find "$disk" -type f -print0)
 [ "$total" -le "$floppy" ] || fail "the disk's files take $total bytes, more than a floppy's $floppy"
 
 build_id() { readelf -n "$1" 2>/dev/null | sed -n 's/.*Build ID: //p'; }
-# Whether the build tree's own programs were compiled with debug information.
+# Whether the build tree's own programs were compiled with debug information. Listings are
+# read whole before grep -q looks at them: grep leaving early would break readelf's pipe,
+# and pipefail would take that for a failure.
 built_with_debug=no
-readelf -S -W "$build/bin/setup" | grep -q ' \.debug_info ' && built_with_debug=yes
+grep -q ' \.debug_info ' <<<"$(readelf -S -W "$build/bin/setup")" && built_with_debug=yes
 
 elf=0
 for name in "${names[@]}"; do
@@ -35,7 +37,7 @@ for name in "${names[@]}"; do
     if grep -qE ' \.(debug_[a-z_]+|zdebug_[a-z_]+|symtab) ' <<<"$sections"; then
         fail "$name carries debug information or a symbol table"
     fi
-    readelf -d "$file" | grep -q 'RUNPATH.*\[\$ORIGIN\]' || fail "$name lost RUNPATH \$ORIGIN"
+    grep -q 'RUNPATH.*\[\$ORIGIN\]' <<<"$(readelf -d "$file")" || fail "$name lost RUNPATH \$ORIGIN"
 
     rm -f "$scratch/link"
     objcopy --dump-section ".gnu_debuglink=$scratch/link" "$file" "$scratch/copy" 2>/dev/null &&
@@ -57,7 +59,7 @@ EOF
     [ "$(readlink -f "$debug/.build-id/${id:0:2}/${id:2}.debug")" = "$(readlink -f "$debug/$linked")" ] ||
         fail "no build-id link to $linked"
     if [ "$built_with_debug" = yes ]; then
-        readelf -S -W "$debug/$linked" 2>/dev/null | grep -q ' \.debug_info ' ||
+        grep -q ' \.debug_info ' <<<"$(readelf -S -W "$debug/$linked" 2>/dev/null)" ||
             fail "$linked lost the debug information"
     fi
 done

@@ -24,7 +24,7 @@ done
 [ "$(ls "$disk" | wc -l)" -eq 8 ] || fail "the installed disk holds $(ls "$disk")"
 cmp -s "$build/disk/.kubos-disk" "$disk/.kubos-disk" || fail "the installed disk has no disk label"
 [ -x "$disk/Setup.exe" ] && [ -x "$disk/Kubos.exe" ] || fail "the programs are not executable"
-readelf -d "$disk/Kubos.exe" | grep -q 'RUNPATH.*\[\$ORIGIN\]' || fail "Kubos.exe lost RUNPATH \$ORIGIN"
+grep -q 'RUNPATH.*\[\$ORIGIN\]' <<<"$(readelf -d "$disk/Kubos.exe")" || fail "Kubos.exe lost RUNPATH \$ORIGIN"
 
 for p in progman winhelp; do
     [ -x "$prefix/lib/kubos/$p" ] || fail "no $p in lib/kubos"
