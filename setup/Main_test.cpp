@@ -620,6 +620,7 @@ class SetupWindowTest : public QObject {
         pressOk({mrOk});
         QVERIFY(
             boxes.texts().last().startsWith("The directory name is longer than 63 characters."));
+        QCOMPARE(form->focusWidget(), form->Edit1);
         QVERIFY(fs::is_empty(driveC));
         // 63 characters are taken in full.
         form->Edit1->setText("c:\\" + QString(60, 'k'));
