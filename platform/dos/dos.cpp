@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <fstream>
 #include <memory>
 #include <vector>
@@ -269,19 +270,33 @@ std::int64_t MaxAvail() noexcept {
     return static_cast<std::int64_t>(info.freeram) * static_cast<std::int64_t>(info.mem_unit);
 }
 
+fs::path StartedPath(const std::string& argv0, const char* pwd) {
+    if (argv0.find('/') == std::string::npos) {
+        return {};
+    }
+    const fs::path given(argv0);
+    if (given.is_absolute()) {
+        return given.lexically_normal();
+    }
+    std::error_code ec;
+    const fs::path here = fs::current_path(ec);
+    if (ec) {
+        return {};
+    }
+    if (pwd != nullptr && pwd[0] == '/' && fs::equivalent(pwd, here, ec)) {
+        return (fs::path(pwd) / given).lexically_normal();
+    }
+    return (here / given).lexically_normal();
+}
+
 namespace {
 
-// The program's path as it was started (argv[0]), made absolute against the folder it was
-// started in; empty when it names no folder.
+// The program's path as it was started (argv[0]); empty when it names no folder.
 fs::path startedAs() {
     std::ifstream cmdline("/proc/self/cmdline", std::ios::binary);
     std::string argv0;
     std::getline(cmdline, argv0, '\0');
-    if (argv0.find('/') == std::string::npos) {
-        return {};
-    }
-    std::error_code ec;
-    return fs::absolute(argv0, ec).lexically_normal();
+    return StartedPath(argv0, std::getenv("PWD"));
 }
 
 fs::path findExecutableFolder() {

@@ -90,4 +90,10 @@ void setDefault(Dos* dos);
 // the program itself (so a link on the way keeps its name), else from /proc/self/exe.
 std::filesystem::path executableFolder();
 
+// argv0 made absolute as the shell that started the program spelled it: a relative one
+// against pwd ($PWD) when that names the current folder, since the shell keeps the links
+// it went through there ("cd ~/link && ./Setup.exe"), else against the current folder.
+// Empty when argv0 names no folder (a program found on the PATH).
+std::filesystem::path StartedPath(const std::string& argv0, const char* pwd);
+
 }  // namespace dos

@@ -182,6 +182,28 @@ TEST(DriveTableTest, LocateKeepsTheLinkThatLeadsOntoADrive) {
     EXPECT_FALSE(started.isMapped('A'));
 }
 
+// "cd ~/link && ./Setup.exe": the shell's $PWD keeps the link the kernel's folder has lost.
+TEST(StartedPath, KeepsTheShellsSpellingOfTheCurrentFolder) {
+    TempFolder temp;
+    const fs::path real = temp.path() / "opt" / "kubos";
+    fs::create_directories(real);
+    fs::create_symlink(real, temp.path() / "link");
+    const fs::path link = temp.path() / "link";
+    const fs::path before = fs::current_path();
+    fs::current_path(link);
+    const fs::path here = fs::current_path();  // the real folder: the link is gone
+    EXPECT_EQ(dos::StartedPath("./Setup.exe", link.c_str()), link / "Setup.exe");
+    EXPECT_EQ(dos::StartedPath("sub/../Setup.exe", (link.string() + "/").c_str()),
+              link / "Setup.exe");
+    // A $PWD that names another folder, or none, is not this shell's.
+    EXPECT_EQ(dos::StartedPath("./Setup.exe", temp.path().c_str()), here / "Setup.exe");
+    EXPECT_EQ(dos::StartedPath("./Setup.exe", "link"), here / "Setup.exe");
+    EXPECT_EQ(dos::StartedPath("./Setup.exe", nullptr), here / "Setup.exe");
+    EXPECT_EQ(dos::StartedPath("/usr/bin/../bin/x", link.c_str()), fs::path("/usr/bin/x"));
+    EXPECT_EQ(dos::StartedPath("Setup.exe", link.c_str()), fs::path());  // found on the PATH
+    fs::current_path(before);
+}
+
 TEST(DriveTableTest, HostPathsAsDosPaths) {
     DriveTable table;
     table.map('c', "/srv/home");
