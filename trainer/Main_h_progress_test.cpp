@@ -129,7 +129,8 @@ class MainFormLearnerTest : public QObject {
         bool loginShown = false;
         whenOpen(login.get(), [&] {
             loginShown = login->isVisible();
-            if (answer == "close") {
+            // A log-in that should not have come is closed too, so the test goes on.
+            if (answer == "close" || answer.isEmpty()) {
                 login->close();
             } else if (answer == "new user") {
                 login->BitBtn2->click();

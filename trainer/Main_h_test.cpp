@@ -30,8 +30,10 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 
 using dialogs::Kind;
 
@@ -224,6 +226,26 @@ class MainFormTest : public QObject {
         }
     }
 
+    // A stop in exercise 0 asks nothing and hands the dice choice back at once.
+    void aStopInExerciseZeroFreesTheDice() {
+        open();
+        showActive();
+        select(0);
+        form->BitBtn1->click();
+        QVERIFY(form->running());
+        QVERIFY(!looksEnabled(form->PanelDice));
+        form->Timer1Timer();
+        form->SpinButton1->setFocus();  // the speed changed during the run
+        QTest::keyClick(form->SpinButton1, Qt::Key_Escape);
+        QVERIFY(!form->running());
+        QVERIFY(boxes->shown.empty());
+        QVERIFY(looksEnabled(form->PanelDice));
+        QVERIFY(form->RadioButton1->isEnabled());
+        QVERIFY(form->TabSet1->isEnabled());
+        QCOMPARE(QApplication::focusWidget(), form->BitBtn1);
+        QCOMPARE(form->BitBtn1->text(), QString("Start"));
+    }
+
     void exerciseZeroKeepsTheDiceCountOfTheLastExercise() {
         open();
         select(5);
@@ -281,6 +303,10 @@ class MainFormTest : public QObject {
         QCOMPARE(form->BitBtn1->text(), QString("Start"));
         QCOMPARE(boxes->shown.back().text, QString("Do you want to make a new estimate?"));
         QCOMPARE(boxes->shown.back().kind, Kind::Confirmation);
+        // A fifth of the way in and a third of the way down the window's frame.
+        const QRect frame = form->frameGeometry();
+        QCOMPARE(boxes->shown.back().left, std::optional(frame.left() + frame.width() / 5));
+        QCOMPARE(boxes->shown.back().top, std::optional(frame.top() + frame.height() / 3));
         // No: the statistics stay and a new Start goes on counting.
         QCOMPARE(form->Edit_r1->text(), QString("12"));
         QCOMPARE(form->CompletedLevel, 1);
@@ -547,6 +573,37 @@ class MainFormTest : public QObject {
         QCOMPARE(help->calls.size(), std::size_t(1));
         QCOMPARE(help->calls.back().command, unsigned(winhelp::HELP_CONTEXT));
         QCOMPARE(std::get<quint32>(help->calls.back().data), number);
+    }
+
+    // The number F1 opens on each menu item: its own, or its parent item's.
+    void menuItemHelpNumbers_data() {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<int>("number");
+        QTest::newRow("Exit") << "&Exit" << 32;
+        QTest::newRow("Save") << "&Save" << 20;
+        QTest::newRow("No save") << "&No save" << 47;
+        QTest::newRow("Exercise") << "&Exercise" << 32;
+        QTest::newRow("Learning point") << "Learning point" << 32;
+        QTest::newRow("Help") << "&Help" << 5;
+        QTest::newRow("Contents") << "&Contents" << 5;
+        QTest::newRow("Instructions") << "&Instructions" << 10;
+        QTest::newRow("Search") << "&Search for Help On..." << 5;
+        QTest::newRow("How to Use Help") << "&How to Use Help" << 5;
+        QTest::newRow("About") << "&About..." << 5;
+    }
+
+    void menuItemHelpNumbers() {
+        QFETCH(QString, item);
+        QFETCH(int, number);
+        open();
+        QList<QAction*> items = form->menuBar()->actions();
+        for (QMenu* menu : {form->User1, form->HelpMenu}) {
+            items += menu->actions();
+        }
+        const auto found = std::find_if(items.begin(), items.end(),
+                                        [&](QAction* a) { return a->text() == item; });
+        QVERIFY2(found != items.end(), qPrintable(item));
+        QCOMPARE(outside::helpContextFor(*found), number);
     }
 
     void everyMenuItemCanBeReachedFromTheKeyboard() {
