@@ -243,4 +243,16 @@ TEST(HelpFigures, MarkLabelsLeaveNoGapForALine) {
     ASSERT_EQ(grounds.size(), 3u);
     EXPECT_EQ(grounds[0].second, grounds[1].first);
     EXPECT_EQ(grounds[1].second, grounds[2].first);
+    // Each mark's line begins beside its own label's text, not in a sliver under it.
+    std::vector<double> tops;
+    for (auto at = svg.find("stroke-width=\"1.5\""); at != std::string::npos;
+         at = svg.find("stroke-width=\"1.5\"", at + 1)) {
+        const auto y1 = svg.rfind(" y1=\"", at);
+        tops.push_back(std::stod(svg.substr(y1 + 5)));
+    }
+    ASSERT_EQ(tops.size(), 3u);
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_GT(tops[i], grounds[i].first) << i;
+        EXPECT_LT(tops[i], grounds[i].first + 8) << i;
+    }
 }

@@ -286,7 +286,8 @@ std::string DistributionSvg(int exercise, const ExerciseFigures& e) {
         const bool leftHalf = at < left + plotWidth / 2;
         const double textWidth = 6.3 * static_cast<double>(m.text.size());
         const double textX = leftHalf ? at + 4 : at - 4;
-        svg += "<line x1=\"" + Num(at) + "\" y1=\"" + Num(rowY + 3) + "\" x2=\"" + Num(at) +
+        // The line reaches up beside its label's text, so label and line read as one mark.
+        svg += "<line x1=\"" + Num(at) + "\" y1=\"" + Num(rowY - 8) + "\" x2=\"" + Num(at) +
                "\" y2=\"" + Num(axisY) + "\" stroke=\"" + m.colour + "\" stroke-width=\"1.5\"" +
                m.dash + "/>\n";
         // Grounds as tall as a row, so that stacked labels leave no gap for a line.
