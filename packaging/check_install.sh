@@ -25,6 +25,9 @@ done
 cmp -s "$build/disk/.kubos-disk" "$disk/.kubos-disk" || fail "the installed disk has no disk label"
 [ -x "$disk/Setup.exe" ] && [ -x "$disk/Kubos.exe" ] || fail "the programs are not executable"
 grep -q 'RUNPATH.*\[\$ORIGIN\]' <<<"$(readelf -d "$disk/Kubos.exe")" || fail "Kubos.exe lost RUNPATH \$ORIGIN"
+# Test tools, such as the journey's driver plugin, stay in the build tree.
+leaked=$(find "$prefix" -name '*kubos_driver*' -o -name '*.so' -path '*plugins*')
+[ -z "$leaked" ] || fail "the installed tree holds test tools: $leaked"
 
 for p in progman winhelp; do
     [ -x "$prefix/lib/kubos/$p" ] || fail "no $p in lib/kubos"

@@ -1,12 +1,14 @@
 #include "Main.h"
 #include "dialogs.h"
 #include "dos.h"
+#include "fixed_windows.h"
 #include "shell.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    frames::keepFixedWindowsNormal(app);
     TForm1 Form1(SetupServices{
         dialogs::defaultDialogs(),
         dos::defaultDos(),

@@ -9,6 +9,7 @@
 #include "Main_h.h"
 #include "context_help.h"
 #include "dialogs.h"
+#include "fixed_windows.h"
 #include "help_topics.h"
 #include "vbx.h"
 #include "winhelp.h"
@@ -36,6 +37,7 @@ int main(int argc, char* argv[]) {
     QApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     dialogs::Dialogs& boxes = dialogs::defaultDialogs();
     TApplication app(argc, argv, boxes);
+    frames::keepFixedWindowsNormal(app);
     QApplication::setStyle(keyboardStyle());
     QApplication::setApplicationName(QStringLiteral("Kubos"));
     // Every window shows the program's icon, drawn once at each size.

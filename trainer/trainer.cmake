@@ -23,7 +23,7 @@ target_link_libraries(kubos_trainer_windows PUBLIC
     kubos_outside_controls kubos_outside_help kubos_dialogs kubos_winhelp kubos_dos Qt6::Widgets)
 
 add_executable(kubos main.cpp)
-target_link_libraries(kubos PRIVATE kubos_trainer_windows)
+target_link_libraries(kubos PRIVATE kubos_trainer_windows kubos_frames)
 # The help file travels with the program.
 if(TARGET kubos_help)
     add_dependencies(kubos kubos_help)
