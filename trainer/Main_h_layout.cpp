@@ -184,6 +184,14 @@ void TMainForm::buildPanelWork() {
             Worksheet->setItem(row, col, item);
         }
     }
+    // The hidden headers repeat the grid's own heading cells, so a screen reader names a
+    // cell's row by its item number (not by the row's index) and its column as the grid does.
+    QStringList items{QString()};
+    for (int row = 1; row < 13; ++row) {
+        items << QString::number(row);
+    }
+    Worksheet->setVerticalHeaderLabels(items);
+    Worksheet->setHorizontalHeaderLabels({tr("Item"), QString(), QString()});
 
     CheckBox1 = new QCheckBox(tr("Transfer"), PanelWork);
     CheckBox1->setGeometry(8, 194, 90, 18);

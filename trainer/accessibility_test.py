@@ -106,6 +106,10 @@ grid = find(app, "Worksheet", "table").queryTable()
 check("worksheet size", (grid.nRows, grid.nColumns), (13, 3))
 check("worksheet cells", [grid.getAccessibleAt(r, 0).name for r in (0, 1, 12)],
       ["Item", "1", "12"])
+# A cell's row is announced by its item number, its column as the headings name it.
+check("worksheet row headings", [grid.getRowHeader(r).name for r in (0, 1, 12)], ["", "1", "12"])
+check("worksheet column headings", [grid.getColumnHeader(c).name for c in range(3)],
+      ["Item", "", ""])
 window = find(app, "Kubos", "frame")
 check("tabs", [n.name for n in walk(window) if n.getRoleName() == "page tab"],
       ["Exercise 0", "Exercise 1"])
