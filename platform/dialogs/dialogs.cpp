@@ -2,7 +2,9 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QFile>
+#include <QFontMetrics>
 #include <QMessageBox>
 
 #include <array>
@@ -76,6 +78,27 @@ int pressedResult(const QMessageBox& dialog) {
     return mrCancel;
 }
 
+// On Wayland Qt draws the box's frame itself: the caption centred in a 14-pixel font across
+// the whole width, cut off where the minimise, maximise and close boxes begin (77 pixels from
+// the right edge). A box narrower than the caption plus that much on either side shows only
+// part of it ("Conf" for "Confirm"), so it is widened; elsewhere the window manager's frame
+// fits its own caption.
+constexpr int kWaylandFrameButtons = 77;
+
+void widenForCaption(QMessageBox& dialog) {
+    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        return;
+    }
+    QFont font = QGuiApplication::font();
+    font.setPixelSize(14);
+    const int needed =
+        QFontMetrics(font).horizontalAdvance(dialog.windowTitle()) + 2 * kWaylandFrameButtons;
+    // The button row spans the box, so its width sets the box's least width.
+    if (auto* buttons = dialog.findChild<QDialogButtonBox*>()) {
+        buttons->setMinimumWidth(needed);
+    }
+}
+
 }  // namespace
 
 QString escapedForLog(const QString& text) {
@@ -130,6 +153,7 @@ int QtDialogs::MessageDlg(const MessageBox& box) {
     } else if (box.buttons & mbNo) {
         dialog.setEscapeButton(QMessageBox::No);
     }
+    widenForCaption(dialog);
     if (box.left || box.top) {
         dialog.adjustSize();
         const QPoint place = dialog.pos();

@@ -33,7 +33,7 @@ class FixedWindow : public QObject {
         : QObject(window),
           window_(window),
           widget_(widget),
-          answersFirst_(QGuiApplication::platformName() == QLatin1String("wayland")) {
+          answersFirst_(QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
         connect(window, &QWindow::windowStateChanged, this, &FixedWindow::asked);
         window->installEventFilter(this);
         widget->installEventFilter(this);

@@ -123,7 +123,7 @@ class Driver : public QObject {
         const Step& step = steps_[current_];
         if (!step.ready()) {
             if (clock_.elapsed() > kSecondsPerStep * 1000) {
-                fail(QStringLiteral("not ready within %1 s").arg(kSecondsPerStep));
+                failAt(step.name, QStringLiteral("not ready within %1 s").arg(kSecondsPerStep));
             }
             return;
         }
@@ -133,11 +133,24 @@ class Driver : public QObject {
         // it runs after this tick: a timer does not fire again inside its own handler.
         ++current_;
         clock_.start();
-        QTimer::singleShot(0, this, step.act);
+        QTimer::singleShot(0, this, [this, name = step.name, act = step.act] {
+            // A box the step opens runs the next steps inside it.
+            const char* outer = acting_;
+            acting_ = name;
+            act();
+            acting_ = outer;
+        });
     }
 
+    // Fails in the step acting now, or else in the one awaited.
     [[noreturn]] void fail(const QString& why) {
-        const char* step = current_ < steps_.size() ? steps_[current_].name : "start";
+        failAt(acting_ != nullptr         ? acting_
+               : current_ < steps_.size() ? steps_[current_].name
+                                          : "start",
+               why);
+    }
+
+    [[noreturn]] void failAt(const char* step, const QString& why) {
         std::fprintf(stderr, "driver: FAILED in %s at step '%s': %s\n", qPrintable(program_), step,
                      qPrintable(why));
         shot("failure");
@@ -193,6 +206,11 @@ class Driver : public QObject {
                 if (box->windowTitle() != caption || box->text() != text) {
                     fail(QStringLiteral("box '%1' \"%2\"").arg(box->windowTitle(), box->text()));
                 }
+                if (!captionShown(box)) {
+                    fail(QStringLiteral("the box's frame cuts its caption '%1' at %2 pixels")
+                             .arg(box->windowTitle())
+                             .arg(box->width()));
+                }
                 for (QAbstractButton* b : box->buttons()) {
                     if (plain(b->text()) == button) {
                         click(b);
@@ -201,6 +219,19 @@ class Driver : public QObject {
                 }
                 fail(QStringLiteral("the box has no %1 button").arg(button));
             }};
+    }
+
+    // Qt's own frame on Wayland centres the caption (14 pixels high) across the window and
+    // its 3-pixel borders, and cuts it where its three boxes begin, 77 pixels from the right.
+    static bool captionShown(const QWidget* window) {
+        if (QGuiApplication::platformName() != QLatin1String("wayland")) {
+            return true;
+        }
+        QFont font = QGuiApplication::font();
+        font.setPixelSize(14);
+        const int caption = QFontMetrics(font).horizontalAdvance(window->windowTitle());
+        const int frame = window->width() + 6;
+        return (frame + caption) / 2 <= frame - 77;
     }
 
     static bool noBox() { return QApplication::activeModalWidget() == nullptr; }
@@ -352,6 +383,7 @@ class Driver : public QObject {
     QElapsedTimer clock_;
     std::vector<Step> steps_;
     std::size_t current_ = 0;
+    const char* acting_ = nullptr;
     QString program_;
     int shots_ = 0;
     QSize sizeBefore_;
