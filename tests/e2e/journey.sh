@@ -17,6 +17,7 @@
 #                      `cd .../disk && ./Setup.exe`
 #   --dir TEXT         the directory typed into setup (default: setup's own c:\kubos)
 #   --short            the trainer is started and left, not played
+#   --reinstall        setup installs a second time over the first installation
 #
 # Runs on its own Xvfb, in a throwaway home, on a private session bus. Message boxes are read
 # through the platform's box log and answered with real key presses. On failure it prints
@@ -26,13 +27,14 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 
 if [ "${1:-}" != --inside ]; then
-    drives=temp from=build dir='c:\kubos' short=0
+    drives=temp from=build dir='c:\kubos' short=0 reinstall=0
     while [ $# -gt 1 ]; do
         case $1 in
         --default-drives) drives=default ;;
         --from) from=$2 && shift ;;
         --dir) dir=$2 && shift ;;
         --short) short=1 ;;
+        --reinstall) reinstall=1 ;;
         *) echo "journey.sh: unknown option $1" >&2 && exit 2 ;;
         esac
         shift
@@ -97,7 +99,7 @@ EOF
     (cd "$disk" && find . -type f -exec sha256sum {} + | sort) >"$root/disk-before"
 
     export JOURNEY_ROOT="$root" JOURNEY_DISK="$disk" JOURNEY_FROM=$from JOURNEY_DIR=$dir
-    export JOURNEY_SHORT=$short JOURNEY_OUT="$PWD" JOURNEY_HERE="$here"
+    export JOURNEY_SHORT=$short JOURNEY_REINSTALL=$reinstall JOURNEY_OUT="$PWD" JOURNEY_HERE="$here"
     # The bus gets the same environment, so the progman it starts sees the same drives.
     dbus-run-session -- "$0" --inside
     exit $?
@@ -262,57 +264,84 @@ menu="$config_home/menus/applications-merged/kubos-progman-kubos.menu"
 entries="$data_home/applications"
 
 # ---------------------------------------------------------------- install from the disk
+# install_from_disk NAME EXISTS: runs setup from the disk, "Windows 3.1 install" into the
+# directory; EXISTS says whether the directory is already there (a re-install), which setup
+# asks about: the answer No installs over the files there.
+install_from_disk() {
+    local name=$1 exists=$2 setup_pid
+    say "setup from the installation disk $disk"
+    case $JOURNEY_FROM in
+    prefix) setup_pid=$(launch "$data_home/applications/org.kubos.Setup.desktop" "$name") ;;
+    *)
+        (cd "$disk" && exec ./Setup.exe >"$root/$name.out" 2>&1) &
+        setup_pid=$!
+        pids+=("$setup_pid")
+        ;;
+    esac
+    wait_window "KUBOS SETUP" >/dev/null
+    shot setup-from-disk
+    # Un-install is offered only from a hard disk; from A: the first option has the focus.
+    keys_to "KUBOS SETUP" space
+    answer Information Return \
+        'Files will be copied into specified directory\r\n and a WINDOWS 3.1 group created.' 1
+    # Tab order: option, Directory, Group name, OK.
+    if [ "$dos_dir" = 'c:\kubos' ]; then
+        keys_to "KUBOS SETUP" Tab Tab Tab space
+    else
+        keys_to "KUBOS SETUP" Tab ctrl+a
+        xdotool type --delay 40 "$dos_dir"
+        shot setup-directory
+        xdotool key --delay 60 Tab Tab space
+    fi
+    if [ "$exists" = yes ]; then
+        answer Confirm n \
+            'The specified directory already exists.\r\nDo you want to modify the directory name?' 7
+    else
+        answer Confirm y 'The specified directory does not exist.\r\nDo you want to create it ?' 6
+    fi
+    answer Information Return 'Installation successful' 1
+    wait_exit "$setup_pid" 20
+}
+
+# The installed folder holds the disk's eight files and nothing else; the group its four
+# entries, in order, each valid, and no more.
+check_installation() {
+    local n entry names=()
+    step="installed files"
+    for f in "${product_files[@]}"; do
+        [ -f "$installed/$f" ] || fail "$f missing in $dos_dir"
+        cmp -s "$disk/$f" "$installed/$f" || fail "$f in $dos_dir differs from the disk"
+    done
+    [ "$(ls "$installed" | wc -l)" -eq 8 ] || fail "$dos_dir holds more than the eight files"
+
+    step="program group"
+    [ -f "$menu" ] || fail "no menu file for the Kubos group"
+    grep -q '<Name>Kubos</Name>' "$menu" || fail "the menu is not the Kubos submenu"
+    for n in 1 2 3 4; do
+        entry="$entries/kubos-progman-kubos-$n.desktop"
+        grep -q "<Filename>kubos-progman-kubos-$n.desktop</Filename>" "$menu" ||
+            fail "the submenu does not list entry $n"
+        [ -f "$entry" ] || fail "entry $n missing"
+        desktop-file-validate "$entry" || fail "entry $n is not a valid desktop entry"
+        names+=("$(sed -n 's/^Name=//p' "$entry")")
+    done
+    [ "${names[*]}" = "Kubos Kubos Help Read me Un-Install" ] ||
+        fail "group entries are '${names[*]}'"
+    [ "$(find "$entries" -name 'kubos-progman-kubos-*.desktop' | wc -l)" -eq 4 ] ||
+        fail "the group has more than four entries: $(ls "$entries" | tr "\n" " ")"
+    say "group Kubos: ${names[*]}"
+}
+
 step="install"
-say "setup from the installation disk $disk"
-case $JOURNEY_FROM in
-prefix) setup_pid=$(launch "$data_home/applications/org.kubos.Setup.desktop" setup-install) ;;
-*)
-    (cd "$disk" && exec ./Setup.exe >"$root/setup-install.out" 2>&1) &
-    setup_pid=$!
-    pids+=("$setup_pid")
-    ;;
-esac
-wait_window "KUBOS SETUP" >/dev/null
-shot setup-from-disk
-# Un-install is offered only from a hard disk; from A: the first option has the focus.
-keys_to "KUBOS SETUP" space
-answer Information Return \
-    'Files will be copied into specified directory\r\n and a WINDOWS 3.1 group created.' 1
-# Tab order: option, Directory, Group name, OK.
-if [ "$dos_dir" = 'c:\kubos' ]; then
-    keys_to "KUBOS SETUP" Tab Tab Tab space
-else
-    keys_to "KUBOS SETUP" Tab ctrl+a
-    xdotool type --delay 40 "$dos_dir"
-    shot setup-directory
-    xdotool key --delay 60 Tab Tab space
+install_from_disk setup-install no
+check_installation
+if [ "$JOURNEY_REINSTALL" = 1 ]; then
+    # Installed again over the first: the same eight files, the same four icons.
+    step="re-install"
+    install_from_disk setup-reinstall yes
+    check_installation
+    say "re-installed over the first installation"
 fi
-answer Confirm y 'The specified directory does not exist.\r\nDo you want to create it ?' 6
-answer Information Return 'Installation successful' 1
-wait_exit "$setup_pid" 20
-
-step="installed files"
-for f in "${product_files[@]}"; do
-    [ -f "$installed/$f" ] || fail "$f missing in $dos_dir"
-    cmp -s "$disk/$f" "$installed/$f" || fail "$f in $dos_dir differs from the disk"
-done
-[ "$(ls "$installed" | wc -l)" -eq 8 ] || fail "$dos_dir holds more than the eight files"
-
-step="program group"
-[ -f "$menu" ] || fail "no menu file for the Kubos group"
-grep -q '<Name>Kubos</Name>' "$menu" || fail "the menu is not the Kubos submenu"
-names=()
-for n in 1 2 3 4; do
-    entry="$entries/kubos-progman-kubos-$n.desktop"
-    grep -q "<Filename>kubos-progman-kubos-$n.desktop</Filename>" "$menu" ||
-        fail "the submenu does not list entry $n"
-    [ -f "$entry" ] || fail "entry $n missing"
-    desktop-file-validate "$entry" || fail "entry $n is not a valid desktop entry"
-    names+=("$(sed -n 's/^Name=//p' "$entry")")
-done
-[ "${names[*]}" = "Kubos Kubos Help Read me Un-Install" ] ||
-    fail "group entries are '${names[*]}'"
-say "group Kubos: ${names[*]}"
 trainer_entry="$entries/kubos-progman-kubos-1.desktop"
 help_entry="$entries/kubos-progman-kubos-2.desktop"
 readme_entry="$entries/kubos-progman-kubos-3.desktop"
