@@ -3,6 +3,7 @@
 #include "About.h"
 #include "Application.h"
 #include "Dialog.h"
+#include "FontConfigLoad.h"
 #include "Icon.h"
 #include "KeyboardStyle.h"
 #include "Login.h"
@@ -35,6 +36,7 @@ int main(int argc, char* argv[]) {
     // The menu bar belongs inside the fixed window, as designed, never in a desktop's global
     // menu; not looking for one also saves start-up a round to the session bus.
     QApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
+    FontConfigLoad fontConfig;
     dialogs::Dialogs& boxes = dialogs::defaultDialogs();
     TApplication app(argc, argv, boxes);
     frames::keepFixedWindowsNormal(app);
@@ -48,6 +50,7 @@ int main(int argc, char* argv[]) {
     app.installEventFilter(&contextHelp);
 
     std::unique_ptr<TMainForm> MainForm;
+    fontConfig.wait();
     try {
         MainForm = std::make_unique<TMainForm>(MainFormServices{boxes, help});
     } catch (const vbx::Error& failure) {
