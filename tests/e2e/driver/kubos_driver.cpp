@@ -6,10 +6,10 @@
 //
 // The steps follow the program that loaded it: setup is asked to close and stays, then
 // installs from the disk with the group; the trainer starts, runs exercise 1, stops, and
-// leaves with No save. On the way a message box and the trainer's window are asked to be
-// maximised, as a frame's maximise box does, and must keep their fixed size. The program then
-// ends by itself. A step that is not ready within its time, or a wrong box, ends the program with
-// status 3 and a line on stderr naming the step. With JOURNEY_SHOTS=1 each step leaves
+// leaves with No save. On the way a message box, the trainer's window and its About box are
+// asked to be maximised, as a frame's maximise box does, and must keep their fixed size. The
+// program then ends by itself. A step that is not ready within its time, or a wrong box, ends the
+// program with status 3 and a line on stderr naming the step. With JOURNEY_SHOTS=1 each step leaves
 // a screenshot as JOURNEY_OUT/<platform>-<program>-<n>-<step>.png (weston-screenshooter's
 // on Wayland, ImageMagick's import elsewhere).
 
@@ -319,8 +319,25 @@ class Driver : public QObject {
         fail(QStringLiteral("no %1 in the menu bar").arg(title));
     }
 
+    // Once a menu is open, clicks its item `title`.
+    Step menuItem(const char* name, QString title) {
+        return {name, [] { return shown(qobject_cast<QMenu*>(QApplication::activePopupWidget())); },
+                [this, title] {
+                    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                    for (QAction* a : menu->actions()) {
+                        if (plain(a->text()) == title) {
+                            QTest::mouseClick(menu, Qt::LeftButton, {},
+                                              menu->actionGeometry(a).center());
+                            return;
+                        }
+                    }
+                    fail(QStringLiteral("no %1 in the menu").arg(title));
+                }};
+    }
+
     std::vector<Step> trainerSteps() {
         const auto form = [] { return topLevel("TMainForm"); };
+        const auto about = [] { return topLevel("TAboutBox"); };
         const auto tabs = [] {
             return named<QTabBar>("TMainForm", QStringLiteral("Exercise Number"));
         };
@@ -333,7 +350,14 @@ class Driver : public QObject {
             {"activated", [tabs] { return tabs() != nullptr && tabs()->count() == 1; },
              [this, form] { askMaximised(form()); }},
             keptSize("kept its size", form,
-                     [this, form] { menuBarClick(form(), QStringLiteral("Exercise")); }),
+                     [this, form] { menuBarClick(form(), QStringLiteral("Help")); }),
+            menuItem("help menu", QStringLiteral("About...")),
+            {"about", [about] { return about() != nullptr; },
+             [this, about] { askMaximised(about()); }},
+            keptSize("about kept its size", about,
+                     [] { click(named<QAbstractButton>("TAboutBox", QStringLiteral("OK"))); }),
+            {"about closed", [about] { return about() == nullptr; },
+             [this, form] { menuBarClick(form(), QStringLiteral("Exercise")); }},
             // Exercise offers tab 1 and opens its topic in a help window of its own.
             {"exercise 1 offered",
              [tabs] {
@@ -361,19 +385,7 @@ class Driver : public QObject {
                    QStringLiteral("Do you want to make a new estimate?"), QStringLiteral("No")),
             {"exit menu", [] { return noBox(); },
              [this, form] { menuBarClick(form(), QStringLiteral("Exit")); }},
-            {"no save",
-             [] { return shown(qobject_cast<QMenu*>(QApplication::activePopupWidget())); },
-             [this] {
-                 auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-                 for (QAction* a : menu->actions()) {
-                     if (plain(a->text()) == QLatin1String("No save")) {
-                         QTest::mouseClick(menu, Qt::LeftButton, {},
-                                           menu->actionGeometry(a).center());
-                         return;
-                     }
-                 }
-                 fail(QStringLiteral("no No save in the Exit menu"));
-             }},
+            menuItem("no save", QStringLiteral("No save")),
             answer("leaving", QStringLiteral("Warning"), QStringLiteral("All work will be lost"),
                    QStringLiteral("OK")),
         };
