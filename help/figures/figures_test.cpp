@@ -223,6 +223,11 @@ TEST(HelpSums, OnlySumsThatHoldPass) {
         {"<b>Mean</b> = 3.5", true},  // a name, no sum
         {"twelve times 2 &asymp; 30", true},
         {"12 &times; 2 &asymp; 30", false},
+        {"(100 + 121 + 144) / 650 &asymp; 56%", true},
+        {"14 / 650 &asymp; 2%", true},  // rounds to the digit printed
+        {"14 / 650 &asymp; 3%", false},
+        {"1 / 6 = 16.7%", true},
+        {"1 / 6 = 16%", false},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(WrongSums(c.text).empty(), c.holds) << c.text;

@@ -49,10 +49,11 @@ std::string PlainText(std::string_view html) {
 
 bool IsSumCharacter(char c) {
     return (c >= '0' && c <= '9') || c == '.' || c == ' ' || c == '*' || c == '/' || c == '+' ||
-           c == '-' || c == '(' || c == ')' || c == 'V' || c == '^';
+           c == '-' || c == '(' || c == ')' || c == 'V' || c == '^' || c == '%';
 }
 
-// A side worked out: + - * / ( ) V (square root of what follows) and ^ (squared).
+// A side worked out: + - * / ( ) V (square root of what follows), ^ (squared) and a number's
+// % (hundredths).
 class Side {
   public:
     explicit Side(std::string_view text) : text_(text) {}
@@ -134,22 +135,32 @@ class Side {
         }
         if (at_ == from)
             return std::nullopt;
-        return std::strtod(std::string(text_.substr(from, at_ - from)).c_str(), nullptr);
+        const double v = std::strtod(std::string(text_.substr(from, at_ - from)).c_str(), nullptr);
+        if (at_ < text_.size() && text_[at_] == '%') {
+            ++at_;
+            return v / 100;
+        }
+        return v;
     }
 
     std::string_view text_;
     std::size_t at_ = 0;
 };
 
-// Decimals printed in the number that ends `side`.
-int DecimalsOfLast(std::string_view side) {
+// Half a unit of the last digit printed in the number that ends `side`: 0.0005 for 1.708,
+// 0.005 for 2%.
+double HalfUnitOfLast(std::string_view side) {
     std::size_t end = side.find_last_not_of(' ');
     if (end == std::string_view::npos)
-        return 0;
+        return 0.5;
+    const bool percent = side[end] == '%';
+    if (percent && end-- == 0)
+        return 0.5;
     int decimals = 0;
     for (std::size_t i = end + 1; i-- > 0 && side[i] >= '0' && side[i] <= '9';) ++decimals;
     const std::size_t dot = end + 1 - static_cast<std::size_t>(decimals);
-    return dot > 0 && side[dot - 1] == '.' ? decimals : 0;
+    const double half = 0.5 * std::pow(10.0, -(dot > 0 && side[dot - 1] == '.' ? decimals : 0));
+    return percent ? half / 100 : half;
 }
 
 std::string Trimmed(std::string_view s) {
@@ -208,9 +219,10 @@ std::vector<std::string> WrongSums(std::string_view html) {
         // Sides that are words (a name = its value) are no sum.
         if (!l || !r || (left + right).find_first_of("*/+-V^") == std::string::npos)
             continue;
-        const bool holds = text[i] == '=' ? std::abs(*l - *r) <=
-                                                0.5 * std::pow(10.0, -DecimalsOfLast(right)) + 1e-9
-                                          : std::abs(*l - *r) <= 0.01 * std::abs(*r);
+        // "=" holds to the last printed digit; "&asymp;" also within one per cent.
+        const double gap = std::abs(*l - *r);
+        const bool holds = gap <= HalfUnitOfLast(right) + 1e-9 ||
+                           (text[i] == '~' && gap <= 0.01 * std::abs(*r));
         if (!holds) {
             char worked[64];
             std::snprintf(worked, sizeof worked, "%.6g", *l);
