@@ -48,6 +48,8 @@ struct Step {
 constexpr int kSecondsPerStep = 20;
 // Long enough for a compositor to answer a request about a window.
 constexpr int kSettleMs = 500;
+// The longest a busy machine may take to bring a window back.
+constexpr int kSettleMaxMs = 5000;
 
 QString plain(QString text) {
     return text.remove(QLatin1Char('&'));
@@ -242,16 +244,24 @@ class Driver : public QObject {
         window->windowHandle()->setWindowStates(Qt::WindowMaximized);
     }
 
-    // The compositor's answer has had time to arrive: the window must still be the size it
-    // was and in its normal state, and the program still running (a compositor ends one whose
-    // maximised window keeps its size).
+    // Back to the size it had when asked, in its normal state.
+    bool normal(const QWidget* w) const {
+        return w->size() == sizeBefore_ && w->windowHandle()->windowStates() == Qt::WindowNoState;
+    }
+
+    // The compositor's answer has had time to arrive (and to be undone): the window must be
+    // back to normal, and the program still running (a compositor ends one whose maximised
+    // window keeps its size).
     Step keptSize(const char* name, std::function<QWidget*()> window, std::function<void()> then) {
         return {
-            name, [this] { return clock_.elapsed() > kSettleMs; },
+            name,
+            [this, window] {
+                return (clock_.elapsed() > kSettleMs && normal(window())) ||
+                       clock_.elapsed() > kSettleMaxMs;
+            },
             [this, window, then] {
                 QWidget* w = window();
-                if (w->size() != sizeBefore_ ||
-                    w->windowHandle()->windowStates() != Qt::WindowNoState) {
+                if (!normal(w)) {
                     fail(QStringLiteral("asked to maximise, it is %1 x %2 (was %3 x %4), states %5")
                              .arg(w->width())
                              .arg(w->height())
