@@ -1,6 +1,6 @@
 // One update of the Outcomes window at the widest outcome range (exercise 5, 421 values,
 // exact chances shown): after every completed trial of a run the window reads the run
-// again and paints what changed at once, as the next round of events would. Prints the
+// again, lays out what changed and paints it at once, as the next round of events would. Prints the
 // median, 99th percentile and worst time, by the clock and in processor time.
 //   bench_outcomes [trials]     (run under Xvfb or on a desktop; QT_SCALE_FACTOR=2 for a
 //                                dense screen)
@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QWindow>
 
 #include <algorithm>
 #include <cstdio>
@@ -47,6 +48,10 @@ int main(int argc, char* argv[]) {
     TOutcomes window(run, [] { return 6; });
     window.show();
     QElapsedTimer clock;
+    // Updates of a window not yet on the screen paint nothing.
+    clock.start();
+    while (!window.windowHandle()->isExposed() && clock.elapsed() < 30000)
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
     QApplication::processEvents();
 
     std::vector<double> update;
@@ -60,6 +65,8 @@ int main(int argc, char* argv[]) {
         const double cpuBefore = threadMs();
         clock.start();
         window.refresh();
+        // Everything the refresh posted: the labels' new layout, then the repaint.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         QCoreApplication::sendPostedEvents(&window, QEvent::UpdateRequest);
         update.push_back(msSince(clock));
         cpu.push_back(threadMs() - cpuBefore);
@@ -70,7 +77,8 @@ int main(int argc, char* argv[]) {
         "%.1f\n",
         trials, window.width(), window.height(), window.devicePixelRatioF());
     std::printf(
-        "one update (read the run, paint what changed): median %.3f ms, 99th percentile "
+        "one update (read the run, lay out and paint what changed): median %.3f ms, 99th "
+        "percentile "
         "%.3f ms, worst %.3f ms (target under 1 ms)\n",
         percentile(update, 0.5), percentile(update, 0.99), percentile(update, 1.0));
     std::printf(

@@ -13,6 +13,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -171,6 +172,19 @@ TOutcomes::TOutcomes(const engine::TrainerEngine& engine, std::function<int()> c
     SafeRight = makeLabel(this);
     SafeChance = makeLabel(this);
     ExactNote = makeLabel(this);
+    // The lines that change with every trial keep one size, on one line, so that a new
+    // count lays nothing out again; the side is wide enough for their longest texts.
+    QFont bold = font();
+    bold.setBold(true);
+    const int sideWidth =
+        std::max({fontMetrics().horizontalAdvance(QLatin1Char('x')) * 40,
+                  QFontMetrics(bold).horizontalAdvance(
+                      QStringLiteral("Exercise 0: 999999 throws of two dice")),
+                  fontMetrics().horizontalAdvance(qs(engine::RightText("Safe", 65535, 65535)))});
+    for (QLabel* label : {Heading, BestRight, SafeRight}) {
+        label->setWordWrap(false);
+        label->setFixedSize(sideWidth, label->fontMetrics().height());
+    }
     Table = new QTableView(this);
     Table->setModel(model_);
     Table->setAccessibleName(tr("Outcomes table"));
@@ -199,7 +213,7 @@ TOutcomes::TOutcomes(const engine::TrainerEngine& engine, std::function<int()> c
     auto* sideWidget = new QWidget(this);
     sideWidget->setLayout(side);
     side->setContentsMargins(0, 0, 0, 0);
-    sideWidget->setFixedWidth(fontMetrics().horizontalAdvance(QLatin1Char('x')) * 40);
+    sideWidget->setFixedWidth(sideWidth);
 
     auto* layout = new QHBoxLayout(this);
     layout->addWidget(Chart, 1);
