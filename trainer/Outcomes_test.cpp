@@ -21,6 +21,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTabBar>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -52,6 +53,26 @@ class OutcomesTest : public QObject {
         return form->OutcomesWindow;
     }
 
+    // The window's picture as it stands on the screen once the updates it asked for are
+    // painted, only where something changed, against one drawn from scratch.
+    static bool pictureIsCurrent(TOutcomes* window) {
+        if (!QTest::qWaitForWindowExposed(window))
+            return false;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QCoreApplication::sendPostedEvents(window, QEvent::UpdateRequest);
+        const QPoint at = window->Chart->mapTo(window, QPoint(0, 0));
+        const QImage shown = window->screen()
+                                 ->grabWindow(window->winId(), at.x(), at.y(),
+                                              window->Chart->width(), window->Chart->height())
+                                 .toImage()
+                                 .convertToFormat(QImage::Format_RGB32);
+        TOutcomeChart fresh;
+        fresh.resize(window->Chart->size());
+        fresh.setPicture(&window->engine().outcomes(), &window->summary());
+        return !shown.isNull() &&
+               shown == fresh.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    }
+
     // Best and Safe by their arrows; the first press lands on the lowest value.
     void setEstimates(int bestPresses, int safePresses) {
         for (int i = 0; i < bestPresses; ++i) form->SpinEdit1->stepBy(1);
@@ -59,12 +80,18 @@ class OutcomesTest : public QObject {
     }
 
     // Start, then ticks until `trials` more trials are counted; Stop answers the
-    // new-estimate question with `answer`.
-    void run(int trials, int answer = dialogs::mrNo) {
+    // new-estimate question with `answer`. With `watched` its picture is compared after
+    // every trial.
+    void run(int trials, int answer = dialogs::mrNo, TOutcomes* watched = nullptr) {
         const int until = form->Edit_r1->text().toInt() + trials;
         form->BitBtn1->click();
         for (int guard = 0; guard < 200000 && form->Edit_r1->text().toInt() < until; ++guard) {
+            const QString before = form->Edit_r1->text();
             form->Timer1Timer();
+            if (watched != nullptr && form->Edit_r1->text() != before) {
+                QVERIFY2(pictureIsCurrent(watched),
+                         qPrintable("after trial " + form->Edit_r1->text()));
+            }
         }
         QCOMPARE(form->Edit_r1->text().toInt(), until);
         boxes->answers = {answer};
@@ -79,14 +106,6 @@ class OutcomesTest : public QObject {
             return QStringLiteral("(none)");
         }
         return grid->cellAt(row, column)->text(QAccessible::Name);
-    }
-
-    // The window's picture, drawn over its kept backdrop, against one drawn from scratch.
-    static bool pictureIsCurrent(TOutcomes* window) {
-        TOutcomeChart fresh;
-        fresh.resize(window->Chart->size());
-        fresh.setPicture(&window->engine().outcomes(), &window->summary());
-        return window->Chart->grab().toImage() == fresh.grab().toImage();
     }
 
     static int columns(QTableView* table) {
@@ -124,7 +143,7 @@ class OutcomesTest : public QObject {
         QCOMPARE(window->BestName->text(), QString("Best %1").arg(best));
         QCOMPARE(window->SafeRight->text(), QString("Safe right: 0 of 0"));
 
-        run(exercise == 5 ? 40 : 60);
+        run(exercise == 5 ? 40 : 60, dialogs::mrNo, window);
         run(20);  // a second run without a new estimate goes on counting
         const int lowest = form->Engine.estimates().best().minValue();
         const int rows = form->Engine.estimates().best().maxValue() - lowest + 1;
