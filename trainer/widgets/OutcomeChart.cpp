@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -98,6 +99,17 @@ struct ChartLayout {
                 chances.push_back(static_cast<double>(exact->count(s.value)) / ways);
                 topChance = std::max(topChance, chances.back());
             }
+            // The curve runs where the chances stand clear of the axis, at a thousandth of
+            // the highest or more, and one outcome on into each tail, so that it meets the
+            // axis without tracing it (in exercise 5 over less than half the range).
+            const auto clear = [this](double chance) { return chance >= topChance / 1000; };
+            const auto first = std::find_if(chances.begin(), chances.end(), clear);
+            const auto last = std::find_if(chances.rbegin(), chances.rend(), clear);
+            curveFrom =
+                std::max<std::size_t>(1, static_cast<std::size_t>(first - chances.begin())) - 1;
+            curveTo =
+                std::min(chances.size(),
+                         chances.size() - static_cast<std::size_t>(last - chances.rbegin()) + 1);
         }
         engine::OutcomeTally::Counter topCount = 0;
         for (const Slot& s : places) topCount = std::max(topCount, tally.faceCount(s.die, s.value));
@@ -118,6 +130,31 @@ struct ChartLayout {
         return trials > 0 ? yOf(trials * chance)
                           : plot.bottom() - chance / topChance * 0.8 * plot.height();
     }
+    // A bar's rectangle. Narrow places still get a bar two pixels wide, centred on its value.
+    QRectF barOf(const Grid& grid, const Slot& s, engine::OutcomeTally::Counter count) const {
+        const qreal gap = w >= 4 ? std::max(grid.pixel(), w * 0.15) : 0;
+        const qreal half = std::max(1.0, (s.right - s.left - gap) / 2);
+        return grid.box(s.centre() - half, yOf(count), s.centre() + half, plot.bottom());
+    }
+    // What new counts at the same scale repaint: the bars that grew, and the curve, which
+    // only rises, down to the axis, with room for its dots, smoothing and stacked strokes.
+    QRect grownArea(const Grid& grid, const std::vector<engine::OutcomeTally::Counter>& was,
+                    const std::vector<engine::OutcomeTally::Counter>& now) const {
+        QRectF grown;
+        for (std::size_t i = 0; i < now.size(); ++i) {
+            if (now[i] != was[i])
+                grown |= barOf(grid, places[i], now[i]);
+        }
+        if (exact != nullptr && curveTo > curveFrom) {
+            qreal top = plot.bottom();
+            for (std::size_t i = curveFrom; i < curveTo; ++i)
+                top = std::min(top, expectedY(places[i].value));
+            grown |= QRectF(QPointF(places[curveFrom].centre(), top),
+                            QPointF(places[curveTo - 1].centre(), plot.bottom()))
+                         .adjusted(-5, -5, 5, 3);
+        }
+        return grown.toAlignedRect().adjusted(-1, -1, 1, 1);
+    }
     // What a new count can repaint: the plot with its axes, the count numbers beside it and
     // the Best triangle above it.
     QRect liveArea() const {
@@ -137,6 +174,8 @@ struct ChartLayout {
     double trials;
     std::vector<Slot> places;
     std::vector<double> chances;  // of each place's value, with the exact chances
+    std::size_t curveFrom = 0;    // the places the curve runs through, [from, to)
+    std::size_t curveTo = 0;
     qreal w = 1;
     double topChance = 0;
     int step = 1;
@@ -157,6 +196,20 @@ struct TOutcomeChart::BackdropKey {
     const engine::Distribution* exact = nullptr;
     bool empty = true;
     bool operator==(const BackdropKey&) const = default;
+};
+
+// The counts the counted part was drawn with, and at which scale, over the current backdrop.
+struct TOutcomeChart::Counted {
+    double yMax = 0;
+    int step = 0;
+    std::vector<engine::OutcomeTally::Counter> counts;
+
+    // `now` is drawn at the same scale, with no count smaller.
+    bool grewInto(const Counted& now) const {
+        return yMax == now.yMax && step == now.step &&
+               std::equal(now.counts.begin(), now.counts.end(), counts.begin(), counts.end(),
+                          std::greater_equal<>());
+    }
 };
 
 namespace {
@@ -301,10 +354,24 @@ void PaintBackdrop(QPainter& p, const QWidget& widget, const ChartLayout& layout
     }
 }
 
-// What every count moves: the count rules and their numbers, the bars, the curve of the
-// exact chances, the axes and the two estimates' marks over them.
-void PaintLive(QPainter& p, const ChartLayout& layout, const engine::OutcomeTally& tally,
-               const engine::OutcomeSummary& summary, const Grid& grid) {
+// A bar for `count` at the place `s`; nothing for no count.
+void PaintBar(QPainter& p, const ChartLayout& layout, const Grid& grid, const Slot& s,
+              engine::OutcomeTally::Counter count) {
+    if (count != 0)
+        p.fillRect(layout.barOf(grid, s, count), kBar);
+}
+
+std::vector<engine::OutcomeTally::Counter> CountsOf(const ChartLayout& layout,
+                                                    const engine::OutcomeTally& tally) {
+    std::vector<engine::OutcomeTally::Counter> counts;
+    counts.reserve(layout.places.size());
+    for (const Slot& s : layout.places) counts.push_back(tally.faceCount(s.die, s.value));
+    return counts;
+}
+
+// What the counts draw at one scale: the count rules with their numbers and the bars.
+void PaintCounted(QPainter& p, const ChartLayout& layout,
+                  const std::vector<engine::OutcomeTally::Counter>& counts, const Grid& grid) {
     const QRectF& plot = layout.plot;
     // Count rules and their numbers, which move with the scale; before the first trial the
     // shape of the chances has no count to show.
@@ -318,22 +385,21 @@ void PaintLive(QPainter& p, const ChartLayout& layout, const engine::OutcomeTall
                        Qt::AlignRight | Qt::AlignVCenter, QString::number(y));
         }
     }
-    const qreal gap = layout.w >= 4 ? std::max(grid.pixel(), layout.w * 0.15) : 0;
-    for (const Slot& s : layout.places) {
-        const auto count = tally.faceCount(s.die, s.value);
-        if (count == 0)
-            continue;
-        // Narrow places still get a bar two pixels wide, centred on its value.
-        const qreal half = std::max(1.0, (s.right - s.left - gap) / 2);
-        p.fillRect(grid.box(s.centre() - half, layout.yOf(count), s.centre() + half, plot.bottom()),
-                   kBar);
-    }
+    for (std::size_t i = 0; i < counts.size(); ++i)
+        PaintBar(p, layout, grid, layout.places[i], counts[i]);
+}
 
+// What moves with every count over the counted part: the curve of the exact chances, the
+// axes and the two estimates' marks.
+void PaintMarks(QPainter& p, const ChartLayout& layout, const engine::OutcomeSummary& summary,
+                const Grid& grid) {
+    const QRectF& plot = layout.plot;
     // The exact chances: a black curve through the outcomes that can happen.
     if (layout.exact != nullptr) {
         std::vector<QPointF> points;
         points.reserve(layout.places.size());
-        for (const Slot& s : layout.places) {
+        for (std::size_t i = layout.curveFrom; i < layout.curveTo; ++i) {
+            const Slot& s = layout.places[i];
             if (layout.exact->count(s.value) != 0)
                 points.emplace_back(s.centre(), layout.expectedY(s.value));
         }
@@ -398,15 +464,24 @@ void TOutcomeChart::setPicture(const engine::OutcomeTally* tally,
 
 void TOutcomeChart::changed() {
     if (tally_ == nullptr || summary_ == nullptr || backdropKey_ == nullptr) {
+        requested_.reset();
         update();
         return;
     }
     const ChartLayout layout(*this, *tally_, *summary_);
-    if (layout.fits() && KeyOf(*this, layout, *tally_, *summary_) == *backdropKey_) {
-        update(layout.liveArea());
-    } else {
+    if (!layout.fits() || !(KeyOf(*this, layout, *tally_, *summary_) == *backdropKey_)) {
+        requested_.reset();
         update();
+        return;
     }
+    auto now =
+        std::make_unique<Counted>(Counted{layout.yMax, layout.step, CountsOf(layout, *tally_)});
+    if (requested_ != nullptr && requested_->grewInto(*now)) {
+        update(layout.grownArea(Grid(devicePixelRatioF()), requested_->counts, now->counts));
+    } else {
+        update(layout.liveArea());
+    }
+    requested_ = std::move(now);
 }
 
 void TOutcomeChart::paintEvent(QPaintEvent* event) {
@@ -429,9 +504,28 @@ void TOutcomeChart::paintEvent(QPaintEvent* event) {
         b.setFont(font());
         PaintBackdrop(b, *this, layout, *tally_, *summary_, grid);
         backdropKey_ = std::make_unique<BackdropKey>(key);
+        counted_.reset();
     }
+    // The counted part at this scale: made afresh over the backdrop when the scale or the
+    // backdrop changed, otherwise only the bars that grew are painted on.
+    auto now =
+        std::make_unique<Counted>(Counted{layout.yMax, layout.step, CountsOf(layout, *tally_)});
+    if (counted_ != nullptr && counted_->grewInto(*now)) {
+        QPainter c(&countedPicture_);
+        for (std::size_t i = 0; i < now->counts.size(); ++i) {
+            if (now->counts[i] != counted_->counts[i])
+                PaintBar(c, layout, grid, layout.places[i], now->counts[i]);
+        }
+    } else {
+        countedPicture_ = backdrop_.copy();
+        QPainter c(&countedPicture_);
+        c.setFont(font());
+        PaintCounted(c, layout, now->counts, grid);
+    }
+    counted_ = std::move(now);
+
     const QRect area = event->rect();
-    p.drawPixmap(area, backdrop_,
+    p.drawPixmap(area, countedPicture_,
                  QRectF(QPointF(area.topLeft()) * grid.dpr(), QSizeF(area.size()) * grid.dpr()));
-    PaintLive(p, layout, *tally_, *summary_, grid);
+    PaintMarks(p, layout, *summary_, grid);
 }

@@ -29,6 +29,8 @@ class TOutcomeChart : public QWidget {
 
     // What the cached backdrop was drawn for.
     struct BackdropKey;
+    // What the counted part (rules and bars over the backdrop) was drawn with.
+    struct Counted;
 
     QSize sizeHint() const override { return {480, 320}; }
     QSize minimumSizeHint() const override { return {260, 180}; }
@@ -41,4 +43,8 @@ class TOutcomeChart : public QWidget {
     const engine::OutcomeSummary* summary_ = nullptr;
     QPixmap backdrop_;
     std::unique_ptr<BackdropKey> backdropKey_;
+    QPixmap countedPicture_;
+    std::unique_ptr<Counted> counted_;
+    // What the last change asked to show, so that the next repaints only what grew.
+    std::unique_ptr<Counted> requested_;
 };
