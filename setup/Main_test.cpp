@@ -899,6 +899,41 @@ class SetupWindowTest : public QObject {
         QVERIFY2(why.empty(), why.c_str());
     }
 
+    // The learner file goes after the product files: the folder turns read-only at the
+    // question about the last one, so only the learner file stays.
+    void learnerFileLeftIsIncomplete() {
+        const std::string why = ordinary_user::run(
+            [&] {
+                const fs::path c = fs::path(qgetenv("HOME").toStdString()) / "c";
+                fillDisk(c / "KUBOS");
+                fs::remove(c / "KUBOS" / "Kubos.exe");
+                write(c / "KUBOS" / "kubos.cfg", "learner");
+                dos::DriveTable drives;
+                drives.map('C', c);
+                dosDrives = std::make_unique<dos::Dos>(drives);
+                dos::setDefault(dosDrives.get());
+                boxes.onShow = [&](const dialogs::MessageBox& box, int) {
+                    if (box.text.startsWith("Could not find file : Kubos.exe")) {
+                        fs::permissions(c / "KUBOS", fs::perms::owner_write,
+                                        fs::perm_options::remove);
+                    }
+                };
+                start("C:\\KUBOS\\Setup.exe");
+                choose(form->RadioButton3);
+                pressOk({mrYes, mrYes, mrNo, mrYes, mrOk});
+                fs::permissions(c / "KUBOS", fs::perms::owner_write, fs::perm_options::add);
+                QCOMPARE(boxes.texts().mid(3),
+                         QStringList({"7 out of 8 KUBOS files have been removed.\r\n\r\n"
+                                      "Remove directory C:\\KUBOS",
+                                      "Please confirm you want to delete the group Kubos",
+                                      "Un-install incomplete."}));
+                QCOMPARE(productFilesIn(c / "KUBOS"), 0);
+                QCOMPARE(content(c / "KUBOS" / "kubos.cfg"), std::string("learner"));
+            },
+            QTest::currentTestFailed);
+        QVERIFY2(why.empty(), why.c_str());
+    }
+
     void uninstallWithoutAGroupName() {
         const fs::path target = driveC / "KUBOS";
         fillDisk(target);
