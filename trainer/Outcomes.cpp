@@ -5,6 +5,7 @@
 #include "widgets/OutcomeChart.h"
 
 #include <QAbstractTableModel>
+#include <QAccessibleWidget>
 #include <QAction>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -51,6 +52,15 @@ QLabel* makeLabel(QWidget* parent, const QColor& colour = QColor(), bool bold = 
         label->setFont(f);
     }
     return label;
+}
+
+// A window of its own to a screen reader, which announces it by its title as it does the
+// main window, not as a nameless part of one.
+QAccessibleInterface* accessibleOutcomesWindow(const QString& key, QObject* object) {
+    auto* window = qobject_cast<TOutcomes*>(object);
+    if (window == nullptr || key != QLatin1String(TOutcomes::staticMetaObject.className()))
+        return nullptr;
+    return new QAccessibleWidget(window, QAccessible::Window);
 }
 
 }  // namespace
@@ -160,6 +170,7 @@ TOutcomes::TOutcomes(const engine::TrainerEngine& engine, std::function<int()> c
       completedLevel_(std::move(completedLevel)),
       model_(new TableModel(this)) {
     setWindowTitle(tr("Outcomes"));
+    QAccessible::installFactory(accessibleOutcomesWindow);
     outside::setHelpContext(this, kHelpNumber);
 
     Chart = new TOutcomeChart(this);

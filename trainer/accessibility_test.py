@@ -1,4 +1,6 @@
-"""Reads and sets the trainer's number controls through AT-SPI, as a screen reader does."""
+"""Reads and sets the trainer's number controls through AT-SPI, as a screen reader does, and
+reads the Outcomes window's table and lines against the statistics panel."""
+import math
 import sys
 import time
 
@@ -113,6 +115,59 @@ check("worksheet column headings", [grid.getColumnHeader(c).name for c in range(
 window = find(app, "Kubos", "frame")
 check("tabs", [n.name for n in walk(window) if n.getRoleName() == "page tab"],
       ["Exercise 0", "Exercise 1"])
+
+# Outcomes, opened before a run, keeps up with it; after the run completes exercise 1 its
+# table and its two "right" lines hold the statistics panel's figures and the exact chances.
+def text(node):
+    return node.queryText().getText(0, -1)
+
+
+def find_any(name, role, seconds=5):
+    end = time.time() + seconds
+    while time.time() < end:
+        for node in walk(app):
+            if node.name == name and node.getRoleName() == role:
+                return node
+        time.sleep(0.1)
+    sys.exit(f"no {role} {name!r}")
+
+
+act(find(app, "Outcomes", "menu item"), "Press")
+table_node = find_any("Outcomes table", "table")
+act(find(app, "Start", "push button"), "Press")
+trials_box = find(app, "Trials", "text")
+until(lambda: text(trials_box).strip() not in ("", "0", "1", "2"), 10)
+outcomes_table = table_node.queryTable()
+check("counts during the run",
+      sum(int(outcomes_table.getAccessibleAt(r, 1).name) for r in range(outcomes_table.nRows)) > 0,
+      True)
+until(lambda: text(trials_box).strip() != "" and int(text(trials_box)) >= 14, 20)
+act(find(app, "Stop", "push button"), "Press")
+act(find_any("No", "push button"), "Press")
+time.sleep(0.5)
+trials = int(text(trials_box))
+correct_best = int(text(find(app, "Correct best", "text")))
+correct_safe = int(text(find(app, "Correct safe", "text")))
+until(lambda: table_node.queryTable().nColumns == 3)
+outcomes_table = table_node.queryTable()
+check("outcomes table size", (outcomes_table.nRows, outcomes_table.nColumns), (6, 3))
+check("outcomes table columns",
+      [outcomes_table.getColumnHeader(c).name for c in range(3)],
+      ["Outcome", "Count", "Exact chance"])
+rows = [[outcomes_table.getAccessibleAt(r, c).name for c in range(3)] for r in range(6)]
+check("outcomes", [row[0] for row in rows], ["1", "2", "3", "4", "5", "6"])
+check("counts add up to the trials", sum(int(row[1]) for row in rows), trials)
+check("count at Best 4", int(rows[3][1]), correct_best)
+check("counts up to Safe 5", sum(int(row[1]) for row in rows[:5]), correct_safe)
+check("exact chances", {row[2] for row in rows}, {"16.7 %"})
+outcomes_window = next(n for n in walk(app) if n.name == "Outcomes" and n.getRoleName() != "menu item")
+lines = {n.name for n in walk(outcomes_window) if n.getRoleName() == "label"}
+for estimate, right in (("Best", correct_best), ("Safe", correct_safe)):
+    line = f"{estimate} right: {right} of {trials} ({math.floor(100 * right / trials + 0.5)} %)"
+    check(f"{estimate} line", line in lines, True)
+check("Best could be right", "could be right 16.7 % of the time" in lines, True)
+check("Safe could be right", "could be right 83.3 % of the time" in lines, True)
+check("Outcomes window role", outcomes_window.getRoleName(), "frame")
 
 for failure in failures:
     print("FAIL:", failure)
