@@ -4,6 +4,7 @@
 #include "topic_browser.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QHelpContentModel>
 #include <QHelpContentWidget>
 #include <QHelpEngine>
@@ -18,6 +19,7 @@
 #include <QPushButton>
 #include <QSplitter>
 #include <QTabWidget>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -93,9 +95,16 @@ HelpWindow::HelpWindow(std::unique_ptr<HelpCollection> collection, std::function
     connect(browser_, &QTextBrowser::sourceChanged, this, &HelpWindow::updateTitle);
     updateTitle();
     resize(780, 560);
+}
 
-    // Each start indexes anew; the engine skips documents it has indexed already.
-    engine.searchEngine()->scheduleIndexDocumentation();
+bool HelpWindow::event(QEvent* e) {
+    // Each start indexes anew; the engine skips documents it has indexed already. The
+    // indexing starts once the window is drawn, so its thread does not slow the drawing.
+    if (e->type() == QEvent::Paint && !indexScheduled_) {
+        indexScheduled_ = true;
+        QTimer::singleShot(0, this, [this] { searchEngine()->scheduleIndexDocumentation(); });
+    }
+    return QMainWindow::event(e);
 }
 
 HelpWindow::~HelpWindow() {

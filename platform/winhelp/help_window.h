@@ -42,6 +42,9 @@ class HelpWindow final : public QMainWindow {
     QTabWidget* tabs() const { return tabs_; }
     QHelpSearchEngine* searchEngine() const;
 
+  protected:
+    bool event(QEvent* e) override;
+
   private:
     void buildToolBar(std::function<void()> helpOnHelp);
     QWidget* buildIndexTab();
@@ -57,6 +60,7 @@ class HelpWindow final : public QMainWindow {
     QLineEdit* indexKey_ = nullptr;
     QHelpIndexWidget* indexList_ = nullptr;
     QWidget* searchTab_ = nullptr;
+    bool indexScheduled_ = false;
 };
 
 }  // namespace winhelp

@@ -161,8 +161,10 @@ class ViewerTest : public QObject {
 
     void fullTextSearchFindsAPhrase() {
         Viewer viewer(folder_.path());
-        QSignalSpy indexed(open(viewer)->searchEngine(), &QHelpSearchEngine::indexingFinished);
         HelpWindow* window = open(viewer);
+        QSignalSpy indexed(window->searchEngine(), &QHelpSearchEngine::indexingFinished);
+        // The index is brought up to date once the window is on screen.
+        window->show();
         QVERIFY(indexed.wait(20000));
         QSignalSpy found(window->searchEngine(), &QHelpSearchEngine::searchingFinished);
         window->searchEngine()->search(R"("alphabetical order")");
