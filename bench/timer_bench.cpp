@@ -1,7 +1,9 @@
 // The roll cycle on a real timer: the period of 600 ticks of Timer1 in the running main
 // window, and the CPU time of a run against the same time idle; with "outcomes" the
-// Outcomes window is open beside it, drawing the exact chances as well.
-//   timer_bench [ticks] [outcomes]     (run under Xvfb or on a desktop)
+// Outcomes window is open beside it, drawing the exact chances as well. The run is of
+// exercise 2 unless another is named: 1 completes a trial at every tick, 5 has the widest
+// outcome range.
+//   timer_bench [ticks] [outcomes|closed] [exercise]     (run under Xvfb or on a desktop)
 #include "Main_h.h"
 #include "dialogs.h"
 #include "widgets/SpinEdit.h"
@@ -10,6 +12,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTimer>
@@ -41,6 +44,7 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     const int ticks = argc > 1 ? std::max(10, std::atoi(argv[1])) : 600;
     const bool outcomes = argc > 2 && std::string_view(argv[2]) == "outcomes";
+    const int exercise = argc > 3 ? std::clamp(std::atoi(argv[3]), 1, 6) : 2;
     NoDialogs boxes;
     TMainForm form(
         MainFormServices{boxes, winhelp::defaultHelp(), QStringLiteral("/nonexistent/kubos.cfg")});
@@ -50,7 +54,7 @@ int main(int argc, char* argv[]) {
     if (outcomes) {
         form.CompletedLevel = 6;  // the exact chances are drawn too
     }
-    form.RebuildTabs(2);
+    form.RebuildTabs(exercise);
     for (int i = 0; i < 3; ++i) {
         form.SpinEdit1->stepBy(1);
         form.SpinEdit2->stepBy(1);
@@ -106,6 +110,8 @@ int main(int argc, char* argv[]) {
     }
     std::sort(jitter.begin(), jitter.end());
     const double seconds = static_cast<double>(runNs) / 1e9;
+    std::printf("exercise %d, Outcomes window %s, %s trials\n", exercise,
+                outcomes ? "open" : "closed", qPrintable(form.Edit_r1->text()));
     std::printf("ticks: %zu over %.2f s\n", periods.size(), seconds);
     std::printf("mean period: %.3f ms (target within 1%% of 100 ms)\n",
                 sum / static_cast<double>(periods.size()));
