@@ -1,7 +1,7 @@
 // The roll cycle on a real timer: the period of 600 ticks of Timer1 in the running main
 // window, and the CPU time of a run against the same time idle; with "outcomes" the
 // Outcomes window is open beside it, drawing the exact chances as well. The run is of
-// exercise 2 unless another is named: 1 completes a trial at every tick, 5 has the widest
+// exercise 2 unless another is named: 1 completes a trial with every throw, 5 has the widest
 // outcome range.
 //   timer_bench [ticks] [outcomes|closed] [exercise]     (run under Xvfb or on a desktop)
 #include "Main_h.h"
