@@ -18,17 +18,22 @@ export HOME=$work/home XDG_CACHE_HOME=$work/home/.cache
 mkdir -p "$HOME" "$work/plain"
 cd "$work/plain"
 
-# One round: "start-ms help-ms peak-kB" appended to each file. F1 in the fresh main window
-# asks for the topic of its controls.
-round() {
+# Each measure once: "start-ms help-ms peak-kB" appended to its file in folder $1. F1 in
+# the fresh main window asks for the topic of its controls.
+bare() {
     quiet --wait Bare --key F1 --wait "Bare Help" -- \
         "$BENCH_BIN/bench_bare_help" "$help_file" kubos_controls >>"$1/bare"
+}
+bare_instructions() {
     quiet --wait Bare --key F1 --wait "Bare Help" -- \
         "$BENCH_BIN/bench_bare_help" "$help_file" cs_introduction >>"$1/bare_instructions"
-    quiet --wait Kubos --key F1 --wait "Kubos Help" -- "$BENCH_BIN/kubos" >>"$1/f1"
+}
+f1() { quiet --wait Kubos --key F1 --wait "Kubos Help" -- "$BENCH_BIN/kubos" >>"$1/f1"; }
+instructions() {
     quiet --wait Kubos --key alt+h --idle --key i --wait "Kubos Help" -- \
         "$BENCH_BIN/kubos" >>"$1/instructions"
 }
+contenders=(bare bare_instructions f1 instructions)
 
 run_rounds "$rounds" "$work"
 

@@ -37,12 +37,17 @@ quiet() {
     echo "$out"
 }
 
-# Runs the caller's `round DIR` once into $2/warm, then $1 times into $2/runs.
+# Runs each of the caller's contenders (functions given an output folder) once into
+# $2/warm, then $1 rounds into $2/runs, each round in an order rotated by one, so that no
+# program always follows the same one (what ran before leaves caches warm or cold).
 run_rounds() {
     mkdir -p "$2/warm" "$2/runs"
-    round "$2/warm"
+    local c i j n=${#contenders[@]}
+    for c in "${contenders[@]}"; do "$c" "$2/warm"; done
     for ((i = 0; i < $1; i++)); do
-        round "$2/runs"
+        for ((j = 0; j < n; j++)); do
+            "${contenders[$(((i + j) % n))]}" "$2/runs"
+        done
     done
 }
 

@@ -17,12 +17,11 @@ export HOME=$work/home XDG_CACHE_HOME=$work/home/.cache
 mkdir -p "$HOME" "$work/plain" "$work/learner"
 "$BENCH_BIN/bench_learner_file" "$work/learner/kubos.cfg"
 
-# One round: each program once, "ms peak-kB" appended to its file.
-round() {
-    (cd "$work/plain" && quiet --wait Bare -- "$BENCH_BIN/bench_bare_window") >>"$1/bare"
-    (cd "$work/plain" && quiet --wait Kubos -- "$BENCH_BIN/kubos") >>"$1/kubos"
-    (cd "$work/learner" && quiet --wait "Log In" -- "$BENCH_BIN/kubos") >>"$1/login"
-}
+# Each program once: "ms peak-kB" appended to its file in folder $1.
+bare() { (cd "$work/plain" && quiet --wait Bare -- "$BENCH_BIN/bench_bare_window") >>"$1/bare"; }
+kubos() { (cd "$work/plain" && quiet --wait Kubos -- "$BENCH_BIN/kubos") >>"$1/kubos"; }
+log_in() { (cd "$work/learner" && quiet --wait "Log In" -- "$BENCH_BIN/kubos") >>"$1/login"; }
+contenders=(bare kubos log_in)
 
 run_rounds "$rounds" "$work"
 
