@@ -4,6 +4,7 @@
 
 #include "Dialog.h"
 #include "Login.h"
+#include "main_form_testing.h"
 #include "recording_help.h"
 #include "scripted_dialogs.h"
 
@@ -55,17 +56,11 @@ void typePin(QWidget* edit, const QString& pin) {
 
 }  // namespace
 
-class MainFormLearnerTest : public QObject {
+class MainFormLearnerTest : public MainFormTestBase {
     Q_OBJECT
 
-    std::unique_ptr<QTemporaryDir> dir;
-    std::unique_ptr<dialogs::ScriptedDialogs> boxes;
-    std::unique_ptr<winhelp::RecordingHelp> help;
-    std::unique_ptr<TMainForm> form;
     std::unique_ptr<TPasswordDlg> login;
     std::unique_ptr<TNew_user> newUser;
-
-    QString filePath() const { return dir->filePath(QStringLiteral("kubos.cfg")); }
 
     void writeFile(const QByteArray& bytes) {
         QFile file(filePath());
@@ -80,7 +75,7 @@ class MainFormLearnerTest : public QObject {
 
     // The window as the program makes it, dated 1 June 2024.
     void open() {
-        form = std::make_unique<TMainForm>(MainFormServices{*boxes, *help, filePath()});
+        newForm();
         login = std::make_unique<TPasswordDlg>(form->UserRecord, form->CompletedLevel, *boxes,
                                                *help, form.get());
         login->setToday([] { return learners::Date{2024, 6, 1}; });
@@ -91,11 +86,7 @@ class MainFormLearnerTest : public QObject {
     }
 
   private slots:
-    void init() {
-        dir = std::make_unique<QTemporaryDir>();
-        boxes = std::make_unique<dialogs::ScriptedDialogs>();
-        help = std::make_unique<winhelp::RecordingHelp>();
-    }
+    void init() { freshServices(); }
     void cleanup() {
         newUser.reset();
         login.reset();

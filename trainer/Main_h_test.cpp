@@ -7,6 +7,7 @@
 #include "dialogs.h"
 #include "dice.h"
 #include "gauge.h"
+#include "main_form_testing.h"
 #include "recording_help.h"
 #include "scripted_dialogs.h"
 #include "widgets/Panel.h"
@@ -46,20 +47,12 @@ bool looksEnabled(const TPanel* panel) {
 
 }  // namespace
 
-class MainFormTest : public QObject {
+class MainFormTest : public MainFormTestBase {
     Q_OBJECT
-
-    std::unique_ptr<QTemporaryDir> dir;
-    std::unique_ptr<dialogs::ScriptedDialogs> boxes;
-    std::unique_ptr<winhelp::RecordingHelp> help;
-    std::unique_ptr<TMainForm> form;
 
     // A started window whose learner has reached `level`, with tabs 0 to level.
     void open(int level = 6) {
-        form = std::make_unique<TMainForm>(
-            MainFormServices{*boxes, *help, dir->filePath(QStringLiteral("kubos.cfg"))});
-        form->startUp();
-        form->FormActivate();
+        startedForm();
         form->RebuildTabs(level);
     }
 
@@ -95,11 +88,7 @@ class MainFormTest : public QObject {
     }
 
   private slots:
-    void init() {
-        dir = std::make_unique<QTemporaryDir>();
-        boxes = std::make_unique<dialogs::ScriptedDialogs>();
-        help = std::make_unique<winhelp::RecordingHelp>();
-    }
+    void init() { freshServices(); }
     void cleanup() { form.reset(); }
 
     void everyControlHasAnAccessibleName() {
@@ -600,8 +589,8 @@ class MainFormTest : public QObject {
         for (QMenu* menu : {form->User1, form->HelpMenu}) {
             items += menu->actions();
         }
-        const auto found = std::find_if(items.begin(), items.end(),
-                                        [&](QAction* a) { return a->text() == item; });
+        const auto found =
+            std::find_if(items.begin(), items.end(), [&](QAction* a) { return a->text() == item; });
         QVERIFY2(found != items.end(), qPrintable(item));
         QCOMPARE(outside::helpContextFor(*found), number);
     }

@@ -2,7 +2,7 @@
 // figures compared with the statistics panel, the exact chances only after completion,
 // the table a screen reader reads, and the menu bar around the new command.
 #include "Outcomes.h"
-#include "Main_h.h"
+#include "main_form_testing.h"
 
 #include "KeyboardStyle.h"
 #include "accessible_names.h"
@@ -29,20 +29,12 @@
 
 #include <memory>
 
-class OutcomesTest : public QObject {
+class OutcomesTest : public MainFormTestBase {
     Q_OBJECT
-
-    std::unique_ptr<QTemporaryDir> dir;
-    std::unique_ptr<dialogs::ScriptedDialogs> boxes;
-    std::unique_ptr<winhelp::RecordingHelp> help;
-    std::unique_ptr<TMainForm> form;
 
     // A started window whose learner has completed `level`, with tabs up to the next one.
     void open(int level) {
-        form = std::make_unique<TMainForm>(
-            MainFormServices{*boxes, *help, dir->filePath(QStringLiteral("kubos.cfg"))});
-        form->startUp();
-        form->FormActivate();
+        startedForm();
         form->UserRecord.LastCompleted = static_cast<std::int16_t>(level);
         form->CompletedLevel = static_cast<std::int8_t>(level);
         form->RebuildTabs(std::min(level + 1, 6));
@@ -113,11 +105,7 @@ class OutcomesTest : public QObject {
     }
 
   private slots:
-    void init() {
-        dir = std::make_unique<QTemporaryDir>();
-        boxes = std::make_unique<dialogs::ScriptedDialogs>();
-        help = std::make_unique<winhelp::RecordingHelp>();
-    }
+    void init() { freshServices(); }
     void cleanup() { form.reset(); }
 
     void countsAndRightCountsAreThoseOfTheStatisticsPanel_data() {
