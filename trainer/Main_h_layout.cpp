@@ -256,14 +256,15 @@ void TMainForm::buildRightColumn() {
     TabSet1->setDrawBase(false);
     TabSet1->setUsesScrollButtons(false);
     TabSet1->setElideMode(Qt::ElideNone);
-    // Seven narrow tabs side by side, as the old tab set drew them.
-    TabSet1->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 0px 5px; min-height: 16px; }"));
     TabSet1->setToolTip(tr("Exercise Number"));
     TabSet1->setAccessibleName(tr("Exercise Number"));
     for (int i = 0; i <= 6; ++i) {
         addExerciseTab(i);
     }
     TabSet1->setCurrentIndex(0);
+    // Seven narrow tabs side by side, as the old tab set drew them. The style sheet comes
+    // after the tabs: under it every insertion lays out all the tabs again, at a cost.
+    TabSet1->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 0px 5px; min-height: 16px; }"));
     shownTab_ = 0;
 
     Timer1 = new QTimer(this);
