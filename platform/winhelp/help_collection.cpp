@@ -1,6 +1,7 @@
 #include "help_collection.h"
 
 #include <QCryptographicHash>
+#include <QDataStream>
 #include <QDir>
 #include <QFile>
 #include <QHelpEngine>
@@ -27,6 +28,18 @@ bool storeOnce(const QString& path, const QByteArray& content) {
            file.commit();
 }
 
+// The namespace of `qchPath` among the collection's registered files; empty when it is not
+// registered there.
+QString registeredNamespace(QHelpEngineCore& engine, const QString& qchPath) {
+    const QStringList names = engine.registeredDocumentations();
+    for (const QString& name : names) {
+        if (engine.documentationFileName(name) == qchPath) {
+            return name;
+        }
+    }
+    return {};
+}
+
 }  // namespace
 
 HelpCollection::HelpCollection(std::unique_ptr<QHelpEngine> engine, QString qchPath,
@@ -34,8 +47,31 @@ HelpCollection::HelpCollection(std::unique_ptr<QHelpEngine> engine, QString qchP
     : engine_(std::move(engine)),
       qchPath_(std::move(qchPath)),
       namespace_(std::move(nameSpace)),
-      displayName_(std::move(displayName)),
-      title_(QHelpEngineCore::metaData(qchPath_, QStringLiteral("title")).toString()) {}
+      displayName_(std::move(displayName)) {}
+
+// The file's title, opening page and context map, read from the file when it is first
+// registered and kept in its collection, so a later start reads none of it again.
+bool HelpCollection::readFacts() {
+    // One value of bytes: the collection's settings table keeps plain values only.
+    const QString key = QStringLiteral("kubos/facts");
+    QByteArray facts = engine_->customValue(key).toByteArray();
+    QDataStream in(facts);
+    in >> title_ >> contentsPage_ >> contextsMap_;
+    if (in.status() == QDataStream::Ok && !contentsPage_.isEmpty()) {
+        return true;
+    }
+    contentsPage_ = findContentsPage();
+    if (contentsPage_.isEmpty()) {
+        return false;
+    }
+    title_ = QHelpEngineCore::metaData(qchPath_, QStringLiteral("title")).toString();
+    contextsMap_ = fileNamed(QStringLiteral("contexts.map"));
+    facts.clear();
+    QDataStream out(&facts, QIODevice::WriteOnly);
+    out << title_ << contentsPage_ << contextsMap_;
+    engine_->setCustomValue(key, facts);
+    return true;
+}
 
 HelpCollection::~HelpCollection() = default;
 
@@ -67,25 +103,39 @@ std::unique_ptr<HelpCollection> HelpCollection::open(const QString& path,
                      .arg(displayName, QDir::toNativeSeparators(folder));
         return nullptr;
     }
-    const QString ns = QHelpEngineCore::namespaceName(qchPath);
-    if (ns.isEmpty()) {
+    const QString qhcPath = folder + QLatin1Char('/') + hash + QStringLiteral(".qhc");
+    // A collection left by an earlier start has the file registered already: its namespace
+    // comes from there, without opening the file once more. Nothing is kept for a bad file.
+    const bool known = QFileInfo::exists(qhcPath);
+    QString ns = known ? QString() : QHelpEngineCore::namespaceName(qchPath);
+    if (!known && ns.isEmpty()) {
         QFile::remove(qchPath);
         *error = invalid;
         return nullptr;
     }
 
-    auto engine =
-        std::make_unique<QHelpEngine>(folder + QLatin1Char('/') + hash + QStringLiteral(".qhc"));
+    auto engine = std::make_unique<QHelpEngine>(qhcPath);
     engine->setReadOnly(false);
-    if (!engine->setupData() || (!engine->registeredDocumentations().contains(ns) &&
-                                 !engine->registerDocumentation(qchPath))) {
+    const bool ready = engine->setupData();
+    if (ready && ns.isEmpty()) {
+        ns = registeredNamespace(*engine, qchPath);
+    }
+    if (ready && ns.isEmpty()) {
+        ns = QHelpEngineCore::namespaceName(qchPath);
+        if (ns.isEmpty()) {
+            *error = invalid;
+            return nullptr;
+        }
+    }
+    if (!ready || (!engine->registeredDocumentations().contains(ns) &&
+                   !engine->registerDocumentation(qchPath))) {
         *error = QStringLiteral("The help file %1 cannot be opened: %2.")
                      .arg(displayName, engine->error());
         return nullptr;
     }
     auto collection = std::unique_ptr<HelpCollection>(
         new HelpCollection(std::move(engine), qchPath, ns, displayName));
-    if (collection->contentsPage().isEmpty()) {
+    if (!collection->readFacts()) {
         *error = invalid;
         return nullptr;
     }
@@ -97,6 +147,10 @@ QString HelpCollection::title() const {
 }
 
 QUrl HelpCollection::contentsPage() const {
+    return contentsPage_;
+}
+
+QUrl HelpCollection::findContentsPage() const {
     const QUrl page = topicForId(QStringLiteral("contents"));
     if (!page.isEmpty()) {
         return page;
@@ -116,7 +170,7 @@ QUrl HelpCollection::topicForNumber(quint32 number) const {
 QString HelpCollection::contextForNumber(quint32 number) const {
     if (!contexts_) {
         contexts_.emplace();
-        const QList<QByteArray> lines = fileNamed(QStringLiteral("contexts.map")).split('\n');
+        const QList<QByteArray> lines = contextsMap_.split('\n');
         for (const QByteArray& line : lines) {
             const QList<QByteArray> fields = line.simplified().split(' ');
             bool ok = false;

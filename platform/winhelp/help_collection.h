@@ -15,8 +15,9 @@ namespace winhelp {
 //
 // The file is copied into the cache folder under a hash of its content, with the
 // collection beside it; a rebuilt file therefore never meets a stale collection, and
-// files compiled into the program (help on help) are opened the same way. The file is
-// read once: its namespace, title and context map are kept.
+// files compiled into the program (help on help) are opened the same way. What is needed
+// from the file (its title, opening page and context map) is read once, when it is first
+// registered, and kept in the collection.
 //
 // Topics are found by context string: the keyword id of a topic is its context string
 // in lower case (ids are case-sensitive, context strings are not). Context numbers are
@@ -51,6 +52,8 @@ class HelpCollection {
   private:
     HelpCollection(std::unique_ptr<QHelpEngine> engine, QString qchPath, QString nameSpace,
                    QString displayName);
+    bool readFacts();
+    QUrl findContentsPage() const;
     QUrl topicForId(const QString& id) const;
     QByteArray fileNamed(const QString& name) const;
 
@@ -59,6 +62,8 @@ class HelpCollection {
     QString namespace_;
     QString displayName_;
     QString title_;
+    QUrl contentsPage_;
+    QByteArray contextsMap_;
     mutable std::optional<QHash<quint32, QString>> contexts_;
 };
 
