@@ -28,7 +28,7 @@ constexpr int kNameLength = 255;
 TNew_user::TNew_user(const learners::UserRecord& UserRecord, std::int16_t& ProgressValid,
                      dialogs::Dialogs& dialogs, winhelp::Help& help, QWidget* parent)
     : TLearnerDialog(dialogs, help, parent),
-      Edit1(new QLineEdit(this)),
+      Edit1(addEdit()),
       Label1(new QLabel(QStringLiteral("User Name"), this)),
       Edit2(addPinEdit("Edit2", {16, 40, 97, 20})),
       Label2(new QLabel(QStringLiteral("User PIN"), this)),

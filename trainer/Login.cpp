@@ -6,6 +6,7 @@
 #include "dialogs.h"
 #include "help_topics.h"
 #include "learners/pin_filter.h"
+#include "widgets/MadeInFont.h"
 #include "winhelp.h"
 
 #include <QApplication>
@@ -111,8 +112,12 @@ QPushButton* TLearnerDialog::addButton(const QString& caption, const char* name,
     return button;
 }
 
+QLineEdit* TLearnerDialog::addEdit() {
+    return madeInFont(font(), [this] { return new QLineEdit(this); });
+}
+
 QLineEdit* TLearnerDialog::addPinEdit(const char* name, QRect place) {
-    auto* edit = new QLineEdit(this);
+    QLineEdit* edit = addEdit();
     edit->setObjectName(QString::fromLatin1(name));
     edit->setGeometry(place);
     edit->setMaxLength(static_cast<int>(learners::kPinLength));
@@ -155,7 +160,7 @@ TPasswordDlg::TPasswordDlg(const learners::UserRecord& UserRecord, std::int8_t& 
     : TLearnerDialog(dialogs, help, parent),
       Label2(new QLabel(QStringLiteral("Enter PIN"), this)),
       Edit1(addPinEdit("Edit1", {7, 8, 37, 20})),
-      Edit2(new QLineEdit(this)),
+      Edit2(addEdit()),
       OKBtn(addButton(QStringLiteral("OK"), "OKBtn", {5, 78, 67, 27}, Glyph::Ok)),
       BitBtn2(addButton(QStringLiteral("New User"), "BitBtn2", {76, 78, 67, 27}, std::nullopt)),
       BitBtn1(addButton(QStringLiteral("&Help"), "BitBtn1", {146, 78, 67, 27}, Glyph::Help)),

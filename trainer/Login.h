@@ -58,6 +58,8 @@ class TLearnerDialog : public QDialog {
     // A push button placed as designed, with a standard picture if given.
     QPushButton* addButton(const QString& caption, const char* name, QRect place,
                            std::optional<Glyph> picture);
+    // A line edit in the dialog's font.
+    QLineEdit* addEdit();
     // A PIN entry: at most four characters, each shown as "*".
     QLineEdit* addPinEdit(const char* name, QRect place);
     // The key going down in `edit`, before it takes effect.

@@ -16,6 +16,7 @@ add_library(kubos_trainer_windows STATIC
     widgets/Panel.cpp widgets/Panel.h
     widgets/DiceTable.cpp widgets/DiceTable.h
     widgets/SpinEdit.cpp widgets/SpinEdit.h
+    widgets/MadeInFont.h
     widgets/SpinButton.cpp widgets/SpinButton.h)
 target_include_directories(kubos_trainer_windows PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
 target_link_libraries(kubos_trainer_windows PUBLIC
