@@ -70,16 +70,18 @@ HelpWindow::HelpWindow(std::unique_ptr<HelpCollection> collection, std::function
     tabs_ = new QTabWidget;
     tabs_->setAccessibleName(tr("Navigation"));
     tabs_->addTab(contentsTree_, tr("&Contents"));
-    tabs_->addTab(buildIndexTab(), tr("&Index"));
-    // The Search tab's controls are made when it is first shown; most windows never show it.
+    // The Index and Search tabs' controls are made when first shown; most windows show
+    // only a topic and the contents.
+    indexTab_ = new QWidget;
+    tabs_->addTab(indexTab_, tr("&Index"));
     searchTab_ = new QWidget;
     tabs_->addTab(searchTab_, tr("&Search"));
     // Choosing a tab puts the caret where the learner types next.
     connect(tabs_, &QTabWidget::currentChanged, this, [this] {
         if (tabs_->currentWidget() == searchTab_) {
             buildSearchTab()->setFocus();
-        } else if (tabs_->currentWidget() == indexKey_->parentWidget()) {
-            indexKey_->setFocus();
+        } else if (tabs_->currentWidget() == indexTab_) {
+            buildIndexTab()->setFocus();
         }
     });
 
@@ -141,10 +143,12 @@ void HelpWindow::buildToolBar(std::function<void()> helpOnHelp) {
     }
 }
 
-QWidget* HelpWindow::buildIndexTab() {
+QLineEdit* HelpWindow::buildIndexTab() {
+    if (indexKey_ != nullptr) {
+        return indexKey_;
+    }
     QHelpEngine& engine = collection_->engine();
-    auto* tab = new QWidget;
-    auto* layout = new QVBoxLayout(tab);
+    auto* layout = new QVBoxLayout(indexTab_);
     auto* label = new QLabel(tr("&Type the first letters of the word you are looking for:"));
     label->setWordWrap(true);
     indexKey_ = new QLineEdit;
@@ -172,7 +176,7 @@ QWidget* HelpWindow::buildIndexTab() {
                 }
                 showOneOf(urls, titles, keyword);
             });
-    return tab;
+    return indexKey_;
 }
 
 QWidget* HelpWindow::buildSearchTab() {
@@ -212,7 +216,8 @@ void HelpWindow::showContents() {
 }
 
 void HelpWindow::showIndex(const QString& key) {
-    tabs_->setCurrentIndex(tabs_->indexOf(indexKey_->parentWidget()));
+    tabs_->setCurrentWidget(indexTab_);
+    buildIndexTab();
     indexKey_->setText(key);
     indexList_->filterIndices(key);
     indexKey_->setFocus();

@@ -37,6 +37,7 @@ class HelpWindow final : public QMainWindow {
     void showSearch();
 
     TopicBrowser* browser() const { return browser_; }
+    // Null until the Index tab is first shown.
     QLineEdit* indexKey() const { return indexKey_; }
     QHelpIndexWidget* indexList() const { return indexList_; }
     QTabWidget* tabs() const { return tabs_; }
@@ -47,7 +48,8 @@ class HelpWindow final : public QMainWindow {
 
   private:
     void buildToolBar(std::function<void()> helpOnHelp);
-    QWidget* buildIndexTab();
+    // Fills the Index tab the first time; its key box.
+    QLineEdit* buildIndexTab();
     // Fills the Search tab the first time; its query box.
     QWidget* buildSearchTab();
     void showOneOf(const QList<QUrl>& urls, const QStringList& titles, const QString& keyword);
@@ -57,6 +59,7 @@ class HelpWindow final : public QMainWindow {
     TopicBrowser* browser_ = nullptr;
     QTabWidget* tabs_ = nullptr;
     QHelpContentWidget* contentsTree_ = nullptr;
+    QWidget* indexTab_ = nullptr;
     QLineEdit* indexKey_ = nullptr;
     QHelpIndexWidget* indexList_ = nullptr;
     QWidget* searchTab_ = nullptr;
