@@ -2,5 +2,6 @@
 
 #include <QIcon>
 
-// The program's icon: a die, drawn at every size asked for, so it stays sharp.
-QIcon kubosIcon();
+// The program's icon: a die, drawn at every size asked for, so it stays sharp. `sizes`, when
+// given, are the only ones a window offers its window manager.
+QIcon kubosIcon(QList<QSize> sizes = {});

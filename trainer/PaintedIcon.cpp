@@ -10,7 +10,8 @@ namespace {
 
 class PaintedIconEngine final : public QIconEngine {
   public:
-    explicit PaintedIconEngine(IconPainter painter) : painter_(std::move(painter)) {}
+    PaintedIconEngine(IconPainter painter, QList<QSize> sizes)
+        : painter_(std::move(painter)), sizes_(std::move(sizes)) {}
 
     void paint(QPainter* p, const QRect& rect, QIcon::Mode mode, QIcon::State) override {
         p->save();
@@ -37,15 +38,18 @@ class PaintedIconEngine final : public QIconEngine {
         return pm;
     }
 
-    QIconEngine* clone() const override { return new PaintedIconEngine(painter_); }
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override { return sizes_; }
+
+    QIconEngine* clone() const override { return new PaintedIconEngine(painter_, sizes_); }
 
   private:
     IconPainter painter_;
+    QList<QSize> sizes_;
     QCache<QString, QPixmap> drawn_{256 * 256};
 };
 
 }  // namespace
 
-QIcon paintedIcon(IconPainter painter) {
-    return QIcon(new PaintedIconEngine(std::move(painter)));
+QIcon paintedIcon(IconPainter painter, QList<QSize> sizes) {
+    return QIcon(new PaintedIconEngine(std::move(painter), std::move(sizes)));
 }

@@ -10,4 +10,6 @@ class QPainter;
 // The function paints into `rect`; `disabled` asks for the greyed look.
 using IconPainter = std::function<void(QPainter& painter, const QRect& rect, bool disabled)>;
 
-QIcon paintedIcon(IconPainter painter);
+// `sizes`, when given, are the sizes a window offers its window manager, in place of the
+// platform's choice.
+QIcon paintedIcon(IconPainter painter, QList<QSize> sizes = {});

@@ -16,8 +16,12 @@
 #include "winhelp.h"
 
 #include <QApplication>
+#include <QTimer>
+#include <QWindow>
 
+#include <functional>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -29,6 +33,28 @@ T* madeOnce(std::unique_ptr<T>& slot, Args&&... args) {
     }
     return slot.get();
 }
+
+// Runs `then` once `window` has first been drawn on screen.
+class AfterFirstExpose final : public QObject {
+  public:
+    AfterFirstExpose(QWindow* window, std::function<void()> then)
+        : QObject(window), then_(std::move(then)) {
+        window->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (e->type() == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed()) {
+            watched->removeEventFilter(this);
+            // Queued: the window draws while this expose is being delivered.
+            QTimer::singleShot(0, watched, then_);
+            deleteLater();
+        }
+        return false;
+    }
+
+  private:
+    std::function<void()> then_;
+};
 
 }  // namespace
 
@@ -42,8 +68,10 @@ int main(int argc, char* argv[]) {
     frames::keepFixedWindowsNormal(app);
     QApplication::setStyle(keyboardStyle());
     QApplication::setApplicationName(QStringLiteral("Kubos"));
-    // Every window shows the program's icon, drawn once at each size.
-    QApplication::setWindowIcon(kubosIcon());
+    // Every window shows the program's icon, drawn once at each size. A window manager takes
+    // a small one first; the large ones, for task switchers, are drawn once the main window
+    // is on screen.
+    QApplication::setWindowIcon(kubosIcon({QSize(16, 16), QSize(32, 32)}));
 
     winhelp::Help& help = winhelp::defaultHelp();
     outside::ContextHelp contextHelp(help, outside::kHelpFile);
@@ -76,5 +104,7 @@ int main(int argc, char* argv[]) {
     MainForm->startUp();
     MainForm->show();
     MainForm->activateWindow();
+    new AfterFirstExpose(MainForm->windowHandle(),
+                         [] { QApplication::setWindowIcon(kubosIcon()); });
     return QApplication::exec();
 }
