@@ -1,8 +1,16 @@
 #include "FontConfigLoad.h"
 
+#include "Fonts.h"
+
 #include <fontconfig/fontconfig.h>
 
-FontConfigLoad::FontConfigLoad() : loading_([] { FcInit(); }) {}
+// The stand-ins for the designed faces are found here too: the display connection takes
+// longer than the configuration, and the first text then finds them.
+FontConfigLoad::FontConfigLoad()
+    : loading_([] {
+          FcInit();
+          fonts::lookUpDesignedFaces();
+      }) {}
 
 FontConfigLoad::~FontConfigLoad() {
     wait();

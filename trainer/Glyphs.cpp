@@ -1,5 +1,6 @@
 #include "Glyphs.h"
 
+#include "InstalledFamily.h"
 #include "PaintedIcon.h"
 
 #include <QPainter>
@@ -40,7 +41,7 @@ void paintGlyph(QPainter& p, const QRect& rect, bool disabled, Glyph glyph) {
             QFont font = p.font();
             font.setPixelSize(12);
             font.setBold(true);
-            p.setFont(font);
+            p.setFont(fonts::withInstalledFamily(font));
             p.setPen(Qt::white);
             p.drawText(QRectF(1, 1, 14, 14), Qt::AlignCenter, QStringLiteral("?"));
             break;

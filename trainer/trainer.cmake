@@ -2,10 +2,12 @@
 
 # Faces, button pictures and the icon, shared by all the trainer's windows.
 add_library(kubos_trainer_looks STATIC
-    Fonts.cpp Fonts.h Glyphs.cpp Glyphs.h Icon.cpp Icon.h PaintedIcon.cpp PaintedIcon.h
-    KeyboardStyle.cpp KeyboardStyle.h)
+    Fonts.cpp Fonts.h InstalledFamily.cpp InstalledFamily.h Glyphs.cpp Glyphs.h Icon.cpp Icon.h
+    PaintedIcon.cpp PaintedIcon.h KeyboardStyle.cpp KeyboardStyle.h)
 target_include_directories(kubos_trainer_looks PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
-target_link_libraries(kubos_trainer_looks PUBLIC Qt6::Widgets)
+find_package(Fontconfig REQUIRED)
+target_link_libraries(kubos_trainer_looks PUBLIC Qt6::Widgets PRIVATE Fontconfig::Fontconfig)
+kubos_add_qtest(InstalledFamily_test SOURCES InstalledFamily_test.cpp LIBS kubos_trainer_looks)
 
 add_library(kubos_trainer_windows STATIC
     Main_h.cpp Main_h_layout.cpp Main_h_progress.cpp Main_h.h
@@ -23,7 +25,6 @@ target_link_libraries(kubos_trainer_windows PUBLIC
     kubos_trainer_looks kubos_engine kubos_learners kubos_learner_dialogs
     kubos_outside_controls kubos_outside_help kubos_dialogs kubos_winhelp kubos_dos Qt6::Widgets)
 
-find_package(Fontconfig REQUIRED)
 add_executable(kubos main.cpp FontConfigLoad.cpp FontConfigLoad.h)
 target_link_libraries(kubos PRIVATE kubos_trainer_windows kubos_frames Fontconfig::Fontconfig)
 # The help file travels with the program.
