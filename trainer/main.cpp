@@ -34,7 +34,18 @@ T* madeOnce(std::unique_ptr<T>& slot, Args&&... args) {
     return slot.get();
 }
 
-// Runs `then` once `window` has first been drawn on screen.
+// A shown window the server has not yet asked to be drawn.
+QWindow* undrawnWindow() {
+    for (QWindow* window : QGuiApplication::topLevelWindows()) {
+        if (window->isVisible() && !window->isExposed()) {
+            return window;
+        }
+    }
+    return nullptr;
+}
+
+// Runs `then` once `window` has first been drawn on screen, and any window opened over it
+// meanwhile (the log-in dialog) too.
 class AfterFirstExpose final : public QObject {
   public:
     AfterFirstExpose(QWindow* window, std::function<void()> then)
@@ -45,8 +56,17 @@ class AfterFirstExpose final : public QObject {
     bool eventFilter(QObject* watched, QEvent* e) override {
         if (e->type() == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed()) {
             watched->removeEventFilter(this);
-            // Queued: the window draws while this expose is being delivered.
-            QTimer::singleShot(0, watched, then_);
+            // Queued twice: the window draws while this expose is being delivered, and the
+            // activation queued with it may open a dialog first.
+            QTimer::singleShot(0, watched, [then = then_] {
+                QTimer::singleShot(0, [then] {
+                    if (QWindow* next = undrawnWindow()) {
+                        new AfterFirstExpose(next, then);
+                    } else {
+                        then();
+                    }
+                });
+            });
             deleteLater();
         }
         return false;
@@ -70,7 +90,7 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("Kubos"));
     // Every window shows the program's icon, drawn once at each size. A window manager takes
     // a small one first; the large ones, for task switchers, are drawn once the main window
-    // is on screen.
+    // (and the log-in dialog, with a learner file) is on screen.
     QApplication::setWindowIcon(kubosIcon({QSize(16, 16), QSize(32, 32)}));
 
     winhelp::Help& help = winhelp::defaultHelp();
