@@ -7,6 +7,10 @@
 #include <QPainterPath>
 
 #include <algorithm>
+#include <future>
+#include <map>
+#include <mutex>
+#include <tuple>
 
 namespace {
 
@@ -49,10 +53,59 @@ void paintGlyph(QPainter& p, const QRect& rect, bool disabled, Glyph glyph) {
     }
 }
 
+IconPainter glyphPainter(Glyph glyph) {
+    return [glyph](QPainter& p, const QRect& rect, bool disabled) {
+        paintGlyph(p, rect, disabled, glyph);
+    };
+}
+
+// Pictures drawn ahead, in their enabled look. A button asking for one still being drawn
+// waits for it rather than drawing it again.
+class DrawnAheadGlyphs {
+  public:
+    void draw(Glyph glyph, QSize size) {
+        std::promise<QImage> picture;
+        {
+            const std::lock_guard lock(mutex_);
+            pictures_[{glyph, size.width(), size.height()}] = picture.get_future().share();
+        }
+        picture.set_value(paintedImage(glyphPainter(glyph), size, false));
+    }
+
+    QImage find(Glyph glyph, QSize size, bool disabled) {
+        if (disabled) {
+            return {};
+        }
+        std::shared_future<QImage> picture;
+        {
+            const std::lock_guard lock(mutex_);
+            const auto found = pictures_.find({glyph, size.width(), size.height()});
+            if (found == pictures_.end()) {
+                return {};
+            }
+            picture = found->second;
+        }
+        return picture.get();
+    }
+
+  private:
+    std::mutex mutex_;
+    std::map<std::tuple<Glyph, int, int>, std::shared_future<QImage>> pictures_;
+};
+
+DrawnAheadGlyphs& drawnAhead() {
+    static DrawnAheadGlyphs pictures;
+    return pictures;
+}
+
 }  // namespace
 
 QIcon glyphIcon(Glyph glyph) {
-    return paintedIcon([glyph](QPainter& p, const QRect& rect, bool disabled) {
-        paintGlyph(p, rect, disabled, glyph);
+    return paintedIcon(glyphPainter(glyph), {}, [glyph](QSize size, bool disabled) {
+        return drawnAhead().find(glyph, size, disabled);
     });
+}
+
+void drawGlyphAhead(Glyph glyph, QSize size) {
+    drawnAhead().draw(glyph, size);
 }

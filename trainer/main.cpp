@@ -4,6 +4,7 @@
 #include "Application.h"
 #include "Dialog.h"
 #include "FontConfigLoad.h"
+#include "Glyphs.h"
 #include "Icon.h"
 #include "KeyboardStyle.h"
 #include "Login.h"
@@ -12,15 +13,18 @@
 #include "dialogs.h"
 #include "fixed_windows.h"
 #include "help_topics.h"
+#include "learners/user_record.h"
 #include "vbx.h"
 #include "winhelp.h"
 
 #include <QApplication>
+#include <QStyle>
 #include <QTimer>
 #include <QWindow>
 
 #include <functional>
 #include <memory>
+#include <thread>
 #include <utility>
 
 namespace {
@@ -97,10 +101,11 @@ int main(int argc, char* argv[]) {
     outside::ContextHelp contextHelp(help, outside::kHelpFile);
     app.installEventFilter(&contextHelp);
 
+    const MainFormServices services{boxes, help};
     std::unique_ptr<TMainForm> MainForm;
     fontConfig.wait();
     try {
-        MainForm = std::make_unique<TMainForm>(MainFormServices{boxes, help});
+        MainForm = std::make_unique<TMainForm>(services);
     } catch (const vbx::Error& failure) {
         // A control file, or the control host, that cannot be loaded ends the start-up with
         // the platform's box.
@@ -124,6 +129,15 @@ int main(int argc, char* argv[]) {
     MainForm->startUp();
     MainForm->show();
     MainForm->activateWindow();
+    // With a learner file the log-in dialog follows the main window; the "?" of its Help
+    // button is drawn meanwhile on another core. The main window's faces are all loaded by
+    // now, so neither waits for the other.
+    std::jthread helpPicture;
+    if (learners::UserFileExists(services.learnerFile.toStdString())) {
+        const int side = qRound(QApplication::style()->pixelMetric(QStyle::PM_ButtonIconSize) *
+                                qApp->devicePixelRatio());
+        helpPicture = std::jthread([side] { drawGlyphAhead(Glyph::Help, QSize(side, side)); });
+    }
     new AfterFirstExpose(MainForm->windowHandle(),
                          [] { QApplication::setWindowIcon(kubosIcon()); });
     return QApplication::exec();

@@ -8,6 +8,7 @@ target_include_directories(kubos_trainer_looks PUBLIC ${CMAKE_CURRENT_SOURCE_DIR
 find_package(Fontconfig REQUIRED)
 target_link_libraries(kubos_trainer_looks PUBLIC Qt6::Widgets PRIVATE Fontconfig::Fontconfig)
 kubos_add_qtest(InstalledFamily_test SOURCES InstalledFamily_test.cpp LIBS kubos_trainer_looks)
+kubos_add_qtest(Glyphs_test SOURCES Glyphs_test.cpp LIBS kubos_trainer_looks)
 
 add_library(kubos_trainer_windows STATIC
     Main_h.cpp Main_h_layout.cpp Main_h_progress.cpp Main_h.h
