@@ -204,6 +204,27 @@ QHelpSearchEngine* HelpWindow::searchEngine() const {
     return collection_->engine().searchEngine();
 }
 
+void HelpWindow::present() {
+    presentQueued_ = false;
+    show();
+    raise();
+    activateWindow();
+}
+
+void HelpWindow::presentSoon() {
+    if (presentQueued_) {
+        return;
+    }
+    presentQueued_ = true;
+    QMetaObject::invokeMethod(this, &HelpWindow::presentIfDue, Qt::QueuedConnection);
+}
+
+void HelpWindow::presentIfDue() {
+    if (presentQueued_) {
+        present();
+    }
+}
+
 void HelpWindow::showTopic(const QUrl& url) {
     if (!url.isEmpty()) {
         browser_->setSource(url);

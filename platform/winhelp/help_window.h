@@ -28,6 +28,15 @@ class HelpWindow final : public QMainWindow {
 
     HelpCollection& collection() const { return *collection_; }
 
+    // Shows, raises and activates the window.
+    void present();
+    // The same once the calls in hand are done, unless one of them presents it first: a
+    // window opened at its contents and then sent to a topic in one go (as the program's
+    // topics are opened) is laid out and drawn at that topic only.
+    void presentSoon();
+    // Presents the window now if it is waiting to come up.
+    void presentIfDue();
+
     void showTopic(const QUrl& url);
     // The Contents tab and the file's opening topic.
     void showContents();
@@ -64,6 +73,7 @@ class HelpWindow final : public QMainWindow {
     QHelpIndexWidget* indexList_ = nullptr;
     QWidget* searchTab_ = nullptr;
     bool indexScheduled_ = false;
+    bool presentQueued_ = false;
 };
 
 }  // namespace winhelp

@@ -38,12 +38,6 @@ void place(QWidget* window, QWidget* owner, int step) {
     window->move(at);
 }
 
-void present(HelpWindow* window) {
-    window->show();
-    window->raise();
-    window->activateWindow();
-}
-
 }  // namespace
 
 Viewer::Viewer(QString folder) : folder_(std::move(folder)) {}
@@ -77,7 +71,7 @@ HelpWindow* Viewer::openWindow(const QString& path, const QString& displayName, 
     auto* window = new HelpWindow(std::move(collection), [this, owner = QPointer<QWidget>(owner)] {
         if (HelpWindow* help = helpOnHelpWindow(owner)) {
             help->showContents();
-            present(help);
+            help->presentSoon();
         }
     });
     windows_.removeIf([](const auto& entry) { return entry.value().isNull(); });
@@ -107,16 +101,24 @@ bool Viewer::WinHelp(QWidget* owner, const QString& file, unsigned command, cons
         return false;
     }
     const QString name = window->collection().displayName();
+    // A window waiting to come up (the contents asked for just before) is on screen
+    // before the refusal, as it would have been without the wait.
+    const auto refuse = [this, window](const QString& text) {
+        window->presentIfDue();
+        return fail(text);
+    };
     switch (command) {
         case HELP_CONTENTS:
         case HELP_HELPONHELP:
             window->showContents();
-            break;
+            // A jump to a topic often follows at once.
+            window->presentSoon();
+            return true;
         case HELP_CONTEXT: {
             const quint32* number = std::get_if<quint32>(&data);
             const QUrl topic = number ? window->collection().topicForNumber(*number) : QUrl();
             if (topic.isEmpty()) {
-                return fail(
+                return refuse(
                     QStringLiteral("The help file %1 has no topic for context number %2.")
                         .arg(name, number ? QString::number(*number) : QStringLiteral("?")));
             }
@@ -127,12 +129,12 @@ bool Viewer::WinHelp(QWidget* owner, const QString& file, unsigned command, cons
             const QString* macro = std::get_if<QString>(&data);
             const std::optional<QString> context = macro ? parseJumpId(*macro) : std::nullopt;
             if (!context) {
-                return fail(QStringLiteral("The help macro %1 cannot be carried out.")
-                                .arg(macro ? *macro : QString()));
+                return refuse(QStringLiteral("The help macro %1 cannot be carried out.")
+                                  .arg(macro ? *macro : QString()));
             }
             const QUrl topic = window->collection().topicForContext(*context);
             if (topic.isEmpty()) {
-                return fail(
+                return refuse(
                     QStringLiteral("The help file %1 has no topic named %2.").arg(name, *context));
             }
             window->showTopic(topic);
@@ -144,9 +146,9 @@ bool Viewer::WinHelp(QWidget* owner, const QString& file, unsigned command, cons
             break;
         }
         default:
-            return fail(QStringLiteral("The help viewer does not know command %1.").arg(command));
+            return refuse(QStringLiteral("The help viewer does not know command %1.").arg(command));
     }
-    present(window);
+    window->present();
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include "scripted_dialogs.h"
 #include "topic_browser.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QFile>
 #include <QHelpIndexWidget>
@@ -55,6 +56,9 @@ class ViewerTest : public QObject {
 
     static QString shownTitle(HelpWindow* window) { return window->browser()->documentTitle(); }
 
+    // What the event loop does next after a call to the viewer: the window comes up.
+    static void settle() { QCoreApplication::sendPostedEvents(); }
+
   private slots:
     void initTestCase() {
         qputenv("XDG_CACHE_HOME", cache_.path().toLocal8Bit());
@@ -70,6 +74,7 @@ class ViewerTest : public QObject {
         Viewer viewer(folder_.path());
         QVERIFY(viewer.WinHelp(nullptr, "KUBOS~SU.HLP", winhelp::HELP_CONTENTS, quint32{0}));
         QVERIFY(viewer.WinHelp(nullptr, "kubos~su.hlp", winhelp::HELP_CONTENTS, quint32{0}));
+        settle();
         QCOMPARE(helpWindows().size(), 1);
         HelpWindow* window = helpWindows().constFirst();
         QCOMPARE(shownTitle(window), QString("How to Use Help"));
@@ -159,6 +164,39 @@ class ViewerTest : public QObject {
         QCOMPARE(picture.size(), QSize(120, 32));
     }
 
+    // A topic opened from the program: the contents, then a jump, in one go.
+    void aJumpOverTheContentsShowsTheTopicWithTheContentsBehindIt() {
+        Viewer viewer(folder_.path());
+        QVERIFY(viewer.WinHelp(nullptr, "KUBOS~SU.HLP", winhelp::HELP_CONTENTS, quint32{0}));
+        QVERIFY(viewer.WinHelp(nullptr, "KUBOS~SU.HLP", winhelp::HELP_COMMAND,
+                               QString(R"(JumpID("","using_search"))")));
+        settle();
+        QCOMPARE(helpWindows().size(), 1);
+        HelpWindow* window = helpWindows().constFirst();
+        QCOMPARE(window->windowTitle(),
+                 QString("How to Use Help - Searching the text of all topics"));
+        QCOMPARE(window->tabs()->currentIndex(), 0);
+
+        QAction* back = window->findChild<QAction*>("back");
+        QVERIFY(back->isEnabled());
+        back->trigger();
+        QCOMPARE(window->windowTitle(), QString("How to Use Help - How to Use Help"));
+        QVERIFY(!back->isEnabled());
+        window->findChild<QAction*>("forward")->trigger();
+        QCOMPARE(shownTitle(window), QString("Searching the text of all topics"));
+    }
+
+    // The contents asked for, then a jump refused: the window is up behind the message.
+    void aRefusedJumpOverTheContentsLeavesTheContentsUp() {
+        Viewer viewer(folder_.path());
+        QVERIFY(viewer.WinHelp(nullptr, "KUBOS~SU.HLP", winhelp::HELP_CONTENTS, quint32{0}));
+        QVERIFY(!viewer.WinHelp(nullptr, "KUBOS~SU.HLP", winhelp::HELP_COMMAND,
+                                QString(R"(JumpID("","nowhere"))")));
+        QCOMPARE(helpWindows().size(), 1);
+        QCOMPARE(shownTitle(helpWindows().constFirst()), QString("How to Use Help"));
+        QCOMPARE(boxes_.shown.size(), 1u);
+    }
+
     void fullTextSearchFindsAPhrase() {
         Viewer viewer(folder_.path());
         HelpWindow* window = open(viewer);
@@ -177,6 +215,7 @@ class ViewerTest : public QObject {
     void helpOnHelpNeedsNoFile() {
         Viewer viewer(QTemporaryDir().path());
         QVERIFY(viewer.WinHelp(nullptr, "KUBOS~SU.HLP", winhelp::HELP_HELPONHELP, quint32{0}));
+        settle();
         QCOMPARE(shownTitle(helpWindows().constFirst()), QString("How to Use Help"));
         QVERIFY(boxes_.shown.empty());
     }
@@ -206,6 +245,7 @@ class ViewerTest : public QObject {
             QVERIFY(!viewer.WinHelp(nullptr, "KUBOS~SU.HLP", command, quint32{0}));
             QCOMPARE(boxes_.texts(), QStringList{message});
         }
+        settle();
         QVERIFY(helpWindows().isEmpty());
     }
 
