@@ -2,6 +2,7 @@
 #include "vbx_testing.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -78,6 +79,17 @@ class VbxTest : public QObject {
         QWidget parent;
         QCOMPARE(errorOf([&] { vbx::Control(file, "BIGAUGE", &parent); }),
                  QString("Could not load '%1'").arg(file));
+    }
+
+    // A folder whose name matches too is passed over for the file (made last, so that a
+    // folder listed newest first shows it first).
+    void folderOfTheSameName() {
+        QTemporaryDir folder;
+        QVERIFY(copyFromBin("Gauge.vbx", folder));
+        QVERIFY(QDir(folder.path()).mkdir("gauge.vbx"));
+        QWidget parent;
+        vbx::Control gauge(folder.path(), "GAUGE.VBX", "BIGAUGE", &parent);
+        QVERIFY(gauge.widget());
     }
 
     void fileThatIsNoLibrary() {
