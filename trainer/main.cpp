@@ -18,6 +18,7 @@
 #include "winhelp.h"
 
 #include <QApplication>
+#include <QScopeGuard>
 #include <QStyle>
 #include <QTimer>
 #include <QWindow>
@@ -89,6 +90,8 @@ int main(int argc, char* argv[]) {
     FontConfigLoad fontConfig;
     dialogs::Dialogs& boxes = dialogs::defaultDialogs();
     TApplication app(argc, argv, boxes);
+    fontConfig.applicationMade();
+    const auto filled = qScopeGuard([&fontConfig] { fontConfig.finish(); });
     frames::keepFixedWindowsNormal(app);
     QApplication::setStyle(keyboardStyle());
     QApplication::setApplicationName(QStringLiteral("Kubos"));
