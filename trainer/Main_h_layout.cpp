@@ -86,6 +86,7 @@ void TMainForm::buildLeftColumn() {
     // Panel1's two-pixel frame leaves 269 pixels inside, shared top and bottom.
     Panel3 = new TDiceTable(Panel1);
     Panel3->setGeometry(3, 3, 269, 267);
+    Panel3->drawAhead();
     Panel3->setAccessibleName(tr("Dice table"));
     MhDice1 = std::make_unique<TMhDice>(Panel3);
     MhDice1->setGeometry(54, 42, 64, 64);

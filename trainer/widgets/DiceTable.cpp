@@ -1,7 +1,6 @@
 #include "DiceTable.h"
 
 #include <QPainter>
-#include <QPainterPath>
 
 namespace {
 
@@ -15,17 +14,10 @@ QRectF inside(const QRectF& r, qreal penWidth) {
     return r.adjusted(half, half, -half, -half);
 }
 
-}  // namespace
-
-TDiceTable::TDiceTable(QWidget* parent) : TPanel(parent, Bevel::Lowered, Bevel::Raised) {
-    setBackground(QColor(192, 192, 192));
-}
-
-void TDiceTable::paintEvent(QPaintEvent* event) {
-    TPanel::paintEvent(event);
-    QPainter p(this);
+// The shapes, over the panel's bevels, clipped to the inside of them.
+void paintShapes(QPainter& p, QRect inner) {
     p.setRenderHint(QPainter::Antialiasing);
-    p.setClipRect(rect().adjusted(bevelWidth(), bevelWidth(), -bevelWidth(), -bevelWidth()));
+    p.setClipRect(inner);
 
     // ShapeShadow
     p.setPen(QPen(QColor(160, 160, 160), 1));
@@ -49,4 +41,47 @@ void TDiceTable::paintEvent(QPaintEvent* event) {
     // Shapetop
     p.setPen(Qt::NoPen);
     p.drawEllipse(QRectF(-11, 28, 280, 119));
+}
+
+}  // namespace
+
+TDiceTable::TDiceTable(QWidget* parent) : TPanel(parent, Bevel::Lowered, Bevel::Raised) {
+    setBackground(QColor(192, 192, 192));
+}
+
+QImage TDiceTable::drawTable(const Look& look) {
+    QImage image(look.size * look.pixelRatio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(look.pixelRatio);
+    image.fill(look.background);
+    QPainter p(&image);
+    const QRect whole(QPoint(0, 0), look.size);
+    paintBevels(p, whole, look.outer, look.inner);
+    const int bevel = bevelWidth(look.outer, look.inner);
+    paintShapes(p, whole.adjusted(bevel, bevel, -bevel, -bevel));
+    return image;
+}
+
+TDiceTable::Look TDiceTable::look() const {
+    return {size(), outerBevel(), innerBevel(), palette().color(QPalette::Window),
+            devicePixelRatioF()};
+}
+
+void TDiceTable::drawAhead() {
+    drawn_ = look();
+    ahead_ = std::async(std::launch::async, drawTable, drawn_);
+}
+
+const QImage& TDiceTable::picture() {
+    if (ahead_.valid()) {
+        picture_ = ahead_.get();
+    }
+    if (const Look now = look(); picture_.isNull() || now != drawn_) {
+        picture_ = drawTable(now);
+        drawn_ = now;
+    }
+    return picture_;
+}
+
+void TDiceTable::paintEvent(QPaintEvent*) {
+    QPainter(this).drawImage(QPoint(0, 0), picture());
 }

@@ -52,17 +52,25 @@ QColor TPanel::textColour() const {
 }
 
 int TPanel::bevelWidth() const {
-    return (outer_ != Bevel::None ? 1 : 0) + (inner_ != Bevel::None ? 1 : 0);
+    return bevelWidth(outer_, inner_);
+}
+
+int TPanel::bevelWidth(Bevel outer, Bevel inner) {
+    return (outer != Bevel::None ? 1 : 0) + (inner != Bevel::None ? 1 : 0);
 }
 
 void TPanel::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    QRect r = rect().adjusted(0, 0, -1, -1);
-    drawRing(p, r, outer_);
-    if (outer_ != Bevel::None) {
+    paintBevels(p, rect(), outer_, inner_);
+}
+
+void TPanel::paintBevels(QPainter& p, QRect rect, Bevel outer, Bevel inner) {
+    QRect r = rect.adjusted(0, 0, -1, -1);
+    drawRing(p, r, outer);
+    if (outer != Bevel::None) {
         r.adjust(1, 1, -1, -1);
     }
-    drawRing(p, r, inner_);
+    drawRing(p, r, inner);
 }
 
 void setOwnTextColour(QWidget* widget, const QColor& colour) {

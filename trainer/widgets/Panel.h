@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+class QPainter;
+
 // A flat panel with the old form library's bevels: an outer and an inner ring, each
 // raised, lowered or absent. Its text colour is what its children inherit.
 class TPanel : public QWidget {
@@ -18,9 +20,15 @@ class TPanel : public QWidget {
 
     // Width of the bevels, so children can be placed inside them.
     int bevelWidth() const;
+    static int bevelWidth(Bevel outer, Bevel inner);
 
   protected:
     void paintEvent(QPaintEvent* event) override;
+
+    // Draws the bevels of a panel filling `rect`; it paints into `p` only, so any thread may.
+    static void paintBevels(QPainter& p, QRect rect, Bevel outer, Bevel inner);
+    Bevel outerBevel() const { return outer_; }
+    Bevel innerBevel() const { return inner_; }
 
   private:
     Bevel outer_;
