@@ -233,7 +233,12 @@ void HelpWindow::showTopic(const QUrl& url) {
 
 void HelpWindow::showContents() {
     tabs_->setCurrentWidget(contentsTree_);
-    showTopic(collection_->contentsPage());
+    // A window not up yet is often sent on to a topic at once.
+    if (isVisible()) {
+        showTopic(collection_->contentsPage());
+    } else {
+        browser_->setSourceSoon(collection_->contentsPage());
+    }
 }
 
 void HelpWindow::showIndex(const QString& key) {

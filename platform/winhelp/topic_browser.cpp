@@ -1,14 +1,22 @@
 #include "topic_browser.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QImage>
 #include <QImageReader>
 
 #include <QDesktopServices>
 #include <QHelpEngineCore>
+#include <QScrollBar>
 #include <QTextDocument>
 
+#include <utility>
+
 namespace winhelp {
+
+namespace {
+const QEvent::Type kReadSoonPage = QEvent::Type(QEvent::registerEventType());
+}
 
 TopicBrowser::TopicBrowser(QHelpEngineCore& engine, QWidget* parent)
     : QTextBrowser(parent), engine_(engine) {
@@ -41,6 +49,9 @@ QVariant TopicBrowser::loadResource(int type, const QUrl& name) {
     if (url.scheme() != QLatin1String("qthelp")) {
         return QTextBrowser::loadResource(type, name);
     }
+    if (type == QTextDocument::HtmlResource && standIn_) {
+        return QStringLiteral(" ");  // not empty, which the browser would warn about
+    }
     const QByteArray content = engine_.fileData(url);
     if (type == QTextDocument::HtmlResource || type == QTextDocument::StyleSheetResource) {
         return QString::fromUtf8(content);
@@ -51,6 +62,44 @@ QVariant TopicBrowser::loadResource(int type, const QUrl& name) {
         }
     }
     return content;
+}
+
+void TopicBrowser::setSourceSoon(const QUrl& url) {
+    standIn_ = true;
+    setSource(url);
+    standIn_ = false;
+    if (!soon_) {
+        // Ahead of anything else queued, such as bringing the window up.
+        QCoreApplication::postEvent(this, new QEvent(kReadSoonPage), Qt::HighEventPriority);
+    }
+    soon_ = source();
+}
+
+void TopicBrowser::showEvent(QShowEvent* event) {
+    readSoonPage();  // a window brought up at once never shows the stand-in
+    QTextBrowser::showEvent(event);
+}
+
+void TopicBrowser::customEvent(QEvent* event) {
+    if (event->type() == kReadSoonPage) {
+        readSoonPage();
+    }
+    QTextBrowser::customEvent(event);
+}
+
+void TopicBrowser::readSoonPage() {
+    const std::optional<QUrl> url = std::exchange(soon_, std::nullopt);
+    if (!url || source() != *url) {
+        return;
+    }
+    // Its place in the history is taken already; only the page is missing.
+    setHtml(QString::fromUtf8(engine_.fileData(*url)));
+    if (url->hasFragment()) {
+        scrollToAnchor(url->fragment());
+    } else {
+        verticalScrollBar()->setValue(0);
+    }
+    emit sourceChanged(*url);
 }
 
 void TopicBrowser::follow(const QUrl& link) {

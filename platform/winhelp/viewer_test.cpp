@@ -115,6 +115,7 @@ class ViewerTest : public QObject {
         QVERIFY(window);
         window->showContents();
         const bool shown = viewer.WinHelp(nullptr, "KUBOS~SU.HLP", command, data);
+        settle();
         QCOMPARE(shown, !title.isEmpty());
         if (shown) {
             QCOMPARE(shownTitle(window), title);
