@@ -267,10 +267,14 @@ void TMainForm::TabSet1Click() {
     }
 
     if (PreviousExercise < 1) {
-        PanelWork->show();
+        // Exercise 0 hides the three panels again below. Showing a panel of a window on screen
+        // asks the window system where the pointer is, and waits for the answer.
+        if (e != 0) {
+            PanelWork->show();
+            PanelEst1->show();
+            PanelScore->show();
+        }
         Worksheet->show();
-        PanelEst1->show();
-        PanelScore->show();
         EnablePanel(Panel2);
         EnablePanel(PanelScore);
         EnablePanel(PanelRes);
