@@ -6,45 +6,39 @@
 #include <QStringList>
 
 #include <fontconfig/fontconfig.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 // The stand-ins for the designed faces are found here too: the display connection takes
 // longer than the configuration, and the first text then finds them.
-FontConfigLoad::FontConfigLoad() {
-    std::promise<void> loaded;
-    loaded_ = loaded.get_future();
-    loading_ = std::thread([loaded = std::move(loaded),
-                            application = applicationMade_.get_future()]() mutable {
-        FcInit();
-        fonts::lookUpDesignedFaces();
-        loaded.set_value();
-        // The database lists every installed face; the main window's first label would
-        // otherwise fill it while it builds the window.
-        if (application.get()) {
-            QFontDatabase::families();
-        }
-    });
-}
+FontConfigLoad::FontConfigLoad()
+    : loading_([] {
+          // The application's own start on the main thread is what the window waits for;
+          // where the two share a core, this thread takes what the main thread leaves.
+          setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 10);
+          FcInit();
+          fonts::lookUpDesignedFaces();
+      }) {}
 
 FontConfigLoad::~FontConfigLoad() {
-    try {
-        applicationMade_.set_value(false);
-    } catch (const std::future_error&) {
-        // Told already.
-    }
     finish();
 }
 
-void FontConfigLoad::applicationMade() {
-    applicationMade_.set_value(true);
-}
-
 void FontConfigLoad::wait() {
+    if (!loading_.joinable()) {
+        return;
+    }
     // Two threads loading at once would each read the whole configuration.
-    loaded_.wait();
+    loading_.join();
+    // The database lists every installed face; the main window's first label would
+    // otherwise fill it while it builds the window.
+    filling_ = std::thread([] { QFontDatabase::families(); });
 }
 
 void FontConfigLoad::finish() {
-    if (loading_.joinable()) {
-        loading_.join();
+    for (std::thread* thread : {&loading_, &filling_}) {
+        if (thread->joinable()) {
+            thread->join();
+        }
     }
 }

@@ -1,11 +1,9 @@
 #pragma once
 
-#include <future>
 #include <thread>
 
 // Reads the font configuration (fontconfig's many XML files, a third of a start-up's work)
-// on a thread of its own while the application connects to the display, then fills the
-// application's font database there once the application exists. Call wait() before
+// on a thread of its own while the application connects to the display. Call wait() before
 // anything measures or draws text; the first text then finds the configuration loaded, and
 // the installed faces that stand in for the designed ones already found.
 class FontConfigLoad {
@@ -15,18 +13,15 @@ class FontConfigLoad {
     FontConfigLoad(const FontConfigLoad&) = delete;
     FontConfigLoad& operator=(const FontConfigLoad&) = delete;
 
-    // The application exists: its font database may be filled. Text asked for meanwhile
-    // waits for the filling under the database's own lock.
-    void applicationMade();
-
-    // Until the configuration is loaded.
+    // Until the configuration is loaded. The application must exist by then: its font
+    // database is then filled on another thread while the caller goes on, and text asked
+    // for meanwhile waits for the filling under the database's own lock.
     void wait();
 
-    // Until the thread has ended; the application must outlive the filling.
+    // Until both threads have ended; the application must outlive the filling.
     void finish();
 
   private:
-    std::promise<bool> applicationMade_;
-    std::future<void> loaded_;
     std::thread loading_;
+    std::thread filling_;
 };

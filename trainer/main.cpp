@@ -90,7 +90,6 @@ int main(int argc, char* argv[]) {
     FontConfigLoad fontConfig;
     dialogs::Dialogs& boxes = dialogs::defaultDialogs();
     TApplication app(argc, argv, boxes);
-    fontConfig.applicationMade();
     const auto filled = qScopeGuard([&fontConfig] { fontConfig.finish(); });
     frames::keepFixedWindowsNormal(app);
     QApplication::setStyle(keyboardStyle());
