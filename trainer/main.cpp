@@ -18,6 +18,7 @@
 #include "winhelp.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QScopeGuard>
 #include <QStyle>
 #include <QTimer>
@@ -140,7 +141,11 @@ int main(int argc, char* argv[]) {
                                 qApp->devicePixelRatio());
         helpPicture = std::jthread([side] { drawGlyphAhead(Glyph::Help, QSize(side, side)); });
     }
-    new AfterFirstExpose(MainForm->windowHandle(),
-                         [] { QApplication::setWindowIcon(kubosIcon()); });
+    new AfterFirstExpose(MainForm->windowHandle(), [] {
+        QApplication::setWindowIcon(kubosIcon());
+        // The help window draws in the desktop's default face, which nothing here uses;
+        // loading it now, while the learner looks at the window, spares the first F1.
+        QFontMetrics(QApplication::font()).horizontalAdvance(QStringLiteral("Contents"));
+    });
     return QApplication::exec();
 }
