@@ -18,7 +18,6 @@
 #include "winhelp.h"
 
 #include <QApplication>
-#include <QFontMetrics>
 #include <QScopeGuard>
 #include <QStyle>
 #include <QTimer>
@@ -141,11 +140,10 @@ int main(int argc, char* argv[]) {
                                 qApp->devicePixelRatio());
         helpPicture = std::jthread([side] { drawGlyphAhead(Glyph::Help, QSize(side, side)); });
     }
-    new AfterFirstExpose(MainForm->windowHandle(), [] {
+    new AfterFirstExpose(MainForm->windowHandle(), [&help] {
         QApplication::setWindowIcon(kubosIcon());
-        // The help window draws in the desktop's default face, which nothing here uses;
-        // loading it now, while the learner looks at the window, spares the first F1.
-        QFontMetrics(QApplication::font()).horizontalAdvance(QStringLiteral("Contents"));
+        // While the learner looks at the window, so that the first F1 waits less.
+        help.prepare();
     });
     return QApplication::exec();
 }

@@ -8,9 +8,11 @@
 #include "topic_browser.h"
 
 #include <QCoreApplication>
+#include <QApplication>
 #include <QFileInfo>
-#include <QGuiApplication>
+#include <QFontMetrics>
 #include <QScreen>
+#include <QSqlDatabase>
 
 #include <algorithm>
 
@@ -55,6 +57,16 @@ Viewer::~Viewer() {
 bool Viewer::fail(const QString& text) {
     dialogs::defaultDialogs().MessageDlg(dialogs::Kind::Error, text, dialogs::mbOK);
     return false;
+}
+
+void Viewer::prepare() {
+    // The help engine reads its files through Qt's SQLite driver, a plugin: a connection
+    // that opens no file loads it, and it stays loaded when the connection goes.
+    const QString connection = QStringLiteral("kubos-help-prepare");
+    QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+    QSqlDatabase::removeDatabase(connection);
+    // The window draws in the desktop's default face, which a program may not use itself.
+    QFontMetrics(QApplication::font()).horizontalAdvance(QStringLiteral("Contents"));
 }
 
 HelpWindow* Viewer::openWindow(const QString& path, const QString& displayName, QWidget* owner) {

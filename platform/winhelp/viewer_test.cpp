@@ -8,12 +8,14 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QHelpIndexWidget>
 #include <QHelpSearchEngine>
 #include <QImage>
 #include <QLineEdit>
 #include <QSignalSpy>
+#include <QSqlDatabase>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -69,6 +71,21 @@ class ViewerTest : public QObject {
         write(folder_.filePath("Kubos~su.hlp"), content);
     }
     void init() { boxes_.shown.clear(); }
+
+    // Getting ready for a first window opens no window, no help file and no collection.
+    void prepareShowsAndWritesNothing() {
+        QTemporaryDir cache;
+        const QByteArray kept = qgetenv("XDG_CACHE_HOME");
+        qputenv("XDG_CACHE_HOME", cache.path().toLocal8Bit());
+        const QStringList connections = QSqlDatabase::connectionNames();
+        Viewer viewer(folder_.path());
+        viewer.prepare();
+        qputenv("XDG_CACHE_HOME", kept);
+        QVERIFY(helpWindows().isEmpty());
+        QVERIFY(QDir(cache.path()).isEmpty());
+        QCOMPARE(QSqlDatabase::connectionNames(), connections);
+        QVERIFY(boxes_.shown.empty());
+    }
 
     void contentsOpensOneWindowPerFile() {
         Viewer viewer(folder_.path());
