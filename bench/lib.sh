@@ -8,12 +8,17 @@ bench_session() {
     fi
     # A desktop session has a session bus; without one, the first accessible name makes Qt's
     # accessibility bridge try to autolaunch a bus, which no user's start-up pays.
+    local runtime=""
     if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
-        XDG_RUNTIME_DIR=$(mktemp -d)
-        export XDG_RUNTIME_DIR
+        runtime=$(mktemp -d)
+        export XDG_RUNTIME_DIR=$runtime
     fi
     if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ]; then
-        exec dbus-run-session -- bash "$@"
+        # Not exec: the runtime folder made here goes when the benchmark ends.
+        local status=0
+        dbus-run-session -- bash "$@" || status=$?
+        [ -z "$runtime" ] || rm -rf "$runtime"
+        exit "$status"
     fi
 }
 
