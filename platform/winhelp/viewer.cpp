@@ -62,9 +62,13 @@ bool Viewer::fail(const QString& text) {
 void Viewer::prepare() {
     // The help engine reads its files through Qt's SQLite driver, a plugin: a connection
     // that opens no file loads it, and it stays loaded when the connection goes.
-    const QString connection = QStringLiteral("kubos-help-prepare");
-    QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
-    QSqlDatabase::removeDatabase(connection);
+    // Without the driver the first window tells the user; getting ready says nothing.
+    const QString driver = QStringLiteral("QSQLITE");
+    if (QSqlDatabase::isDriverAvailable(driver)) {
+        const QString connection = QStringLiteral("kubos-help-prepare");
+        QSqlDatabase::addDatabase(driver, connection);
+        QSqlDatabase::removeDatabase(connection);
+    }
     // The window draws in the desktop's default face, which a program may not use itself.
     QFontMetrics(QApplication::font()).horizontalAdvance(QStringLiteral("Contents"));
 }
