@@ -1,5 +1,6 @@
 #include "FontConfigLoad.h"
 
+#include "AnotherCore.h"
 #include "Fonts.h"
 
 #include <QFontDatabase>
@@ -12,13 +13,13 @@
 // The stand-ins for the designed faces are found here too: the display connection takes
 // longer than the configuration, and the first text then finds them.
 FontConfigLoad::FontConfigLoad()
-    : loading_([] {
+    : loading_(startOnAnotherCore([] {
           // The application's own start on the main thread is what the window waits for;
           // where the two share a core, this thread takes what the main thread leaves.
           setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 10);
           FcInit();
           fonts::lookUpDesignedFaces();
-      }) {}
+      })) {}
 
 FontConfigLoad::~FontConfigLoad() {
     finish();
@@ -32,11 +33,11 @@ void FontConfigLoad::wait() {
     loading_.join();
     // The database lists every installed face; the main window's first label would
     // otherwise fill it while it builds the window.
-    filling_ = std::thread([] { QFontDatabase::families(); });
+    filling_ = startOnAnotherCore([] { QFontDatabase::families(); });
 }
 
 void FontConfigLoad::finish() {
-    for (std::thread* thread : {&loading_, &filling_}) {
+    for (std::jthread* thread : {&loading_, &filling_}) {
         if (thread->joinable()) {
             thread->join();
         }

@@ -22,6 +22,6 @@ class FontConfigLoad {
     void finish();
 
   private:
-    std::thread loading_;
-    std::thread filling_;
+    std::jthread loading_;
+    std::jthread filling_;
 };

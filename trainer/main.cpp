@@ -1,6 +1,7 @@
 // The trainer: sets up the application, creates its four windows in their order,
 // selects the first exercise and runs the message loop.
 #include "About.h"
+#include "AnotherCore.h"
 #include "Application.h"
 #include "Dialog.h"
 #include "FontConfigLoad.h"
@@ -138,7 +139,8 @@ int main(int argc, char* argv[]) {
     if (learners::UserFileExists(services.learnerFile.toStdString())) {
         const int side = qRound(QApplication::style()->pixelMetric(QStyle::PM_ButtonIconSize) *
                                 qApp->devicePixelRatio());
-        helpPicture = std::jthread([side] { drawGlyphAhead(Glyph::Help, QSize(side, side)); });
+        helpPicture =
+            startOnAnotherCore([side] { drawGlyphAhead(Glyph::Help, QSize(side, side)); });
     }
     new AfterFirstExpose(MainForm->windowHandle(), [&help] {
         QApplication::setWindowIcon(kubosIcon());

@@ -1,5 +1,7 @@
 #include "DiceTable.h"
 
+#include "AnotherCore.h"
+
 #include <QPainter>
 
 namespace {
@@ -68,7 +70,9 @@ TDiceTable::Look TDiceTable::look() const {
 
 void TDiceTable::drawAhead() {
     drawn_ = look();
-    ahead_ = std::async(std::launch::async, drawTable, drawn_);
+    std::packaged_task<QImage()> draw([look = drawn_] { return drawTable(look); });
+    ahead_ = draw.get_future();
+    drawing_ = startOnAnotherCore(std::move(draw));
 }
 
 const QImage& TDiceTable::picture() {

@@ -7,6 +7,7 @@
 #include <QSize>
 
 #include <future>
+#include <thread>
 
 // The green table the dice are thrown on: shadow, four legs, rim and top, painted in
 // that order, later over earlier. The dice are child controls lying above it.
@@ -41,6 +42,7 @@ class TDiceTable : public TPanel {
     const QImage& picture();
 
     std::future<QImage> ahead_;
+    std::jthread drawing_;
     QImage picture_;
     Look drawn_{};
 };

@@ -1,0 +1,99 @@
+#include "AnotherCore.h"
+
+#include <QTest>
+
+#include <sched.h>
+
+#include <vector>
+
+namespace {
+
+std::vector<int> coresOf(const cpu_set_t& set) {
+    std::vector<int> cores;
+    for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu) {
+        if (CPU_ISSET(cpu, &set)) {
+            cores.push_back(cpu);
+        }
+    }
+    return cores;
+}
+
+cpu_set_t setOf(const std::vector<int>& cores) {
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    for (const int cpu : cores) {
+        CPU_SET(cpu, &set);
+    }
+    return set;
+}
+
+// Where a started thread first ran, the cores it could use while it worked, and the core
+// its maker was on before and after starting it.
+struct Seen {
+    int core = -1;
+    std::vector<int> allowed;
+    int makerBefore = -1;
+    int makerAfter = -1;
+};
+
+Seen startAndWatch() {
+    Seen seen;
+    seen.makerBefore = sched_getcpu();
+    std::jthread thread = startOnAnotherCore([&seen] {
+        seen.core = sched_getcpu();
+        cpu_set_t allowed;
+        sched_getaffinity(0, sizeof allowed, &allowed);
+        seen.allowed = coresOf(allowed);
+    });
+    seen.makerAfter = sched_getcpu();
+    thread.join();
+    return seen;
+}
+
+}  // namespace
+
+class AnotherCoreTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void init() { sched_getaffinity(0, sizeof whole_, &whole_); }
+    void cleanup() { sched_setaffinity(0, sizeof whole_, &whole_); }
+
+    // Made on one of two cores, the thread works on the other one and may then use both.
+    void startsOnTheOtherCoreThenMayUseBoth() {
+        const std::vector<int> all = coresOf(whole_);
+        QVERIFY2(all.size() >= 2, "the test needs a machine with two cores");
+        const std::vector<int> two{all[0], all[1]};
+        const cpu_set_t pair = setOf(two);
+        QCOMPARE(sched_setaffinity(0, sizeof pair, &pair), 0);
+        // The maker may itself move between cores while it starts the thread; such rounds
+        // say nothing.
+        for (int round = 0; round < 20; ++round) {
+            const Seen seen = startAndWatch();
+            if (seen.makerAfter != seen.makerBefore) {
+                continue;
+            }
+            QVERIFY(seen.core != seen.makerBefore);
+            QVERIFY(seen.core == two[0] || seen.core == two[1]);
+            QCOMPARE(seen.allowed, two);
+            return;
+        }
+        QFAIL("the test thread moved between cores in every round");
+    }
+
+    // With a single core there is nowhere else to go: the work runs there.
+    void withOneCoreWorksThere() {
+        const int core = coresOf(whole_).front();
+        const cpu_set_t one = setOf({core});
+        QCOMPARE(sched_setaffinity(0, sizeof one, &one), 0);
+        const Seen seen = startAndWatch();
+        QCOMPARE(seen.core, core);
+        QCOMPARE(seen.allowed, std::vector<int>{core});
+    }
+
+  private:
+    cpu_set_t whole_{};
+};
+
+QTEST_GUILESS_MAIN(AnotherCoreTest)
+#include "AnotherCore_test.moc"
