@@ -1,11 +1,11 @@
 // The trainer: sets up the application, creates its four windows in their order,
 // selects the first exercise and runs the message loop.
 #include "About.h"
-#include "AnotherCore.h"
 #include "Application.h"
 #include "Dialog.h"
 #include "FontConfigLoad.h"
 #include "Glyphs.h"
+#include "HelperThread.h"
 #include "Icon.h"
 #include "KeyboardStyle.h"
 #include "Login.h"
@@ -139,8 +139,7 @@ int main(int argc, char* argv[]) {
     if (learners::UserFileExists(services.learnerFile.toStdString())) {
         const int side = qRound(QApplication::style()->pixelMetric(QStyle::PM_ButtonIconSize) *
                                 qApp->devicePixelRatio());
-        helpPicture =
-            startOnAnotherCore([side] { drawGlyphAhead(Glyph::Help, QSize(side, side)); });
+        helpPicture = startHelperThread([side] { drawGlyphAhead(Glyph::Help, QSize(side, side)); });
     }
     new AfterFirstExpose(MainForm->windowHandle(), [&help] {
         QApplication::setWindowIcon(kubosIcon());

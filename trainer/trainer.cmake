@@ -11,9 +11,9 @@ kubos_add_qtest(InstalledFamily_test SOURCES InstalledFamily_test.cpp LIBS kubos
 kubos_add_qtest(Glyphs_test SOURCES Glyphs_test.cpp LIBS kubos_trainer_looks)
 
 # Start-up helpers run beside the main thread rather than behind it.
-add_library(kubos_another_core STATIC AnotherCore.cpp AnotherCore.h)
-target_include_directories(kubos_another_core PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
-kubos_add_qtest(AnotherCore_test SOURCES AnotherCore_test.cpp LIBS kubos_another_core)
+add_library(kubos_helper_thread STATIC HelperThread.cpp HelperThread.h)
+target_include_directories(kubos_helper_thread PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+kubos_add_qtest(HelperThread_test SOURCES HelperThread_test.cpp LIBS kubos_helper_thread)
 
 add_library(kubos_trainer_windows STATIC
     Main_h.cpp Main_h_layout.cpp Main_h_progress.cpp Main_h.h
@@ -28,7 +28,7 @@ add_library(kubos_trainer_windows STATIC
     widgets/SpinButton.cpp widgets/SpinButton.h)
 target_include_directories(kubos_trainer_windows PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
 target_link_libraries(kubos_trainer_windows PUBLIC
-    kubos_trainer_looks kubos_another_core kubos_engine kubos_learners kubos_learner_dialogs
+    kubos_trainer_looks kubos_helper_thread kubos_engine kubos_learners kubos_learner_dialogs
     kubos_outside_controls kubos_outside_help kubos_dialogs kubos_winhelp kubos_dos Qt6::Widgets)
 
 add_executable(kubos main.cpp FontConfigLoad.cpp FontConfigLoad.h)

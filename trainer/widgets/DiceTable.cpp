@@ -1,6 +1,6 @@
 #include "DiceTable.h"
 
-#include "AnotherCore.h"
+#include "HelperThread.h"
 
 #include <QPainter>
 
@@ -72,7 +72,7 @@ void TDiceTable::drawAhead() {
     drawn_ = look();
     std::packaged_task<QImage()> draw([look = drawn_] { return drawTable(look); });
     ahead_ = draw.get_future();
-    drawing_ = startOnAnotherCore(std::move(draw));
+    drawing_ = startHelperThread(std::move(draw));
 }
 
 const QImage& TDiceTable::picture() {

@@ -1,9 +1,12 @@
-#include "AnotherCore.h"
+#include "HelperThread.h"
 
 #include <QTest>
 
 #include <sched.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -27,11 +30,20 @@ cpu_set_t setOf(const std::vector<int>& cores) {
     return set;
 }
 
-// Where a started thread first ran, the cores it could use while it worked, and the core
-// its maker was on before and after starting it.
+int niceness() {
+    return getpriority(PRIO_PROCESS, static_cast<id_t>(gettid()));
+}
+
+void setNiceness(int value) {
+    setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), value);
+}
+
+// Where a started thread first ran, the cores it could use and its nice value while it
+// worked, and the core its maker was on before and after starting it.
 struct Seen {
     int core = -1;
     std::vector<int> allowed;
+    int niceness = 0;
     int makerBefore = -1;
     int makerAfter = -1;
 };
@@ -39,11 +51,12 @@ struct Seen {
 Seen startAndWatch() {
     Seen seen;
     seen.makerBefore = sched_getcpu();
-    std::jthread thread = startOnAnotherCore([&seen] {
+    std::jthread thread = startHelperThread([&seen] {
         seen.core = sched_getcpu();
         cpu_set_t allowed;
         sched_getaffinity(0, sizeof allowed, &allowed);
         seen.allowed = coresOf(allowed);
+        seen.niceness = niceness();
     });
     seen.makerAfter = sched_getcpu();
     thread.join();
@@ -52,12 +65,19 @@ Seen startAndWatch() {
 
 }  // namespace
 
-class AnotherCoreTest : public QObject {
+class HelperThreadTest : public QObject {
     Q_OBJECT
 
   private slots:
-    void init() { sched_getaffinity(0, sizeof whole_, &whole_); }
-    void cleanup() { sched_setaffinity(0, sizeof whole_, &whole_); }
+    void init() {
+        sched_getaffinity(0, sizeof whole_, &whole_);
+        niceness_ = niceness();
+    }
+    void cleanup() {
+        sched_setaffinity(0, sizeof whole_, &whole_);
+        // Only a privileged test run may go back to a higher priority.
+        setNiceness(niceness_);
+    }
 
     // Made on one of two cores, the thread works on the other one and may then use both.
     void startsOnTheOtherCoreThenMayUseBoth() {
@@ -91,9 +111,25 @@ class AnotherCoreTest : public QObject {
         QCOMPARE(seen.allowed, std::vector<int>{core});
     }
 
+    // The helper runs ten nice steps below its maker, or at the lowest priority there is.
+    void runsBelowItsMaker_data() {
+        QTest::addColumn<int>("raise");
+        QTest::newRow("maker as started") << 0;
+        QTest::newRow("maker five steps lower") << 5;
+        QTest::newRow("maker fifteen steps lower") << 15;
+    }
+    void runsBelowItsMaker() {
+        QFETCH(int, raise);
+        const int maker = std::min(niceness() + raise, 19);
+        setNiceness(maker);
+        QCOMPARE(niceness(), maker);
+        QCOMPARE(startAndWatch().niceness, std::min(maker + 10, 19));
+    }
+
   private:
     cpu_set_t whole_{};
+    int niceness_ = 0;
 };
 
-QTEST_GUILESS_MAIN(AnotherCoreTest)
-#include "AnotherCore_test.moc"
+QTEST_GUILESS_MAIN(HelperThreadTest)
+#include "HelperThread_test.moc"
