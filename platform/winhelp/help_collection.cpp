@@ -4,10 +4,13 @@
 #include <QDataStream>
 #include <QDir>
 #include <QFile>
+#include <QHelpContentModel>
 #include <QHelpEngine>
+#include <QHelpIndexModel>
 #include <QHelpLink>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <QThread>
 
 namespace winhelp {
 
@@ -73,7 +76,16 @@ bool HelpCollection::readFacts() {
     return true;
 }
 
-HelpCollection::~HelpCollection() = default;
+HelpCollection::~HelpCollection() {
+    // The engine reads its index and contents on threads of its own, which touch its own
+    // members; destroyed under a running one it corrupts the heap (a window closed just as
+    // it opened, or the program ending then). Both take milliseconds.
+    const QHelpIndexModel* index = engine_->indexModel();
+    const QHelpContentModel* contents = engine_->contentModel();
+    while (index->isCreatingIndex() || contents->isCreatingContents()) {
+        QThread::msleep(1);
+    }
+}
 
 std::unique_ptr<HelpCollection> HelpCollection::open(const QString& path,
                                                      const QString& displayName, QString* error) {

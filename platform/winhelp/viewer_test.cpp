@@ -101,6 +101,18 @@ class ViewerTest : public QObject {
         QVERIFY(boxes_.shown.empty());
     }
 
+    // The help engine reads its index and contents on threads of its own; windows closed
+    // while those still ran corrupted the heap, which crashed some runs of this test.
+    void windowsClosedAsSoonAsOpenedLeaveTheHeapWhole() {
+        for (int round = 0; round < 400; ++round) {
+            Viewer viewer(folder_.path());
+            HelpWindow* window = open(viewer);
+            QVERIFY(window);
+            window->showContents();
+            settle();
+        }
+    }
+
     void contextNumbersAndJumpsOpenTheirTopic_data() {
         QTest::addColumn<unsigned>("command");
         QTest::addColumn<winhelp::Data>("data");
