@@ -34,7 +34,13 @@ now() { date +%s%N; }
 ms_since() { echo "($(now) - $1) / 1000000" | bc -l; }
 
 # Each contender copies the disk into $1/kubos and prints its milliseconds.
-c_setup() { "$BENCH_BIN/bench_copy_setup" "$disk" "$1"; }
+# Setup that never ends its copy (a dialog it waits on, a loop) stops the benchmark.
+c_setup() {
+    timeout 120 "$BENCH_BIN/bench_copy_setup" "$disk" "$1" || {
+        echo "benchmark stopped: setup did not end its copy" >&2
+        exit 1
+    }
+}
 c_loop() { "$BENCH_BIN/bench_copy_setup" --bare "$disk" "$1"; }
 c_dd() {
     local start

@@ -86,7 +86,9 @@ int main(int argc, char* argv[]) {
     dos::setDefault(&dos);
     ForwardDialogs boxes;
     TForm1 form(SetupServices{boxes, dos, nullptr, QStringLiteral("A:\\Setup.exe"),
-                              [] { QTimer::singleShot(0, qApp, &QApplication::quit); },
+                              // As the program ends: QApplication::quit() would first ask the
+                              // window to close, which setup answers as Abort.
+                              [] { shell::PostQuitMessage(0); },
                               [] { shell::ProcessPendingEvents(10); }});
     form.show();
     form.activateWindow();
