@@ -94,6 +94,9 @@ TLearnerDialog::TLearnerDialog(dialogs::Dialogs& dialogs, winhelp::Help& help, Q
       dialogs_(dialogs),
       help_(help) {
     setFont(LearnerDialogFont());
+    // Modal to the main window only: a help window opened from the dialog stays readable
+    // and its links work, as the separate help program's window did.
+    setWindowModality(Qt::WindowModal);
 }
 
 void TLearnerDialog::reject() {

@@ -178,6 +178,14 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* e) {
 }
 
 bool TMainForm::event(QEvent* e) {
+    // A learner dialog is modal to this window alone, so that its help windows stay usable;
+    // a click on this window gives the focus back to the dialog, which keeps it meanwhile.
+    if (e->type() == QEvent::WindowActivate) {
+        if (QWidget* modal = QApplication::activeModalWidget();
+            modal != nullptr && modal != this && modal->parentWidget() == this) {
+            modal->activateWindow();
+        }
+    }
     // The activation step runs once, when the window first takes the focus.
     if (e->type() == QEvent::WindowActivate && !activated_) {
         const bool handled = QMainWindow::event(e);

@@ -8,10 +8,12 @@
 #include "recording_help.h"
 #include "scripted_dialogs.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -91,6 +93,40 @@ class MainFormLearnerTest : public MainFormTestBase {
         newUser.reset();
         login.reset();
         form.reset();
+    }
+
+    // The log-in dialog holds up the main window alone: another window of the program, as a
+    // help window opened from the dialog is, still takes clicks, and when the window system
+    // hands the main window the focus (a click on it), the dialog takes it back.
+    void logInHoldsUpOnlyTheMainWindow() {
+        writeFile(learnerFile(learners::DayNumberOf({2024, 1, 2})));
+        open();
+        form->show();
+        QPushButton other(QStringLiteral("Glossary"));
+        other.show();
+        QSignalSpy otherClicks(&other, &QPushButton::clicked);
+        QSignalSpy startClicks(form->BitBtn1, &QPushButton::clicked);
+        // Through the windows, where a window held up by a dialog is told apart.
+        const auto click = [](QWidget* widget) {
+            QTest::mouseClick(widget->window()->windowHandle(), Qt::LeftButton, {},
+                              widget->mapTo(widget->window(), widget->rect().center()));
+        };
+        bool focusBack = false;
+        whenOpen(login.get(), [&] {
+            click(&other);
+            click(form->BitBtn1);
+            other.activateWindow();
+            if (QTest::qWaitForWindowActive(&other)) {
+                QEvent activated(QEvent::WindowActivate);
+                QApplication::sendEvent(form.get(), &activated);
+                focusBack = QTest::qWaitForWindowActive(login.get());
+            }
+            login->close();
+        });
+        form->FormActivate();
+        QCOMPARE(otherClicks.count(), 1);
+        QCOMPARE(startClicks.count(), 0);
+        QVERIFY(focusBack);
     }
 
     void activationWithALearnerFile_data() {
