@@ -2,6 +2,7 @@
 
 #include "fuzz_targets.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <set>
@@ -18,6 +19,17 @@ constexpr char kOutsideContent[] = "not Program Manager's";
 std::string ReadAll(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// A name of the freedesktop icon naming scheme: words of a-z and 0-9 joined by '-'.
+bool IsThemeName(const std::string& name) {
+    if (name.empty() || name.front() == '-' || name.back() == '-' ||
+        name.find("--") != std::string::npos) {
+        return false;
+    }
+    return std::all_of(name.begin(), name.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-';
+    });
 }
 
 bool HasSuffix(const std::string& name, std::string_view prefix, std::string_view suffix) {
@@ -58,6 +70,8 @@ std::map<std::string, std::vector<EntryKeys>> MenuTree::check() const {
     std::map<std::string, std::vector<EntryKeys>> groups;
     std::map<std::string, std::string> directoryNames;  // stem -> Name
     std::set<std::string> menuGroups;
+    std::set<fs::path> iconFiles;
+    std::set<fs::path> iconsShown;
     const auto all = folders_.all();
     std::error_code ec;
     for (const auto& e : fs::recursive_directory_iterator(root_, ec)) {
@@ -83,6 +97,7 @@ std::map<std::string, std::vector<EntryKeys>> MenuTree::check() const {
         if (folder == folders_.icons) {
             Check(name.ends_with(".png") && content.starts_with("\x89PNG"),
                   "an icon that is no PNG");
+            iconFiles.insert(p);
         } else if (folder == folders_.directories) {
             Check(HasSuffix(name, "kubos-progman-", ".directory"), "a directory file's name");
             const auto keys = ReadEntry(content, true);
@@ -102,12 +117,21 @@ std::map<std::string, std::vector<EntryKeys>> MenuTree::check() const {
             Check(keys.problem.empty(), keys.problem);
             const std::string group = keys.value("X-Kubos-Group");
             Check(name.starts_with(progman::groupStem(group) + "-"), "an item under another name");
+            const fs::path icon = keys.value("Icon");
+            if (icon.is_absolute()) {
+                Check(icon.parent_path() == folders_.icons, "an icon file outside the icons folder");
+                iconsShown.insert(icon);
+            } else {
+                Check(IsThemeName(icon.string()), "an Icon that is no icon theme name");
+            }
             groups[group].push_back(std::move(keys));
         }
     }
     for (const auto& [group, items] : groups) {
         Check(menuGroups.count(group) == 1, "items of a group that has no menu");
     }
+    // Icon files belong to the items: each shown by one, none left when the last goes.
+    Check(iconFiles == iconsShown, "an icon file no item shows, or an item's icon missing");
     for (const auto& group : menuGroups) {
         const auto name = directoryNames.find(progman::groupStem(group));
         Check(name != directoryNames.end() && name->second == group,

@@ -30,7 +30,8 @@ class MenuTree {
     void reset();
 
     // Checks every promise on what Program Manager left in the tree: only files of the
-    // kinds it writes, each valid for launchers, every item in a group with a menu, no
+    // kinds it writes, each valid for launchers, every item in a group with a menu, its Icon
+    // an icon theme name or an icon file that some item shows and none is left unshown, no
     // temporary file left over, the file beside untouched. Returns each group's items (in no
     // particular order) by group name.
     std::map<std::string, std::vector<EntryKeys>> check() const;

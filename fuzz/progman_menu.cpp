@@ -11,7 +11,8 @@ namespace {
 namespace fs = std::filesystem;
 
 // A menu tree and drives C: (with the product in c:\kubos, c:\my kubos and c:\100%) and D:
-// (a folder whose name is not UTF-8).
+// (a folder whose name is not UTF-8). The programs carry icons: the trainer's, and in
+// c:\kubos a setup with another one.
 struct Fixture {
     MenuTree tree;
     dos::Dos drives;
@@ -19,9 +20,13 @@ struct Fixture {
     Fixture() : drives(table(tree.drives())) {
         for (const char* dir : {"c/kubos", "c/my kubos", "c/100%", "caf\xe9"}) {
             fs::create_directories(tree.drives() / dir);
-            for (const char* file : {"kubos.exe", "kubos~su.hlp", "readme.txt", "setup.exe"}) {
+            for (const char* file : {"kubos~su.hlp", "readme.txt"}) {
                 std::ofstream(tree.drives() / dir / file) << "x";
             }
+            fs::copy_file(KUBOS_FUZZ_ICON_PROGRAM, tree.drives() / dir / "kubos.exe");
+            fs::copy_file(std::string(dir) == "c/kubos" ? KUBOS_FUZZ_OTHER_ICON_PROGRAM
+                                                        : KUBOS_FUZZ_ICON_PROGRAM,
+                          tree.drives() / dir / "setup.exe");
         }
     }
 

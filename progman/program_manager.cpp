@@ -1,7 +1,8 @@
 #include "program_manager.h"
 
 #include "desktop_entry.h"
-#include "own_icons.h"
+#include "item_icons.h"
+#include "program_icon.h"
 #include "replace_file.h"
 
 #include <algorithm>
@@ -128,7 +129,7 @@ std::optional<MenuFolders> MenuFolders::fromEnvironment() {
     }
     return MenuFolders{*data / "applications", *data / "desktop-directories",
                        *config / "menus" / "applications-merged",
-                       *data / "kubos-progman" / "icons"};
+                       *data / "kubos-progman-icons"};
 }
 
 std::string groupStem(std::string_view groupName) {
@@ -287,38 +288,50 @@ bool ProgramManager::CreateGroup(const std::string& name) {
     return true;
 }
 
-std::string ProgramManager::iconOf(const fs::path& program) const {
-    const std::string ext = lower(program.extension().string());
-    const std::string file = lower(program.filename().string());
-    OwnIcon own = OwnIcon::Text;
-    std::string themed = "text-x-generic";
-    if (ext == ".hlp") {
-        own = OwnIcon::HelpBook;
-        themed = "help-browser";
-    } else if (kindOf(program) == ItemKind::Program) {
-        if (file != "kubos.exe") {
+std::string ProgramManager::iconOf(const fs::path& file) const {
+    switch (kindOf(file)) {
+        case ItemKind::Program:
+            if (const auto png = programIcon(file)) {
+                if (const auto stored = storeIcon(folders_.icons, *png)) {
+                    return stored->string();
+                }
+            }
             return "application-x-executable";
-        }
-        own = OwnIcon::Die;
-        themed = "kubos";
-    } else if (ext != ".txt") {
-        return themed;
+        case ItemKind::HelpFile:
+            return "help-browser";
+        case ItemKind::Document:
+            break;
     }
-    const auto path = installOwnIcon(folders_.icons, own);
-    return path ? path->string() : themed;
+    return documentIconName(file);
 }
 
-namespace {}  // namespace
-
-bool ProgramManager::AddItem(const std::vector<std::string>& args) {
-    if (!active_ || !groupExists(*active_) || args.empty()) {
-        return false;
-    }
-    const std::string commandLine = trimmed(args[0]);
+std::optional<ProgramManager::Item> ProgramManager::readItem(
+    const std::vector<std::string>& args) const {
+    const std::string commandLine = trimmed(args.at(0));
     if (commandLine.empty()) {
-        return false;
+        return std::nullopt;
     }
     auto arg = [&](std::size_t i) { return i < args.size() ? trimmed(args[i]) : std::string(); };
+    Item item;
+    std::size_t programEnd = commandLine.size();
+    try {
+        programEnd = programLength(commandLine);
+        item.program = dos_.toHost(commandLine.substr(0, programEnd));
+        item.folder = arg(6).empty() ? item.program.parent_path() : dos_.toHost(arg(6));
+    } catch (const dos::DosError&) {
+        return std::nullopt;
+    }
+    item.arguments = splitBlanks(std::string_view(commandLine).substr(programEnd));
+    item.name = arg(1);
+    if (item.name.empty()) {
+        // Program Manager's caption for an unnamed item: the file name without extension.
+        const std::string file = item.program.filename().string();
+        item.name = file.substr(0, file.find('.'));
+    }
+    return item;
+}
+
+std::size_t ProgramManager::programLength(const std::string& commandLine) const {
     // Names may hold blanks: the longest run of words that names a file is the path, the
     // words after it are arguments. With no such file the whole line is the path.
     std::vector<std::size_t> wordEnds;
@@ -329,84 +342,106 @@ bool ProgramManager::AddItem(const std::vector<std::string>& args) {
             wordEnds.push_back(i + 1);
         }
     }
-    fs::path program;
-    std::size_t programEnd = commandLine.size();
-    fs::path folder;
-    try {
-        for (auto end = wordEnds.rbegin(); end != wordEnds.rend(); ++end) {
-            std::error_code ec;
-            try {
-                if (fs::is_regular_file(dos_.toHost(commandLine.substr(0, *end)), ec)) {
-                    programEnd = *end;
-                    break;
-                }
-            } catch (const dos::DosError&) {
-                // Not a path; a shorter run may be.
+    for (auto end = wordEnds.rbegin(); end != wordEnds.rend(); ++end) {
+        std::error_code ec;
+        try {
+            if (fs::is_regular_file(dos_.toHost(commandLine.substr(0, *end)), ec)) {
+                return *end;
             }
+        } catch (const dos::DosError&) {
+            // Not a path; a shorter run may be.
         }
-        program = dos_.toHost(commandLine.substr(0, programEnd));
-        folder = arg(6).empty() ? program.parent_path() : dos_.toHost(arg(6));
-    } catch (const dos::DosError&) {
-        return false;
     }
-    const auto programArgs = splitBlanks(std::string_view(commandLine).substr(programEnd));
-    std::string name = arg(1);
-    if (name.empty()) {
-        // Program Manager's caption for an unnamed item: the file name without extension.
-        const std::string file = program.filename().string();
-        name = file.substr(0, file.find('.'));
-    }
-    std::vector<std::string> argv;
-    switch (kindOf(program)) {
-        case ItemKind::Program:
-            argv.push_back(program.string());
-            argv.insert(argv.end(), programArgs.begin(), programArgs.end());
-            break;
+    return commandLine.size();
+}
+
+std::vector<std::string> ProgramManager::launchCommand(const Item& item) const {
+    switch (kindOf(item.program)) {
+        case ItemKind::Program: {
+            std::vector<std::string> argv{item.program.string()};
+            argv.insert(argv.end(), item.arguments.begin(), item.arguments.end());
+            return argv;
+        }
         case ItemKind::HelpFile:
-            argv = {helpViewer_.string(), program.string()};
-            break;
+            return {helpViewer_.string(), item.program.string()};
         case ItemKind::Document:
-            argv = {"xdg-open", program.string()};
             break;
     }
-    // Launchers refuse entries that are not UTF-8, and look for a program whose path holds
-    // "%%" (the Exec form of '%') under that very name.
-    const bool readable =
-        isUtf8(name) && isUtf8(folder.string()) &&
-        std::all_of(argv.begin(), argv.end(), [](const std::string& a) { return isUtf8(a); }) &&
-        argv[0].find('%') == std::string::npos;
-    if (!readable || name.empty()) {
-        return false;
-    }
-    const std::string entry = "[Desktop Entry]\nType=Application\nName=" + escapeValue(name) +
-                              "\nExec=" + execValue(argv) +
-                              "\nPath=" + escapeValue(folder.string()) +
-                              "\nIcon=" + escapeValue(iconOf(program)) +
-                              "\nTerminal=false\nX-Kubos-Group=" + escapeValue(*active_) + "\n";
+    return {"xdg-open", item.program.string()};
+}
+
+ProgramManager::ItemFile ProgramManager::itemFile(const std::string& name) const {
     const std::string stem = groupStem(*active_);
     const auto existing = numberedItems(folders_.applications, stem);
     // Re-installing must not double the icons: the same name takes the old item's place.
-    std::optional<fs::path> file;
     for (const auto& [n, path] : existing) {
         if (nameOfEntry(path) == name) {
-            file = path;
-            break;
+            return {path, false};
         }
     }
-    const bool added = !file;
-    if (added) {
-        const int n = existing.empty() ? 1 : existing.rbegin()->first + 1;
-        file = folders_.applications / (stem + "-" + std::to_string(n) + ".desktop");
-    }
-    if (!replaceFile(*file, entry)) {
+    const int n = existing.empty() ? 1 : existing.rbegin()->first + 1;
+    return {folders_.applications / (stem + "-" + std::to_string(n) + ".desktop"), true};
+}
+
+bool ProgramManager::AddItem(const std::vector<std::string>& args) {
+    if (!active_ || !groupExists(*active_) || args.empty()) {
         return false;
     }
-    if (added && !writeMenu(*active_)) {
+    const auto item = readItem(args);
+    if (!item) {
+        return false;
+    }
+    const auto argv = launchCommand(*item);
+    // Launchers refuse entries that are not UTF-8, and look for a program whose path holds
+    // "%%" (the Exec form of '%') under that very name.
+    const bool readable =
+        !item->name.empty() && isUtf8(item->name) && isUtf8(item->folder.string()) &&
+        std::all_of(argv.begin(), argv.end(), [](const std::string& a) { return isUtf8(a); }) &&
+        argv[0].find('%') == std::string::npos;
+    if (!readable) {
+        return false;
+    }
+    const std::string entry = "[Desktop Entry]\nType=Application\nName=" +
+                              escapeValue(item->name) + "\nExec=" + execValue(argv) +
+                              "\nPath=" + escapeValue(item->folder.string()) +
+                              "\nIcon=" + escapeValue(iconOf(item->program)) +
+                              "\nTerminal=false\nX-Kubos-Group=" + escapeValue(*active_) + "\n";
+    const ItemFile file = itemFile(item->name);
+    bool written = replaceFile(file.path, entry);
+    if (written && file.isNew && !writeMenu(*active_)) {
         std::error_code ec;
-        fs::remove(*file, ec);
-        return false;
+        fs::remove(file.path, ec);
+        written = false;
     }
-    return true;
+    // The icon the item had before, or the one written for an entry that failed.
+    dropIconsNoItemShows();
+    return written;
+}
+
+std::optional<std::vector<fs::path>> ProgramManager::allItems() const {
+    std::vector<fs::path> entries;
+    std::error_code ec;
+    if (!fs::exists(folders_.applications, ec) && !ec) {
+        return entries;
+    }
+    fs::directory_iterator it(folders_.applications, ec);
+    for (const fs::directory_iterator end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.starts_with(kPrefix) && name.ends_with(".desktop")) {
+            entries.push_back(it->path());
+        }
+    }
+    if (ec) {
+        return std::nullopt;
+    }
+    return entries;
+}
+
+void ProgramManager::dropIconsNoItemShows() const {
+    // Entries that cannot be read might show any icon.
+    if (const auto items = allItems()) {
+        dropUnusedIcons(folders_.icons, *items);
+    }
 }
 
 bool ProgramManager::ShowGroup(const std::string& name, const std::string& showCommand) {
@@ -435,6 +470,7 @@ bool ProgramManager::DeleteGroup(const std::string& name) {
     }
     fs::remove(directoryFile(group), ec);
     removed = fs::remove(menuFile(group), ec) && removed;
+    dropIconsNoItemShows();
     if (active_ && groupStem(*active_) == groupStem(group)) {
         active_.reset();
     }

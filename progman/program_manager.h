@@ -17,14 +17,15 @@
 //   <config>/menus/applications-merged/kubos-progman-<slug>.menu   the submenu
 //   <data>/desktop-directories/kubos-progman-<slug>.directory      its name and icon
 //   <data>/applications/kubos-progman-<slug>-<n>.desktop           item n, from 1
-//   <data>/kubos-progman/icons/*.png                                icons of its own
+//   <data>/kubos-progman-icons/<hash>.png                            programs' own icons, shared
+//                                                                   by the items showing them
 namespace progman {
 
 struct MenuFolders {
     std::filesystem::path applications;  // desktop entries
     std::filesystem::path directories;   // submenu names
     std::filesystem::path mergedMenus;   // menu fragments merged into the launcher
-    std::filesystem::path icons;         // icon files Program Manager draws itself
+    std::filesystem::path icons;         // icons taken from the items' program files
 
     // From $XDG_DATA_HOME and $XDG_CONFIG_HOME (defaults ~/.local/share and ~/.config).
     // Nothing when a folder has no absolute place: such a variable unset and $HOME unset or
@@ -61,14 +62,15 @@ class ProgramManager {
     // path, icon index, x, y, default folder, hot key, minimise). An item of the same name
     // in the group is replaced in its place. Programs (.EXE, .COM, .BAT, .PIF) start in the
     // default folder or their own; documents open with their program. The command line is
-    // the longest run of its words that names an existing file, then its arguments. False
+    // the longest run of its words that names an existing file, then its arguments. The
+    // item shows the icon its program file carries, else the icon theme's for its type. False
     // without an active group, when a path names no drive, or when the entry could not be
     // read by a launcher (text that is not UTF-8, a '%' in the program's path).
     bool AddItem(const std::vector<std::string>& args);
     // Makes an existing group active; showCommand must be a number from 1 to 8. On failure
     // no group is active.
     bool ShowGroup(const std::string& name, const std::string& showCommand);
-    // Removes every file of an existing group.
+    // Removes every file of an existing group, and icon files no other item shows.
     bool DeleteGroup(const std::string& name);
 
     // Name of the group AddItem adds to, if any.
@@ -80,14 +82,38 @@ class ProgramManager {
     bool groupExists(const std::string& groupName) const;
 
   private:
+    // An AddItem command read: what runs, with which arguments, where, under which name.
+    struct Item {
+        std::filesystem::path program;
+        std::vector<std::string> arguments;
+        std::filesystem::path folder;
+        std::string name;
+    };
+    struct ItemFile {
+        std::filesystem::path path;
+        bool isNew;
+    };
+
     bool run(const Command& command);
+    // Nothing when a path names no drive or the command line is blank.
+    std::optional<Item> readItem(const std::vector<std::string>& args) const;
+    // How many characters of commandLine name the program (see AddItem).
+    std::size_t programLength(const std::string& commandLine) const;
+    // What a launcher runs for the item.
+    std::vector<std::string> launchCommand(const Item& item) const;
+    // The active group's entry named name, or the next free one.
+    ItemFile itemFile(const std::string& name) const;
+    // Desktop entries of every group; nothing when their folder cannot be read.
+    std::optional<std::vector<std::filesystem::path>> allItems() const;
+    void dropIconsNoItemShows() const;
     bool writeMenu(const std::string& groupName) const;
     std::filesystem::path menuFile(const std::string& groupName) const;
     std::filesystem::path directoryFile(const std::string& groupName) const;
     // The name an existing group was made with (names match regardless of case).
     std::string storedName(const std::string& group) const;
-    // The Icon value for an item: a file of our own by absolute path, else a theme name.
-    std::string iconOf(const std::filesystem::path& program) const;
+    // The Icon value for an item's file: the program's own icon as a file (absolute path),
+    // else a theme name.
+    std::string iconOf(const std::filesystem::path& file) const;
 
     MenuFolders folders_;
     const dos::Dos& dos_;

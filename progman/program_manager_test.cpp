@@ -2,6 +2,8 @@
 #include "desktop_entry.h"
 #include "progman_service.h"
 
+#include "icon_programs_testing.h"
+
 #include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
@@ -168,26 +170,34 @@ class ProgramManagerTest : public ::testing::Test {
 };
 
 TEST_F(ProgramManagerTest, SetupsGroupGivesFourEntriesWithTheirIcons) {
+    // The two programs carry icons of their own; help file and notes have none.
+    const std::string die = icon_programs::pngOf(Qt::darkGreen);
+    const std::string disk = icon_programs::pngOf(Qt::darkBlue);
+    icon_programs::writeProgram(kubos() / "Kubos.exe", die);
+    icon_programs::writeProgram(kubos() / "Setup.exe", disk);
+    writeFile(kubos() / "Kubos~su.hlp", "help");
+    writeFile(kubos() / "Readme.txt", "notes");
     ASSERT_TRUE(manager_.Execute("[CreateGroup(Kubos)]\r\n"));
     ASSERT_TRUE(addProductItems("c:\\kubos"));
 
     const auto items = manager_.itemsOf("kubos");
     ASSERT_EQ(items.size(), 4u);
     const char* names[] = {"Kubos", "Kubos Help", "Read me", "Un-Install"};
-    const std::string icons[] = {
-        (root_ / "icons" / "kubos.png").string(), (root_ / "icons" / "help-book.png").string(),
-        (root_ / "icons" / "text.png").string(), "application-x-executable"};
     for (std::size_t i = 0; i < items.size(); ++i) {
         auto entry = readEntry(items[i]);
         EXPECT_EQ(entry["Type"], "Application");
         EXPECT_EQ(entry["Name"], names[i]);
         EXPECT_EQ(entry["Path"], kubos().string());
-        EXPECT_EQ(entry["Icon"], icons[i]);
     }
-    // Icons of our own are PNG files, there for a desktop whose theme has none.
-    for (const auto& icon : {"kubos.png", "help-book.png", "text.png"}) {
-        EXPECT_EQ(readAll(root_ / "icons" / icon).substr(0, 8), "\x89PNG\r\n\x1a\n") << icon;
-    }
+    // The programs' own icons, as files of Program Manager's; theme icons for the others.
+    const fs::path dieFile = readEntry(items[0])["Icon"];
+    const fs::path diskFile = readEntry(items[3])["Icon"];
+    EXPECT_EQ(dieFile.parent_path(), root_ / "icons");
+    EXPECT_EQ(diskFile.parent_path(), root_ / "icons");
+    EXPECT_EQ(readAll(dieFile), die);
+    EXPECT_EQ(readAll(diskFile), disk);
+    EXPECT_EQ(readEntry(items[1])["Icon"], "help-browser");
+    EXPECT_EQ(readEntry(items[2])["Icon"], "text-x-generic");
     const fs::path menu = root_ / "menus" / "kubos-progman-kubos.menu";
     EXPECT_EQ(menuName(menu), "Kubos");
     // The launcher shows the items in the order they were added.
@@ -205,11 +215,79 @@ TEST_F(ProgramManagerTest, SetupsGroupGivesFourEntriesWithTheirIcons) {
                   quoted(root_ / "apps") + "/*.desktop"),
               0);
 
+    // Deleting the group takes its icon files along: nothing of Program Manager's is left.
     ASSERT_TRUE(manager_.Execute("[DeleteGroup(KUBOS)]\r\n"));
-    for (const auto& file : allFiles()) {
-        EXPECT_EQ(file.parent_path(), root_ / "icons") << file;
-    }
+    EXPECT_EQ(allFiles(), std::vector<fs::path>{});
+    EXPECT_FALSE(fs::exists(root_ / "icons"));
     EXPECT_FALSE(manager_.activeGroup());
+}
+
+// An icon file belongs to the items showing it: shared while two do, gone with the last,
+// replaced with the item that showed it, and never left by an item that failed.
+TEST_F(ProgramManagerTest, IconFilesGoWithTheLastItemShowingThem) {
+    const std::string die = icon_programs::pngOf(Qt::darkGreen);
+    icon_programs::writeProgram(kubos() / "kubos.exe", die);
+    auto iconFiles = [this] {
+        std::vector<fs::path> files;
+        std::error_code ec;
+        for (fs::directory_iterator it(root_ / "icons", ec), end; !ec && it != end; ++it) {
+            files.push_back(it->path());
+        }
+        return files;
+    };
+    ASSERT_TRUE(manager_.Execute("[CreateGroup(One)][AddItem(c:\\kubos\\kubos.exe,A)]"
+                                 "[AddItem(c:\\kubos\\kubos.exe,B)]"
+                                 "[CreateGroup(Two)][AddItem(c:\\kubos\\kubos.exe,C)]"));
+    const auto shared = iconFiles();
+    ASSERT_EQ(shared.size(), 1u);
+    for (const auto& group : {"One", "Two"}) {
+        for (const auto& item : manager_.itemsOf(group)) {
+            EXPECT_EQ(readEntry(item)["Icon"], shared[0].string()) << item;
+        }
+    }
+    ASSERT_TRUE(manager_.DeleteGroup("One"));
+    EXPECT_EQ(iconFiles(), shared);
+
+    // The program's icon changed: the item shows the new one, the old file goes.
+    const std::string newDie = icon_programs::pngOf(Qt::red);
+    icon_programs::writeProgram(kubos() / "kubos.exe.new", newDie);
+    fs::rename(kubos() / "kubos.exe.new", kubos() / "kubos.exe");
+    ASSERT_TRUE(manager_.Execute("[ShowGroup(Two,1)][AddItem(c:\\kubos\\kubos.exe,C)]"));
+    const auto replaced = iconFiles();
+    ASSERT_EQ(replaced.size(), 1u);
+    EXPECT_EQ(readAll(replaced[0]), newDie);
+
+    // An item that cannot be written leaves no icon of its own behind.
+    icon_programs::writeProgram(kubos() / "other.exe", die);
+    // (Its menu cannot be written: a folder stands where the new menu's text would go.)
+    const fs::path blocked = root_ / "menus" / ".kubos-progman-two.menu.new";
+    fs::create_directory(blocked);
+    EXPECT_FALSE(manager_.Execute("[AddItem(c:\\kubos\\other.exe,D)]"));
+    EXPECT_EQ(manager_.itemsOf("Two").size(), 1u);
+    EXPECT_EQ(iconFiles(), replaced);
+    fs::remove(blocked);
+
+    ASSERT_TRUE(manager_.DeleteGroup("Two"));
+    EXPECT_FALSE(fs::exists(root_ / "icons"));
+}
+
+// Files without an icon of their own show the icon theme's for their kind.
+TEST_F(ProgramManagerTest, FilesWithoutAnIconShowTheThemesIconForTheirType) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"script.bat", "application-x-executable"},  // a program without an icon section
+        {"kubos~su.hlp", "help-browser"},
+        {"README.TXT", "text-x-generic"},
+        {"letter.doc", "x-office-document"},
+        {"photo.png", "image-x-generic"},
+        {"data.zzq", "text-x-generic"},  // a type nobody knows
+    };
+    ASSERT_TRUE(manager_.CreateGroup("Kubos"));
+    for (const auto& [file, icon] : cases) {
+        writeFile(kubos() / file, "x");
+        ASSERT_TRUE(manager_.AddItem({std::string("c:\\kubos\\") + file, file}));
+        EXPECT_EQ(readEntry(manager_.itemsOf("Kubos").back())["Icon"], icon) << file;
+    }
+    EXPECT_FALSE(fs::exists(root_ / "icons"));
 }
 
 // Every directory setup can install into gives entries that start the right program with

@@ -511,10 +511,9 @@ if [ -n "${KUBOS_DRIVE_C:-}" ]; then
     left=$(cd "$KUBOS_DRIVE_C" && find . -mindepth 1)
     [ -z "$left" ] || fail "drive C: still holds: $left"
 fi
-# The help viewer keeps its index in the cache and Program Manager its icons among its own
-# data, as a desktop's menu does; nothing else may be added or lost.
-(cd "$HOME" && find . ! -type d ! -path './.cache/*' ! -path './.local/share/kubos-progman/*' |
-    sort) >"$root/home-after"
+# The help viewer keeps its index in the cache; Program Manager's icon files went with the
+# items. Nothing else may be added or lost.
+(cd "$HOME" && find . ! -type d ! -path './.cache/*' | sort) >"$root/home-after"
 diff "$root/home-before" "$root/home-after" >"$root/home.diff" ||
     fail "the home folder changed: $(cat "$root/home.diff")"
 (cd "$disk" && find . -type f -exec sha256sum {} + | sort) >"$root/disk-after"

@@ -1,5 +1,5 @@
-// render_icon FILE SIZE: writes the trainer's icon as a SIZE x SIZE PNG, for the desktop's
-// icon theme, so the launcher shows the same die the windows do.
+// render_icon FILE SIZE: writes the trainer's icon as a SIZE x SIZE PNG, for the program files
+// and the desktop's icon theme, so launchers show the same die the windows do.
 #include "Icon.h"
 
 #include <QGuiApplication>

@@ -1,0 +1,94 @@
+#include "program_icon.h"
+
+#include "icon_programs_testing.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <fstream>
+#include <iterator>
+
+namespace fs = std::filesystem;
+using progman::programIcon;
+
+namespace {
+
+class ProgramIconTest : public ::testing::Test {
+  protected:
+    ProgramIconTest()
+        : dir_(fs::temp_directory_path() / ("kubos-icon-" + std::to_string(::getpid()))) {
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+    }
+    ~ProgramIconTest() override { fs::remove_all(dir_); }
+
+    static std::string readAll(const fs::path& file) {
+        std::ifstream in(file, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+    void write(const fs::path& file, const std::string& content) {
+        std::ofstream(file, std::ios::binary) << content;
+    }
+
+    fs::path dir_;
+};
+
+TEST_F(ProgramIconTest, TheIconSectionIsReadAsItWasPutIn) {
+    const std::string png = icon_programs::pngOf(Qt::red, 48);
+    icon_programs::writeProgram(dir_ / "prog", png);
+    EXPECT_EQ(programIcon(dir_ / "prog"), png);
+    // Stripped as the disk's programs are, the section stays.
+    ASSERT_EQ(std::system(("strip --strip-unneeded '" + (dir_ / "prog").string() + "'").c_str()),
+              0);
+    EXPECT_EQ(programIcon(dir_ / "prog"), png);
+}
+
+TEST_F(ProgramIconTest, FilesWithoutAnIconGiveNone) {
+    icon_programs::writeProgram(dir_ / "other-section", icon_programs::pngOf(Qt::red),
+                                ".iconx");
+    icon_programs::writeProgram(dir_ / "not-png", "GIF89a and so on");
+    icon_programs::writeProgram(dir_ / "too-big",
+                                "\x89PNG\r\n\x1a\n" + std::string(progman::kMaxIconBytes, 'x'));
+    write(dir_ / "script", "#!/bin/sh\n");
+    write(dir_ / "elf-magic-only", "\x7f" "ELF");
+    ::mkfifo((dir_ / "fifo").c_str(), 0600);  // never opened
+    for (const char* file :
+         {"other-section", "not-png", "too-big", "script", "elf-magic-only", "fifo", "missing"}) {
+        EXPECT_EQ(programIcon(dir_ / file), std::nullopt) << file;
+    }
+    EXPECT_EQ(programIcon("/bin/true"), std::nullopt);
+}
+
+// A cut program gives its icon whole or nothing; a damaged header table at most another PNG-led
+// run of the program's own bytes.
+TEST_F(ProgramIconTest, DamagedProgramsGiveTheIconWholeOrNothing) {
+    const std::string png = icon_programs::pngOf(Qt::blue);
+    icon_programs::writeProgram(dir_ / "prog", png);
+    const std::string program = readAll(dir_ / "prog");
+    const fs::path damaged = dir_ / "damaged";
+    for (std::size_t size = 0; size < program.size(); size += 97) {
+        write(damaged, program.substr(0, size));
+        const auto icon = programIcon(damaged);
+        EXPECT_TRUE(!icon || *icon == png) << "cut at " << size;
+    }
+    // The file header and the section header table (e_shoff: 64-bit, little-endian here).
+    std::size_t table = 0;
+    for (int i = 7; i >= 0; --i) {
+        table = table << 8 | static_cast<unsigned char>(program[40 + i]);
+    }
+    ASSERT_LT(table, program.size());
+    for (std::size_t at = 0; at < program.size(); at = at == 63 ? table : at + 1) {
+        for (const char value : {char(0x00), char(0x7f), char(-1)}) {
+            std::string copy = program;
+            copy[at] = value;
+            write(damaged, copy);
+            const auto icon = programIcon(damaged);
+            EXPECT_TRUE(!icon || (icon->starts_with("\x89PNG\r\n\x1a\n") &&
+                                  copy.find(*icon) != std::string::npos))
+                << "byte " << at << " set to " << int(value);
+        }
+    }
+}
+
+}  // namespace
