@@ -117,7 +117,6 @@ void TMainForm::buildLeftColumn() {
     BiGauge1 = std::make_unique<TBiGauge>(PanelSpeed);
     BiGauge1->setGeometry(52, 5, 29, 72);
     BiGauge1->widget()->setAccessibleName(tr("Speed"));
-    SpinButton1->setIndicator(BiGauge1->widget());
     BitBtn1 = new QPushButton(tr("Start"), PanelSpeed);
     BitBtn1->setGeometry(12, 80, 73, 37);
     BitBtn1->setEnabled(false);

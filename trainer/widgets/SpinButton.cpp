@@ -3,19 +3,18 @@
 #include <QAccessible>
 #include <QAccessibleValueInterface>
 #include <QAccessibleWidget>
-#include <QHash>
 #include <QKeyEvent>
 #include <QToolButton>
 
 namespace {
 
-// The arrows, or the gauge beside them, as a screen reader sees them: the value, its range
-// and step, and Increase / Decrease pressing an arrow. Setting a value presses the arrow
+// The arrows as a screen reader sees them: the value, its range and step, and Increase /
+// Decrease pressing an arrow. Setting a value presses the arrow
 // towards it until it is reached or passed.
 class AccessibleStepper : public QAccessibleWidget, public QAccessibleValueInterface {
   public:
-    AccessibleStepper(QWidget* widget, QAccessible::Role role, TSpinButton* arrows)
-        : QAccessibleWidget(widget, role), arrows_(arrows) {}
+    explicit AccessibleStepper(TSpinButton* arrows)
+        : QAccessibleWidget(arrows, QAccessible::SpinBox), arrows_(arrows) {}
 
     void* interface_cast(QAccessible::InterfaceType type) override {
         if (type == QAccessible::ValueInterface) {
@@ -64,19 +63,9 @@ class AccessibleStepper : public QAccessibleWidget, public QAccessibleValueInter
     TSpinButton* arrows_;
 };
 
-// Indicators standing in for a set of arrows.
-QHash<QObject*, TSpinButton*>& indicators() {
-    static QHash<QObject*, TSpinButton*> map;
-    return map;
-}
-
 QAccessibleInterface* accessibleStepper(const QString&, QObject* object) {
     if (auto* arrows = qobject_cast<TSpinButton*>(object)) {
-        return new AccessibleStepper(arrows, QAccessible::SpinBox, arrows);
-    }
-    if (TSpinButton* arrows = indicators().value(object)) {
-        return new AccessibleStepper(static_cast<QWidget*>(object), QAccessible::ProgressBar,
-                                     arrows);
+        return new AccessibleStepper(arrows);
     }
     return nullptr;
 }
@@ -128,20 +117,5 @@ void TSpinButton::setShownValue(int value, int minimum, int maximum, int step) {
         value_ = value;
         QAccessibleValueChangeEvent changed(this, value);
         QAccessible::updateAccessibility(&changed);
-    }
-}
-
-void TSpinButton::setIndicator(QWidget* indicator) {
-    indicators().insert(indicator, this);
-    connect(indicator, &QObject::destroyed, indicator,
-            [indicator] { indicators().remove(indicator); });
-    connect(this, &QObject::destroyed, indicator, [indicator] { indicators().remove(indicator); });
-    // Asked before the indicator's own factory, which was installed when it was loaded; an
-    // interface that factory already made is dropped so that ours takes its place.
-    QAccessible::removeFactory(accessibleStepper);
-    QAccessible::installFactory(accessibleStepper);
-    if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(indicator);
-        made != nullptr && dynamic_cast<AccessibleStepper*>(made) == nullptr) {
-        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
     }
 }

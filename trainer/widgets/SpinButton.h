@@ -20,9 +20,6 @@ class TSpinButton : public QWidget {
     int minimum() const { return minimum_; }
     int maximum() const { return maximum_; }
     int step() const { return step_; }
-    // `indicator` (a gauge showing the value) reads and acts like these arrows for a
-    // screen reader. Call after the indicator's own control is loaded.
-    void setIndicator(QWidget* indicator);
 
   signals:
     void upClick();
