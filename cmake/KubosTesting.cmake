@@ -1,5 +1,9 @@
 # One CTest target per module. Every test has a timeout, so a modal box that
-# never closes fails in seconds instead of holding CI.
+# never closes fails in seconds instead of holding CI, and one label of three, for a quick
+# loop that runs only some (ctest -L unit):
+#   unit    plain logic, built and installed files; no window
+#   window  windows and controls, offscreen or on Xvfb
+#   e2e     whole programs across processes: session bus, X server, journeys
 set(KUBOS_TEST_TIMEOUT 60 CACHE STRING "Seconds before a test is killed")
 
 # kubos_add_gtest(NAME SOURCES a.cpp b.cpp LIBS lib1 lib2)
@@ -12,7 +16,7 @@ function(kubos_add_gtest name)
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT ${KUBOS_TEST_TIMEOUT})
   endif()
-  set_tests_properties(${name} PROPERTIES TIMEOUT ${ARG_TIMEOUT})
+  set_tests_properties(${name} PROPERTIES TIMEOUT ${ARG_TIMEOUT} LABELS unit)
 endfunction()
 
 # kubos_add_qtest(NAME SOURCES a.cpp LIBS lib1) — Qt Test on the offscreen platform.
@@ -26,7 +30,7 @@ function(kubos_add_qtest name)
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT ${KUBOS_TEST_TIMEOUT})
   endif()
-  set_tests_properties(${name} PROPERTIES TIMEOUT ${ARG_TIMEOUT}
+  set_tests_properties(${name} PROPERTIES TIMEOUT ${ARG_TIMEOUT} LABELS window
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;${ARG_ENVIRONMENT}")
 endfunction()
 
@@ -40,6 +44,6 @@ function(kubos_add_xcb_test name target)
   endif()
   add_test(NAME ${name}
     COMMAND ${KUBOS_XVFB_RUN} -a -s "-screen 0 1024x768x24" $<TARGET_FILE:${target}> ${ARGN})
-  set_tests_properties(${name} PROPERTIES TIMEOUT ${KUBOS_TEST_TIMEOUT}
+  set_tests_properties(${name} PROPERTIES TIMEOUT ${KUBOS_TEST_TIMEOUT} LABELS window
     ENVIRONMENT "QT_QPA_PLATFORM=xcb" RESOURCE_LOCK xvfb)
 endfunction()

@@ -73,7 +73,7 @@ if(KUBOS_XVFB_RUN AND KUBOS_ATSPI_BUS_LAUNCHER AND KUBOS_DBUS_RUN_SESSION_FOR_AT
    AND KUBOS_NO_PYATSPI EQUAL 0)
     add_test(NAME accessibility_test
         COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/accessibility_test.sh $<TARGET_FILE:kubos>)
-    set_tests_properties(accessibility_test PROPERTIES TIMEOUT 90 RESOURCE_LOCK xvfb)
+    set_tests_properties(accessibility_test PROPERTIES TIMEOUT 90 RESOURCE_LOCK xvfb LABELS e2e)
 else()
     message(STATUS "accessibility_test left out: it needs xvfb-run, dbus-run-session, "
         "at-spi-bus-launcher (at-spi2-core) and python3-pyatspi")
