@@ -82,7 +82,9 @@ class HelperThreadTest : public QObject {
     // Made on one of two cores, the thread works on the other one and may then use both.
     void startsOnTheOtherCoreThenMayUseBoth() {
         const std::vector<int> all = coresOf(whole_);
-        QVERIFY2(all.size() >= 2, "the test needs a machine with two cores");
+        if (all.size() < 2) {
+            QSKIP("one core only: a thread cannot start on another core here");
+        }
         const std::vector<int> two{all[0], all[1]};
         const cpu_set_t pair = setOf(two);
         QCOMPARE(sched_setaffinity(0, sizeof pair, &pair), 0);

@@ -392,6 +392,19 @@ grab_tabs() {
     focus_main
     import -window root -crop "228x18+$((47 + 278))+$((105 + $(bar_height) + 372))" "rgb:$1"
 }
+# wait_trials N: until the main window's Trials field has changed N times, once a trial.
+wait_trials() {
+    local changes=-1 last="" now bar
+    focus_main
+    bar=$(bar_height)
+    for _ in $(seq 600); do
+        now=$(import -window root -crop "40x17+$((47 + 282))+$((105 + bar + 293))" rgb:- | sha1sum)
+        [ "$now" != "$last" ] && changes=$((changes + 1)) && last=$now
+        [ "$changes" -ge "$1" ] && return 0
+        sleep 0.05
+    done
+    fail "the Trials field changed $changes times, not $1"
+}
 no_window_for() {
     for _ in $(seq $((${2:-2} * 10))); do
         xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 && fail "unexpected '$1' window"
@@ -443,8 +456,8 @@ else
     for _ in $(seq 9); do click_client 74 303; done
     keys_to Kubos Return
     say "exercise 1 running"
-    # Twelve trials at 0.5 s each; wait for well over twelve before stopping.
-    sleep 10
+    # Twelve trials complete the exercise: wait for thirteen before stopping.
+    wait_trials 13
     shot exercise-1-run
     keys_to Kubos Escape
     answer Confirm n 'Do you want to make a new estimate?' 7

@@ -95,6 +95,12 @@ before=$(geometry "$main")
 x=$(xwininfo -id "$main" | awk '/Absolute upper-left X/ { print $4 }')
 y=$(xwininfo -id "$main" | awk '/Absolute upper-left Y/ { print $4 }')
 xdotool mousemove $((x + 100)) $((y - top / 2)) click --repeat 2 --delay 80 1
-sleep 0.5
-[ "$(geometry "$main")" = "$before" ] || fail "the trainer's window changed: $(geometry "$main")"
+# Openbox handles its requests in order: once a move asked for after the clicks shows, the
+# clicks have been handled.
+xdotool windowmove "$main" $((x + 8)) "$y"
+moved() { xwininfo -id "$main" | grep -q "Absolute upper-left X: *$((x + 8))\$"; }
+wait_for moved || fail "the trainer's window did not move: $(geometry "$main")"
+size() { geometry "$1" | grep -E "Width|Height"; }
+[ "$(size "$main")" = "$(echo "$before" | grep -E "Width|Height")" ] ||
+    fail "the trainer's window changed: $(geometry "$main")"
 echo "under openbox: setup has no frame and asks before a close; the trainer is fixed"
