@@ -1,8 +1,20 @@
-# kubos_program_icon(TARGET PNG PNG_TARGET): the program carries PNG as its icon in its own
-# file, in the ELF section ".icon" that Program Manager reads for the program's items (the
-# icon resource of old). PNG_TARGET is the target that makes PNG.
-function(kubos_program_icon target png png_target)
-  add_dependencies(${target} ${png_target})
+# kubos_program_icon(TARGET RENDERER): the program TARGET carries its icon in its own file, in
+# the ELF section ".icon" that Program Manager reads for the program's items (the icon
+# resource of old). RENDERER is a program "RENDERER FILE SIZE" that draws it at build time,
+# at 128 pixels; the picture is kept in the cache as KUBOS_<TARGET>_ICON_PNG, made by the
+# target <TARGET>_icon_png.
+function(kubos_program_icon target renderer)
+  set(png ${CMAKE_CURRENT_BINARY_DIR}/icon/${target}.png)
+  string(TOUPPER ${target} upper)
+  set(KUBOS_${upper}_ICON_PNG ${png} CACHE INTERNAL "The icon ${target} carries")
+  add_custom_command(OUTPUT ${png}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_BINARY_DIR}/icon
+    COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen $<TARGET_FILE:${renderer}> ${png} 128
+    DEPENDS ${renderer}
+    COMMENT "Drawing the icon of ${target}"
+    VERBATIM)
+  add_custom_target(${target}_icon_png DEPENDS ${png})
+  add_dependencies(${target} ${target}_icon_png)
   # A new picture links the program again, which puts the section in afresh.
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${png})
   add_custom_command(TARGET ${target} POST_BUILD

@@ -78,5 +78,5 @@ endfunction()
 cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL kubos_installation_disk)
 
 # The disk's programs, stripped, still carry their icon.
-kubos_program_icon_test(disk_kubos_icon_test ${CMAKE_BINARY_DIR}/disk/Kubos.exe ${KUBOS_ICON_PNG})
+kubos_program_icon_test(disk_kubos_icon_test ${CMAKE_BINARY_DIR}/disk/Kubos.exe ${KUBOS_KUBOS_ICON_PNG})
 kubos_program_icon_test(disk_setup_icon_test ${CMAKE_BINARY_DIR}/disk/Setup.exe ${KUBOS_SETUP_ICON_PNG})

@@ -1,10 +1,8 @@
 // render_icon FILE SIZE: writes setup's icon, the installation disk, as a SIZE x SIZE PNG for
 // the program file, so the group's Un-Install item does not look like the trainer.
-#include <QGuiApplication>
-#include <QImage>
-#include <QPainter>
+#include "icon_writer.h"
 
-#include <cstdio>
+#include <QPainter>
 
 namespace {
 
@@ -43,30 +41,7 @@ void drawDisk(QPainter& p, qreal s) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: render_icon FILE SIZE\n");
-        return 2;
-    }
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QGuiApplication app(argc, argv);
-    bool ok = false;
-    const int size = QString::fromLocal8Bit(argv[2]).toInt(&ok);
-    if (!ok || size < 16 || size > 1024) {
-        std::fprintf(stderr, "render_icon: '%s' is no icon size\n", argv[2]);
-        return 2;
-    }
-    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    {
-        QPainter painter(&image);
-        painter.setRenderHint(QPainter::Antialiasing);
-        drawDisk(painter, size);
-    }
-    if (!image.save(QString::fromLocal8Bit(argv[1]), "PNG")) {
-        std::fprintf(stderr, "render_icon: cannot write %s\n", argv[1]);
-        return 1;
-    }
-    return 0;
+    return icons::writeIconFile(argc, argv, [](QPainter& painter, const QRect& square) {
+        drawDisk(painter, square.width());
+    });
 }

@@ -34,21 +34,12 @@ target_link_libraries(kubos_trainer_windows PUBLIC
 add_executable(kubos main.cpp FontConfigLoad.cpp FontConfigLoad.h)
 target_link_libraries(kubos PRIVATE kubos_trainer_windows kubos_frames Fontconfig::Fontconfig)
 
-# The die as a PNG, drawn by the windows' own icon code: carried in the program files and
+# The die as a PNG, drawn by the windows' own icon code: carried in the program file and
 # installed into the desktop's icon theme (packaging/).
 add_executable(kubos_render_icon render_icon.cpp)
-target_link_libraries(kubos_render_icon PRIVATE kubos_trainer_looks Qt6::Gui)
+target_link_libraries(kubos_render_icon PRIVATE kubos_trainer_looks kubos_icon_writer)
 set_target_properties(kubos_render_icon PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
-set(KUBOS_ICON_PNG ${CMAKE_CURRENT_BINARY_DIR}/icon/kubos.png CACHE INTERNAL "The program icon")
-add_custom_command(OUTPUT ${KUBOS_ICON_PNG}
-    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_BINARY_DIR}/icon
-    COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen
-            $<TARGET_FILE:kubos_render_icon> ${KUBOS_ICON_PNG} 128
-    DEPENDS kubos_render_icon
-    COMMENT "Drawing the program icon"
-    VERBATIM)
-add_custom_target(kubos_icon_png DEPENDS ${KUBOS_ICON_PNG})
-kubos_program_icon(kubos ${KUBOS_ICON_PNG} kubos_icon_png)
+kubos_program_icon(kubos kubos_render_icon)
 # The help file travels with the program.
 if(TARGET kubos_help)
     add_dependencies(kubos kubos_help)
