@@ -119,7 +119,8 @@ std::map<std::string, std::vector<EntryKeys>> MenuTree::check() const {
             Check(name.starts_with(progman::groupStem(group) + "-"), "an item under another name");
             const fs::path icon = keys.value("Icon");
             if (icon.is_absolute()) {
-                Check(icon.parent_path() == folders_.icons, "an icon file outside the icons folder");
+                Check(icon.parent_path() == folders_.icons,
+                      "an icon file outside the icons folder");
                 iconsShown.insert(icon);
             } else {
                 Check(IsThemeName(icon.string()), "an Icon that is no icon theme name");

@@ -35,8 +35,7 @@ std::optional<std::string> iconOfEntry(const fs::path& entry) {
 
 std::optional<fs::path> storeIcon(const fs::path& folder, std::string_view png) {
     const QByteArray hash = QCryptographicHash::hash(
-        QByteArrayView(png.data(), static_cast<qsizetype>(png.size())),
-        QCryptographicHash::Sha256);
+        QByteArrayView(png.data(), static_cast<qsizetype>(png.size())), QCryptographicHash::Sha256);
     const fs::path path = fs::absolute(folder / (hash.toHex().left(32).toStdString() + ".png"));
     std::error_code ec;
     if (fs::is_regular_file(fs::symlink_status(path, ec)) && readAll(path) == png) {

@@ -75,7 +75,8 @@ std::optional<std::string> programIcon(const fs::path& program) {
     }
     ElfFile file(program);
     const auto ident = file.bytes(0, 16);
-    if (!ident || !ident->starts_with("\x7f" "ELF")) {
+    if (!ident || !ident->starts_with("\x7f"
+                                      "ELF")) {
         return std::nullopt;
     }
     const char elfClass = (*ident)[4];
@@ -105,8 +106,9 @@ std::optional<std::string> programIcon(const fs::path& program) {
     }
     auto section = [&](std::uint64_t i) {
         const Fields s{std::string_view(*table).substr(i * entrySize, entrySize), bigEndian};
-        return Section{static_cast<std::uint32_t>(s.at(0, 4)), static_cast<std::uint32_t>(s.at(4, 4)),
-                       s.at(wide ? 24 : 16, word), s.at(wide ? 32 : 20, word)};
+        return Section{static_cast<std::uint32_t>(s.at(0, 4)),
+                       static_cast<std::uint32_t>(s.at(4, 4)), s.at(wide ? 24 : 16, word),
+                       s.at(wide ? 32 : 20, word)};
     };
     const Section namesSection = section(namesIndex);
     const auto names = file.bytes(namesSection.offset, namesSection.size);

@@ -45,13 +45,14 @@ TEST_F(ProgramIconTest, TheIconSectionIsReadAsItWasPutIn) {
 }
 
 TEST_F(ProgramIconTest, FilesWithoutAnIconGiveNone) {
-    icon_programs::writeProgram(dir_ / "other-section", icon_programs::pngOf(Qt::red),
-                                ".iconx");
+    icon_programs::writeProgram(dir_ / "other-section", icon_programs::pngOf(Qt::red), ".iconx");
     icon_programs::writeProgram(dir_ / "not-png", "GIF89a and so on");
     icon_programs::writeProgram(dir_ / "too-big",
                                 "\x89PNG\r\n\x1a\n" + std::string(progman::kMaxIconBytes, 'x'));
     write(dir_ / "script", "#!/bin/sh\n");
-    write(dir_ / "elf-magic-only", "\x7f" "ELF");
+    write(dir_ / "elf-magic-only",
+          "\x7f"
+          "ELF");
     ::mkfifo((dir_ / "fifo").c_str(), 0600);  // never opened
     for (const char* file :
          {"other-section", "not-png", "too-big", "script", "elf-magic-only", "fifo", "missing"}) {

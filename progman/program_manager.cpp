@@ -128,8 +128,7 @@ std::optional<MenuFolders> MenuFolders::fromEnvironment() {
         return std::nullopt;
     }
     return MenuFolders{*data / "applications", *data / "desktop-directories",
-                       *config / "menus" / "applications-merged",
-                       *data / "kubos-progman-icons"};
+                       *config / "menus" / "applications-merged", *data / "kubos-progman-icons"};
 }
 
 std::string groupStem(std::string_view groupName) {
@@ -383,6 +382,22 @@ ProgramManager::ItemFile ProgramManager::itemFile(const std::string& name) const
     return {folders_.applications / (stem + "-" + std::to_string(n) + ".desktop"), true};
 }
 
+bool ProgramManager::launcherCanRead(const Item& item, const std::vector<std::string>& argv) {
+    // Launchers refuse entries that are not UTF-8, and look for a program whose path holds
+    // "%%" (the Exec form of '%') under that very name.
+    return !item.name.empty() && isUtf8(item.name) && isUtf8(item.folder.string()) &&
+           std::all_of(argv.begin(), argv.end(), [](const std::string& a) { return isUtf8(a); }) &&
+           argv[0].find('%') == std::string::npos;
+}
+
+std::string ProgramManager::entryText(const Item& item,
+                                      const std::vector<std::string>& argv) const {
+    return "[Desktop Entry]\nType=Application\nName=" + escapeValue(item.name) +
+           "\nExec=" + execValue(argv) + "\nPath=" + escapeValue(item.folder.string()) +
+           "\nIcon=" + escapeValue(iconOf(item.program)) +
+           "\nTerminal=false\nX-Kubos-Group=" + escapeValue(*active_) + "\n";
+}
+
 bool ProgramManager::AddItem(const std::vector<std::string>& args) {
     if (!active_ || !groupExists(*active_) || args.empty()) {
         return false;
@@ -392,20 +407,10 @@ bool ProgramManager::AddItem(const std::vector<std::string>& args) {
         return false;
     }
     const auto argv = launchCommand(*item);
-    // Launchers refuse entries that are not UTF-8, and look for a program whose path holds
-    // "%%" (the Exec form of '%') under that very name.
-    const bool readable =
-        !item->name.empty() && isUtf8(item->name) && isUtf8(item->folder.string()) &&
-        std::all_of(argv.begin(), argv.end(), [](const std::string& a) { return isUtf8(a); }) &&
-        argv[0].find('%') == std::string::npos;
-    if (!readable) {
+    if (!launcherCanRead(*item, argv)) {
         return false;
     }
-    const std::string entry = "[Desktop Entry]\nType=Application\nName=" +
-                              escapeValue(item->name) + "\nExec=" + execValue(argv) +
-                              "\nPath=" + escapeValue(item->folder.string()) +
-                              "\nIcon=" + escapeValue(iconOf(item->program)) +
-                              "\nTerminal=false\nX-Kubos-Group=" + escapeValue(*active_) + "\n";
+    const std::string entry = entryText(*item, argv);
     const ItemFile file = itemFile(item->name);
     bool written = replaceFile(file.path, entry);
     if (written && file.isNew && !writeMenu(*active_)) {

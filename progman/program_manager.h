@@ -101,6 +101,9 @@ class ProgramManager {
     std::size_t programLength(const std::string& commandLine) const;
     // What a launcher runs for the item.
     std::vector<std::string> launchCommand(const Item& item) const;
+    static bool launcherCanRead(const Item& item, const std::vector<std::string>& argv);
+    // The item's desktop entry in the active group; writes its program's icon file.
+    std::string entryText(const Item& item, const std::vector<std::string>& argv) const;
     // The active group's entry named name, or the next free one.
     ItemFile itemFile(const std::string& name) const;
     // Desktop entries of every group; nothing when their folder cannot be read.

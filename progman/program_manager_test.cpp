@@ -235,9 +235,10 @@ TEST_F(ProgramManagerTest, IconFilesGoWithTheLastItemShowingThem) {
         }
         return files;
     };
-    ASSERT_TRUE(manager_.Execute("[CreateGroup(One)][AddItem(c:\\kubos\\kubos.exe,A)]"
-                                 "[AddItem(c:\\kubos\\kubos.exe,B)]"
-                                 "[CreateGroup(Two)][AddItem(c:\\kubos\\kubos.exe,C)]"));
+    ASSERT_TRUE(
+        manager_.Execute("[CreateGroup(One)][AddItem(c:\\kubos\\kubos.exe,A)]"
+                         "[AddItem(c:\\kubos\\kubos.exe,B)]"
+                         "[CreateGroup(Two)][AddItem(c:\\kubos\\kubos.exe,C)]"));
     const auto shared = iconFiles();
     ASSERT_EQ(shared.size(), 1u);
     for (const auto& group : {"One", "Two"}) {

@@ -32,8 +32,8 @@ void drawDisk(QPainter& p, qreal s) {
     p.setBrush(QColor(0, 98, 0));
     const qreal r = d * 0.1;
     const qreal o = d * 0.27;
-    for (const QPointF& at : {die.center(), die.center() + QPointF(-o, -o),
-                              die.center() + QPointF(o, o)}) {
+    for (const QPointF& at :
+         {die.center(), die.center() + QPointF(-o, -o), die.center() + QPointF(o, o)}) {
         p.drawEllipse(at, r, r);
     }
 }
