@@ -290,7 +290,8 @@ bool ProgramManager::CreateGroup(const std::string& name) {
 std::string ProgramManager::iconOf(const fs::path& file) const {
     switch (kindOf(file)) {
         case ItemKind::Program:
-            if (const auto png = programIcon(file)) {
+            // An entry must be UTF-8 throughout, the icon file's path too.
+            if (const auto png = programIcon(file); png && isUtf8(folders_.icons.string())) {
                 if (const auto stored = storeIcon(folders_.icons, *png)) {
                     return stored->string();
                 }

@@ -475,6 +475,15 @@ TEST_F(ProgramManagerTest, FoldersThatAreNotUtf8AreRefused) {
     EXPECT_FALSE(other.AddItem({"d:\\kubos.exe", "Kubos"}));
     EXPECT_FALSE(other.AddItem({"c:\\kubos.exe", "Kubos", "", "", "", "", "d:\\"}));
     EXPECT_EQ(allFiles(), before);
+
+    // An icon file there could not be named in the entry: the theme's icon instead.
+    icon_programs::writeProgram(kubos() / "kubos.exe", icon_programs::pngOf(Qt::red));
+    progman::MenuFolders latinIcons = folders();
+    latinIcons.icons = latin1 / "icons";
+    ProgramManager third(latinIcons, dos_, root_ / "bin" / "winhelp");
+    ASSERT_TRUE(third.Execute("[CreateGroup(Kubos)][AddItem(c:\\kubos\\kubos.exe,Kubos)]"));
+    EXPECT_EQ(readEntry(third.itemsOf("Kubos").at(0))["Icon"], "application-x-executable");
+    EXPECT_FALSE(fs::exists(latin1 / "icons"));
 }
 
 TEST(MenuFolders, NeedAnAbsoluteHomeOrXdgFolders) {
