@@ -517,8 +517,8 @@ wait_exit "$setup_pid" 20
 step="nothing left"
 [ -e "$installed" ] && fail "$dos_dir is still there"
 [ -e "$menu" ] && fail "the Kubos submenu is still there"
-left=$(find "$data_home/applications" "$data_home/desktop-directories" "$config_home/menus" \
-    -name 'kubos-progman-*' 2>/dev/null)
+# Menu files, and the folder of the items' icon files with them.
+left=$(find "$data_home" "$config_home/menus" -name 'kubos-progman-*' 2>/dev/null)
 [ -z "$left" ] || fail "menu files left: $left"
 if [ -n "${KUBOS_DRIVE_C:-}" ]; then
     left=$(cd "$KUBOS_DRIVE_C" && find . -mindepth 1)
