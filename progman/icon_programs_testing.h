@@ -25,13 +25,15 @@ inline std::string pngOf(const QColor& colour, int size = 16) {
     return bytes.toStdString();
 }
 
-// A copy of a system program at `to` whose section `section` holds `content`.
+// A copy of a system program at `to` whose section `section` holds `content`, in another
+// object format when one is given (objcopy's name, e.g. "elf32-i386").
 inline void writeProgram(const std::filesystem::path& to, const std::string& content,
-                         const std::string& section = ".icon") {
+                         const std::string& section = ".icon", const std::string& format = "") {
     const std::filesystem::path data = to.string() + ".section";
     std::ofstream(data, std::ios::binary) << content;
-    const std::string command = std::string(KUBOS_OBJCOPY) + " --add-section " + section + "='" +
-                                data.string() + "' /bin/true '" + to.string() + "'";
+    const std::string command =
+        std::string(KUBOS_OBJCOPY) + (format.empty() ? "" : " -O " + format) + " --add-section " +
+        section + "='" + data.string() + "' /bin/true '" + to.string() + "'";
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
     std::filesystem::remove(data);
     std::filesystem::permissions(to, std::filesystem::perms::owner_all);

@@ -12,6 +12,8 @@ namespace {
 
 constexpr std::string_view kPngSignature = "\x89PNG\r\n\x1a\n";
 constexpr std::uint32_t kNoBits = 8;  // SHT_NOBITS: a section with no bytes in the file
+constexpr std::uint64_t kMaxEntryBytes = 256;
+constexpr std::uint64_t kMaxNamesBytes = 1 << 20;
 
 // Reads the file at offsets it checks against the file's size.
 class ElfFile {
@@ -97,7 +99,8 @@ std::optional<std::string> programIcon(const fs::path& program) {
     const std::uint64_t count = h.at(wide ? 60 : 48, 2);
     const std::uint64_t namesIndex = h.at(wide ? 62 : 50, 2);
     const std::uint64_t minimumEntry = wide ? 64 : 40;
-    if (entrySize < minimumEntry || namesIndex >= count) {
+    // Real tables are small: a file claiming more is not read into memory.
+    if (entrySize < minimumEntry || entrySize > kMaxEntryBytes || namesIndex >= count) {
         return std::nullopt;
     }
     const auto table = file.bytes(tableOffset, count * entrySize);
@@ -111,8 +114,11 @@ std::optional<std::string> programIcon(const fs::path& program) {
                        s.at(wide ? 32 : 20, word)};
     };
     const Section namesSection = section(namesIndex);
+    if (namesSection.type == kNoBits || namesSection.size > kMaxNamesBytes) {
+        return std::nullopt;
+    }
     const auto names = file.bytes(namesSection.offset, namesSection.size);
-    if (namesSection.type == kNoBits || !names) {
+    if (!names) {
         return std::nullopt;
     }
     const std::string_view wanted(kIconSection, sizeof kIconSection);  // with its zero

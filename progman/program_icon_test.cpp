@@ -42,6 +42,9 @@ TEST_F(ProgramIconTest, TheIconSectionIsReadAsItWasPutIn) {
     ASSERT_EQ(std::system(("strip --strip-unneeded '" + (dir_ / "prog").string() + "'").c_str()),
               0);
     EXPECT_EQ(programIcon(dir_ / "prog"), png);
+    // A 32-bit program too.
+    icon_programs::writeProgram(dir_ / "prog32", png, ".icon", "elf32-i386");
+    EXPECT_EQ(programIcon(dir_ / "prog32"), png);
 }
 
 TEST_F(ProgramIconTest, FilesWithoutAnIconGiveNone) {
