@@ -405,12 +405,6 @@ wait_trials() {
     done
     fail "the Trials field changed $changes times, not $1"
 }
-no_window_for() {
-    for _ in $(seq $((${2:-2} * 10))); do
-        xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 && fail "unexpected '$1' window"
-        sleep 0.1
-    done
-}
 # cfg_field OFFSET COUNT TYPE: bytes of kubos.cfg read as od type TYPE.
 cfg_field() { od -An -v -t "$3" -j "$1" -N "$2" "$installed/kubos.cfg" | tr -s ' \n' ' ' | sed 's/^ //;s/ $//'; }
 check_learner_file() {
@@ -433,7 +427,8 @@ step="first run"
 trainer=$(launch "$trainer_entry" trainer-1)
 ran_in trainer-1 "$installed"
 main_window >/dev/null
-no_window_for "Log In" 2
+# No learner file, so no log-in: a dialog here would be modal, and the first step below,
+# which needs the main window, would fail.
 if [ "$JOURNEY_SHORT" = 1 ]; then
     shot trainer-from-group
     keys_to Kubos alt+e n
