@@ -636,6 +636,55 @@ class MainFormTest : public MainFormTestBase {
                  QString("JumpID(\"\",\"Kubossu_cs11\")"));
     }
 
+    // Alt+E opens the Exit drop-down every time, though "&Exercise" shares its letter: a
+    // second Alt+E that ran Exercise would throw the learner's run away.
+    void altEAlwaysOpensExit() {
+        QApplication::setStyle(keyboardStyle());
+        open(0);
+        showActive();
+        for (int time = 0; time < 3; ++time) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_E, Qt::AltModifier);
+            QTRY_VERIFY2(form->User1->isVisible(), qPrintable(QString::number(time)));
+            QCOMPARE(form->User1->activeAction(), form->Logout1);
+            QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+            QTRY_VERIFY(!form->User1->isVisible());
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        }
+        QCOMPARE(form->TabSet1->count(), 1);
+        QVERIFY(help->calls.empty());
+    }
+
+    // Opening and closing a menu, by its letter or by Alt alone, leaves an unset estimate
+    // unset: only a move to another control brings it into range.
+    void aMenuLeavesTheEstimatesAlone() {
+        QApplication::setStyle(keyboardStyle());
+        open();
+        showActive();
+        select(2);
+        QTRY_COMPARE(QApplication::focusWidget(), form->SpinEdit1);
+        const auto unchanged = [this] {
+            return form->SpinEdit1->shownText() == "0" && form->SpinEdit2->shownText() == "0" &&
+                   !form->BitBtn1->isEnabled();
+        };
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_H, Qt::AltModifier);
+        QTRY_VERIFY(form->HelpMenu->isVisible());
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+        QTRY_VERIFY(!form->HelpMenu->isVisible());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QVERIFY(unchanged());
+        QWidget* focus = QApplication::focusWidget();
+        QTest::keyPress(focus, Qt::Key_Alt, Qt::AltModifier);
+        QTest::keyRelease(focus, Qt::Key_Alt);
+        QCOMPARE(form->menuBar()->activeAction(), form->User1->menuAction());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QTRY_COMPARE(QApplication::focusWidget(), form->SpinEdit1);
+        QVERIFY(unchanged());
+        // Moving on to Safe is leaving Best.
+        form->SpinEdit2->setFocus(Qt::TabFocusReason);
+        QCOMPARE(form->SpinEdit1->shownText(), QString("12"));
+        QVERIFY(form->BitBtn1->isEnabled());
+    }
+
     void exerciseAndLearningPointOpenTheirTopics() {
         open(0);
         form->Exercise->trigger();
