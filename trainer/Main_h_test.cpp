@@ -507,6 +507,22 @@ class MainFormTest : public MainFormTestBase {
         QCOMPARE(form->SpinEdit1->shownText(), QString("78"));
     }
 
+    // Ticking Transfer copies the typed worksheet total to Best, held within the range;
+    // unticking copies nothing.
+    void transferCopiesTheTotalToBest() {
+        open();
+        select(5);
+        form->CheckBox1->click();
+        QVERIFY(!form->CheckBox1->isChecked());
+        form->EditEst->selectAll();
+        QTest::keyClicks(form->EditEst, "500");
+        QCOMPARE(form->SpinEdit1->shownText(), QString("0"));
+        form->CheckBox1->click();
+        QCOMPARE(form->SpinEdit1->shownText(), QString("432"));
+        QCOMPARE(form->SpinEdit2->shownText(), QString("432"));
+        QVERIFY(form->BitBtn1->isEnabled());
+    }
+
     void badWorksheetTotalIsRefused() {
         open();
         select(2);
