@@ -65,6 +65,12 @@ class MainFormTest : public MainFormTestBase {
 
     void select(int exercise) { form->TabSet1->setCurrentIndex(exercise); }
 
+    // A cell of the worksheet by its row as the learner sees it: row 0 is the heading row.
+    QTableWidgetItem* cell(int row, int column) const {
+        return row == 0 ? form->Worksheet->horizontalHeaderItem(column)
+                        : form->Worksheet->item(row - 1, column);
+    }
+
     void stepBest(int times) {
         for (int i = 0; i < times; ++i) {
             form->SpinEdit1->stepBy(1);
@@ -105,7 +111,109 @@ class MainFormTest : public MainFormTestBase {
             QString("Die showing 3"));
     }
 
+    // The worksheet offers its twelve item rows under names that say what each column holds,
+    // and its highlighted cell, or row, is the selection a screen reader announces.
+    void theWorksheetTellsAScreenReaderWhatItHolds() {
+        open();
+        select(2);
+        QAccessibleTableInterface* table =
+            QAccessible::queryAccessibleInterface(form->Worksheet)->tableInterface();
+        QVERIFY(table != nullptr);
+        QCOMPARE(table->rowCount(), 12);
+        QCOMPARE(table->columnCount(), 3);
+        const auto columnNames = [table] {
+            QStringList names;
+            for (int col = 0; col < table->columnCount(); ++col) {
+                QAccessibleInterface* cell = table->cellAt(0, col);
+                names << cell->tableCellInterface()->columnHeaderCells().value(0)->text(
+                    QAccessible::Name);
+            }
+            return names;
+        };
+        const auto selected = [table] {
+            QList<QPoint> cells;
+            for (QAccessibleInterface* cell : table->selectedCells()) {
+                cells << QPoint(cell->tableCellInterface()->columnIndex(),
+                                cell->tableCellInterface()->rowIndex());
+            }
+            return cells;
+        };
+        QCOMPARE(columnNames(), QStringList({"Item", "Your entries", "Dice thrown"}));
+        QCOMPARE(table->cellAt(0, 0)->text(QAccessible::Name), QString("1"));
+        QCOMPARE(selected(), QList<QPoint>{QPoint(1, 0)});
+        form->Buttons[2]->click();  // 3 at item 1; item 2 is next
+        QCOMPARE(table->cellAt(0, 1)->text(QAccessible::Name), QString("3"));
+        QCOMPARE(selected(), QList<QPoint>{QPoint(1, 1)});
+        // Exercise 5 throws a pair of dice into the two columns, a row at a time.
+        select(5);
+        QCOMPARE(columnNames(), QStringList({"Item", "First die", "Second die"}));
+        setEstimates(1, 1);
+        form->BitBtn1->click();
+        QCOMPARE(selected(), (QList<QPoint>{QPoint(1, 0), QPoint(2, 0)}));
+        for (int guard = 0; guard < 1000 && cell(2, 2)->text().isEmpty(); ++guard) {
+            form->Timer1Timer();
+        }
+        QCOMPARE(selected(), (QList<QPoint>{QPoint(1, 2), QPoint(2, 2)}));
+    }
+
+    // The result and statistics boxes read as text the program writes: not editable, and
+    // available whenever their panel is.
+    void resultBoxesReadAsAvailableText() {
+        open();
+        select(1);
+        setEstimates(1, 1);
+        form->BitBtn1->click();
+        runTrials(2);
+        for (QLineEdit* box : {form->EditCur, form->EditLast, form->Edit_r1, form->edit_r2,
+                               form->Edit_r3, form->Edit_m, form->Edit_sd, form->Edit_cv}) {
+            QAccessibleInterface* described = QAccessible::queryAccessibleInterface(box);
+            const QAccessible::State state = described->state();
+            QVERIFY2(!state.editable && state.readOnly, qPrintable(box->accessibleName()));
+            QVERIFY2(!state.disabled, qPrintable(box->accessibleName()));
+            QCOMPARE(described->textInterface()->text(0, -1), box->text());
+        }
+    }
+
+    // Only the control that has the focus reports it; the selected exercise tab does so only
+    // while the tab list has the focus.
+    void onlyTheFocusedControlReportsTheFocus() {
+        open();
+        showActive();
+        select(2);
+        QTRY_COMPARE(QApplication::focusWidget(), form->SpinEdit1);
+        QAccessibleInterface* tabs = QAccessible::queryAccessibleInterface(form->TabSet1);
+        QCOMPARE(tabs->childCount(), 7);
+        QAccessibleInterface* tab = tabs->child(2);
+        QCOMPARE(tab->text(QAccessible::Name), QString("Exercise 2"));
+        QVERIFY(tab->state().selected);
+        QVERIFY(!tab->state().focused);
+        QVERIFY(QAccessible::queryAccessibleInterface(form->SpinEdit1)->state().focused);
+        form->TabSet1->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(tab->state().focused);
+        QCOMPARE(tabs->focusChild(), tab);
+        QVERIFY(!tabs->child(1)->state().focused);
+        tabs->child(3)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(form->currentExercise(), 3);
+    }
+
     // Every text of the About box shows whole, inside its panel's bevel.
+    // Every text of the About box shows whole, inside its panel's bevel.
+    void zzShot() {
+        open();
+        showActive();
+        select(5);
+        form->Buttons[2]->click();
+        form->Buttons[3]->click();
+        form->Buttons[1]->click();
+        QTest::qWait(200);
+        form->grab().save("/tmp/shot_a.png");
+        setEstimates(3, 3);
+        form->BitBtn1->click();
+        for (int i = 0; i < 60; ++i) form->Timer1Timer();
+        QTest::qWait(200);
+        form->grab().save("/tmp/shot_b.png");
+    }
+
     void aboutBoxTextsFitTheirPanel() {
         TAboutBox about;
         about.show();
@@ -362,18 +470,18 @@ class MainFormTest : public MainFormTestBase {
         form->BitBtn1->click();
         QVERIFY(form->running());
         for (int row = 1; row <= 12; ++row) {
-            QCOMPARE(form->Worksheet->item(row, 2)->text(), QString());
+            QCOMPARE(cell(row, 2)->text(), QString());
         }
-        QCOMPARE(form->Worksheet->item(1, 1)->text().isEmpty(), !learnerColumnKept);
-        QCOMPARE(form->Worksheet->item(4, 1)->text(), QString());
+        QCOMPARE(cell(1, 1)->text().isEmpty(), !learnerColumnKept);
+        QCOMPARE(cell(4, 1)->text(), QString());
         QCOMPARE(form->SpinEdit3->shownText(), QString("1"));
         QCOMPARE(form->EditCur->text(), QString("0"));
         QCOMPARE(form->EditLast->text(), QString("0"));
         // The highlight is on row 1 and nowhere else.
-        const QColor highlight = form->Worksheet->item(1, 2)->background().color();
-        QVERIFY(highlight != form->Worksheet->item(4, 2)->background().color());
-        QCOMPARE(form->Worksheet->item(4, 2)->background().color(),
-                 form->Worksheet->item(5, 2)->background().color());
+        const QColor highlight = cell(1, 2)->background().color();
+        QVERIFY(highlight != cell(4, 2)->background().color());
+        QCOMPARE(cell(4, 2)->background().color(),
+                 cell(5, 2)->background().color());
     }
 
     void leavingAnEstimateBringsItIntoRange() {
@@ -453,7 +561,7 @@ class MainFormTest : public MainFormTestBase {
         form->Buttons[3]->setFocus();
         QTest::keyClick(form->Buttons[3], Qt::Key_Return);
         QVERIFY(!form->running());
-        QCOMPARE(form->Worksheet->item(1, 1)->text(), QString("4"));
+        QCOMPARE(cell(1, 1)->text(), QString("4"));
     }
 
     // One arrow press is one step; Page Up and Page Down change no box.
@@ -480,18 +588,18 @@ class MainFormTest : public MainFormTestBase {
         select(2);
         setEstimates(30, 20);
         form->BitBtn1->click();
-        for (int guard = 0; guard < 1000 && form->Worksheet->item(3, 2)->text().isEmpty();
+        for (int guard = 0; guard < 1000 && cell(3, 2)->text().isEmpty();
              ++guard) {
             form->Timer1Timer();
         }
-        QVERIFY(!form->Worksheet->item(1, 2)->text().isEmpty());
-        QVERIFY(form->Worksheet->item(4, 2)->text().isEmpty());
-        const int total = form->Worksheet->item(1, 2)->text().toInt() +
-                          form->Worksheet->item(2, 2)->text().toInt() +
-                          form->Worksheet->item(3, 2)->text().toInt();
+        QVERIFY(!cell(1, 2)->text().isEmpty());
+        QVERIFY(cell(4, 2)->text().isEmpty());
+        const int total = cell(1, 2)->text().toInt() +
+                          cell(2, 2)->text().toInt() +
+                          cell(3, 2)->text().toInt();
         QCOMPARE(form->EditCur->text(), QString::number(total));
-        QCOMPARE(form->Worksheet->item(0, 0)->text(), QString("Item"));
-        QCOMPARE(form->Worksheet->item(12, 0)->text(), QString("12"));
+        QCOMPARE(cell(0, 0)->text(), QString("Item"));
+        QCOMPARE(cell(12, 0)->text(), QString("12"));
     }
 
     void itemButtonsBuildTheBestEstimate() {
@@ -500,7 +608,7 @@ class MainFormTest : public MainFormTestBase {
         form->SpinEdit3->stepBy(-1);  // the down arrow moves to item 2
         QCOMPARE(form->SpinEdit3->shownText(), QString("2"));
         form->Buttons[3]->click();  // 4 at item 2
-        QCOMPARE(form->Worksheet->item(2, 1)->text(), QString("8"));
+        QCOMPARE(cell(2, 1)->text(), QString("8"));
         QCOMPARE(form->EditEst->text(), QString("8"));
         QCOMPARE(form->SpinEdit3->shownText(), QString("3"));
         // Transfer is ticked: Best takes the total, held within 78 to 468.
@@ -529,7 +637,7 @@ class MainFormTest : public MainFormTestBase {
         QTest::keyClicks(form->EditEst, "x");
         form->Buttons[1]->click();
         QCOMPARE(boxes->texts().back(), QString("'0x' is not a valid integer value"));
-        QCOMPARE(form->Worksheet->item(1, 1)->text(), QString());
+        QCOMPARE(cell(1, 1)->text(), QString());
     }
 
     void speedArrowsMoveTheGauge() {
