@@ -28,7 +28,6 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QShortcutEvent>
 #include <QTabBar>
 #include <QTableWidget>
 #include <QTimer>
@@ -167,31 +166,13 @@ void TMainForm::startUp() {
 }
 
 bool TMainForm::eventFilter(QObject* watched, QEvent* e) {
-    if (watched != menuBar()) {
-        return QMainWindow::eventFilter(watched, e);
-    }
     // In keyboard mode the menu bar has the focus and takes Enter itself; it must not
     // press Start.
-    if (e->type() == QEvent::ShortcutOverride) {
+    if (watched == menuBar() && e->type() == QEvent::ShortcutOverride) {
         const int key = static_cast<QKeyEvent*>(e)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
             e->accept();
         }
-    }
-    // "&Exit" and "&Exercise" share their letter. The menu bar would take turns between the
-    // two; the letter always opens "&Exit", the first, and Exercise is reached by the arrows.
-    const QKeySequence exitKey = QKeySequence::mnemonic(User1->title());
-    const bool exitLetter =
-        (e->type() == QEvent::Shortcut && static_cast<QShortcutEvent*>(e)->key() == exitKey) ||
-        (e->type() == QEvent::KeyPress && menuBar()->hasFocus() &&
-         static_cast<QKeyEvent*>(e)->key() == exitKey[0].key() &&
-         QApplication::activePopupWidget() == nullptr);
-    if (exitLetter) {
-        if (User1->menuAction()->isEnabled()) {
-            menuBar()->setActiveAction(User1->menuAction());
-            User1->setActiveAction(Logout1);
-        }
-        return true;
     }
     return QMainWindow::eventFilter(watched, e);
 }

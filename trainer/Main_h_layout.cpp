@@ -3,6 +3,7 @@
 
 #include "Fonts.h"
 #include "Icon.h"
+#include "KeyboardStyle.h"
 #include "Main_h_accessible.h"
 #include "context_help.h"
 #include "dice.h"
@@ -73,7 +74,13 @@ void TMainForm::buildMenus() {
     User1 = menuBar()->addMenu(tr("&Exit"));
     Logout1 = User1->addAction(tr("&Save"));
     Exit1 = User1->addAction(tr("&No save"));
-    Exercise = menuBar()->addAction(tr("&Exercise"));
+    // "&Exit" and "&Exercise" share their letter. The old menu bar opened the first every
+    // time; ours would take turns, and a second Alt+E would run Exercise and throw the run
+    // away. So the letter belongs to "&Exit" alone: "Exercise" shows it underlined and is
+    // reached by Alt and the arrows.
+    Exercise = menuBar()->addAction(tr("Exercise"));
+    menuBar()->setProperty(kMenuCaptionsShown,
+                           QVariantMap{{Exercise->text(), QVariant(tr("&Exercise"))}});
     learningpoint = menuBar()->addAction(tr("Learning point"));
     Outcomes = menuBar()->addAction(tr("&Outcomes"));
     HelpMenu = menuBar()->addMenu(tr("&Help"));

@@ -720,7 +720,7 @@ class MainFormTest : public MainFormTestBase {
         QTest::newRow("Exit") << "&Exit" << 32;
         QTest::newRow("Save") << "&Save" << 20;
         QTest::newRow("No save") << "&No save" << 47;
-        QTest::newRow("Exercise") << "&Exercise" << 32;
+        QTest::newRow("Exercise") << "Exercise" << 32;
         QTest::newRow("Learning point") << "Learning point" << 32;
         QTest::newRow("Help") << "&Help" << 5;
         QTest::newRow("Contents") << "&Contents" << 5;
@@ -744,18 +744,37 @@ class MainFormTest : public MainFormTestBase {
         QCOMPARE(outside::helpContextFor(*found), number);
     }
 
+    void everyMenuItemCanBeReachedFromTheKeyboard_data() {
+        QTest::addColumn<bool>("fromExit");
+        QTest::newRow("Alt") << false;
+        QTest::newRow("Alt+E") << true;
+    }
+
     void everyMenuItemCanBeReachedFromTheKeyboard() {
-        // "&Exit" and "&Exercise" share a mnemonic; Alt alone, then the arrows, reach both.
+        // "&Exit" and "&Exercise" share a letter, which opens Exit; Alt alone or the Exit
+        // drop-down, then the arrows, reach Exercise.
+        QFETCH(bool, fromExit);
         QApplication::setStyle(keyboardStyle());
         open(0);
         showActive();
         QWidget* focus = QApplication::focusWidget();
-        QTest::keyPress(focus, Qt::Key_Alt, Qt::AltModifier);
-        QTest::keyRelease(focus, Qt::Key_Alt);
+        if (fromExit) {
+            QTest::keyClick(focus, Qt::Key_E, Qt::AltModifier);
+            QTRY_VERIFY(form->User1->isVisible());
+        } else {
+            QTest::keyPress(focus, Qt::Key_Alt, Qt::AltModifier);
+            QTest::keyRelease(focus, Qt::Key_Alt);
+        }
         QCOMPARE(form->menuBar()->activeAction(), form->User1->menuAction());
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        QCOMPARE(form->TabSet1->count(), 2);
+        const auto keys = [] {
+            QWidget* popup = QApplication::activePopupWidget();
+            return popup != nullptr ? popup : QApplication::focusWidget();
+        };
+        QTest::keyClick(keys(), Qt::Key_Right);
+        QTRY_COMPARE(form->menuBar()->activeAction(), form->Exercise);
+        QTest::keyClick(keys(), Qt::Key_Return);
+        QTRY_COMPARE(form->TabSet1->count(), 2);
+        QVERIFY(!form->running());
         QCOMPARE(std::get<QString>(help->calls.back().data),
                  QString("JumpID(\"\",\"Kubossu_cs11\")"));
     }
