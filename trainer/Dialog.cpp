@@ -17,6 +17,8 @@
 #include <QScreen>
 #include <QSignalBlocker>
 
+#include <utility>
+
 namespace {
 
 constexpr int kNewUserHelp = 18;
@@ -84,7 +86,19 @@ QString TNew_user::PinText() const {
     return Edit2->text();
 }
 
+void TNew_user::KeepEntriesForRetry() {
+    keepEntries_ = true;
+}
+
 void TNew_user::FormActivate() {
+    if (std::exchange(keepEntries_, false)) {
+        // The digit 1, so that the kept entries pass the key filter.
+        LastKey = 49;
+        showReEnterRow(Edit2->text().size() == static_cast<int>(learners::kPinLength));
+        applyOkRule();
+        Edit2->setFocus();
+        return;
+    }
     Edit1->setText(QString::fromStdU32String(learners::UserNameText(UserRecord_)));
     Edit2->clear();
     OKBtn->setEnabled(false);

@@ -25,6 +25,9 @@ class TNew_user : public TLearnerDialog {
     // The name and the PIN as typed (Edit1, Edit2).
     QString UserNameText() const;
     QString PinText() const;
+    // The next showing keeps the name and both PINs as typed instead of filling them in
+    // from the record: for a retry after Save refused them.
+    void KeepEntriesForRetry();
 
     // Handlers, named as designed.
     void FormActivate();
@@ -60,4 +63,5 @@ class TNew_user : public TLearnerDialog {
     const learners::UserRecord& UserRecord_;
     std::int16_t& ProgressValid_;
     QString acceptedName_;  // the name before a change the code page cannot hold
+    bool keepEntries_ = false;
 };

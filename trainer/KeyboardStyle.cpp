@@ -4,6 +4,8 @@
 
 #include <QPainter>
 #include <QProxyStyle>
+#include <QStyleOptionMenuItem>
+#include <QVariantMap>
 
 #include <algorithm>
 
@@ -35,6 +37,24 @@ class KeyboardProxyStyle final : public QProxyStyle {
             return 1;
         }
         return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+
+    // A menu bar item named in the bar's kMenuCaptionsShown property is drawn with the
+    // caption given there: its letter underlined, though the item does not take it.
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+        if (element == CE_MenuBarItem && widget != nullptr) {
+            if (const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option)) {
+                const QVariantMap shown = widget->property(kMenuCaptionsShown).toMap();
+                if (const auto found = shown.constFind(item->text); found != shown.cend()) {
+                    QStyleOptionMenuItem drawn(*item);
+                    drawn.text = found->toString();
+                    QProxyStyle::drawControl(element, &drawn, painter, widget);
+                    return;
+                }
+            }
+        }
+        QProxyStyle::drawControl(element, option, painter, widget);
     }
 
     QIcon standardIcon(StandardPixmap icon, const QStyleOption* option,

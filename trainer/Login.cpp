@@ -28,7 +28,21 @@ learners::Date systemToday() {
 
 }  // namespace
 
+namespace {
+
+// The X server's codes for the digit row, "1" to "9" then "0" (the kernel's key numbers plus
+// 8, on X and Wayland alike). They name the key whatever Shift makes it type.
+constexpr quint32 kDigitRowFirst = 10;
+constexpr quint32 kDigitRowLast = 19;
+
+}  // namespace
+
 std::uint16_t VirtualKeyOf(const QKeyEvent& event) {
+    // A digit key with Shift held types "$" or "!", yet it is still the digit key.
+    if (const quint32 code = event.nativeScanCode();
+        code >= kDigitRowFirst && code <= kDigitRowLast) {
+        return static_cast<std::uint16_t>(code == kDigitRowLast ? 48 : 49 + code - kDigitRowFirst);
+    }
     const int key = event.key();
     if (key >= Qt::Key_0 && key <= Qt::Key_9) {
         const int base = event.modifiers() & Qt::KeypadModifier ? 96 : 48;

@@ -26,7 +26,7 @@ class Help;
 }
 
 // The Windows virtual-key code of a key, as the PIN key filter compares it: digits of
-// the main row 48-57, of the keypad 96-105, letters 65-90, the editing and arrow keys by
+// the main row 48-57 (with Shift held too), of the keypad 96-105, letters 65-90, the editing and arrow keys by
 // their codes; keys without such a code give 0.
 std::uint16_t VirtualKeyOf(const QKeyEvent& event);
 

@@ -6,6 +6,9 @@
 #include "recording_help.h"
 #include "scripted_dialogs.h"
 
+#include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -119,6 +122,43 @@ class LoginTest : public QObject {
         QTest::keyClick(dlg->Edit1, Qt::Key_5, Qt::KeypadModifier);
         QCOMPARE(dlg->Edit1->text(), QString("152"));
         QCOMPARE(beeps.size(), 1);
+    }
+
+    // The filter looks at the key, not at the character it types: a digit key with Shift held
+    // and a paste with Shift+Insert get through; a letter does not.
+    void theKeyCountsNotTheCharacter_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<quint32>("scanCode");  // the X server's code for the key
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("entry");
+        QTest::newRow("Shift+4") << int(Qt::Key_Dollar) << int(Qt::ShiftModifier) << 13u << "$"
+                                 << "12$";
+        QTest::newRow("Shift+0") << int(Qt::Key_ParenRight) << int(Qt::ShiftModifier) << 19u
+                                 << ")" << "12)";
+        QTest::newRow("Shift+Insert") << int(Qt::Key_Insert) << int(Qt::ShiftModifier) << 118u
+                                      << "" << "12ab";
+        QTest::newRow("letter") << int(Qt::Key_A) << int(Qt::NoModifier) << 38u << "a" << "12";
+        QTest::newRow("Shift+letter")
+            << int(Qt::Key_A) << int(Qt::ShiftModifier) << 38u << "A" << "12";
+    }
+
+    void theKeyCountsNotTheCharacter() {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(quint32, scanCode);
+        QFETCH(QString, typed);
+        QFETCH(QString, entry);
+        open();
+        QGuiApplication::clipboard()->setText(QStringLiteral("ab"));
+        QTest::keyClicks(dlg->Edit1, "12");
+        const auto mods = Qt::KeyboardModifiers(modifiers);
+        for (const QEvent::Type type : {QEvent::ShortcutOverride, QEvent::KeyPress}) {
+            QKeyEvent event(type, key, mods, scanCode, 0, 0, typed);
+            QApplication::sendEvent(dlg->Edit1, &event);
+        }
+        QCOMPARE(dlg->Edit1->text(), entry);
+        QCOMPARE(dlg->OKBtn->isEnabled(), entry.size() == 4);
     }
 
     void okNeedsExactlyFourCharacters() {

@@ -446,20 +446,52 @@ void TMainForm::OutcomesClick() {
 
 // ---------------------------------------------------------------- worksheet
 
+// What each worksheet column holds, as a screen reader names it: exercise 5 fills both value
+// columns with a pair of dice, the others the learner's entries beside the dice thrown.
+QString TMainForm::worksheetColumnName(int column) const {
+    const bool pairs = currentExercise() == 5;
+    switch (column) {
+        case 0:
+            return tr("Item");
+        case 1:
+            return pairs ? tr("First die") : tr("Your entries");
+        default:
+            return pairs ? tr("Second die") : tr("Dice thrown");
+    }
+}
+
 void TMainForm::showWorksheet() {
     const engine::Worksheet& sheet = Engine.worksheet();
     const QColor fixed = PanelWork->palette().color(QPalette::Window);
     const QColor cell = palette().color(QPalette::Active, QPalette::Base);
-    for (int row = 0; row < engine::Worksheet::kRows; ++row) {
-        for (int col = 0; col < engine::Worksheet::kColumns; ++col) {
-            QTableWidgetItem* item = Worksheet->item(row, col);
+    const QColor text = PanelWork->textColour();
+    // Row 0 of the sheet is the table's header; its rows 1 to 12 are the table's rows.
+    for (int col = 0; col < engine::Worksheet::kColumns; ++col) {
+        QTableWidgetItem* heading = Worksheet->horizontalHeaderItem(col);
+        heading->setText(qs(sheet.cellText(col, 0)));
+        heading->setData(Qt::AccessibleTextRole, worksheetColumnName(col));
+        heading->setBackground(fixed);
+        heading->setForeground(text);
+        for (int row = 1; row < engine::Worksheet::kRows; ++row) {
+            QTableWidgetItem* item = Worksheet->item(row - 1, col);
             item->setText(qs(sheet.cellText(col, row)));
-            const bool heading = row == 0 || col == 0;
-            const bool current = !heading && row == sheet.currentRow() &&
+            const bool current = col > 0 && row == sheet.currentRow() &&
                                  (sheet.rowHighlight() || col == sheet.currentColumn());
-            item->setBackground(heading ? fixed : current ? kHighlight : cell);
-            item->setForeground(current ? QColor(Qt::white) : PanelWork->textColour());
+            item->setBackground(col == 0 ? fixed : current ? kHighlight : cell);
+            item->setForeground(current ? QColor(Qt::white) : text);
         }
+    }
+    // The highlighted cell, or the value cells of the highlighted row, are the table's
+    // selection, so a screen reader can tell which item comes next.
+    const QAbstractItemModel* model = Worksheet->model();
+    const int row = sheet.currentRow() - 1;
+    const QModelIndex first = model->index(row, sheet.rowHighlight() ? 1 : sheet.currentColumn());
+    const QModelIndex last = sheet.rowHighlight() ? model->index(row, 2) : first;
+    QItemSelectionModel* selection = Worksheet->selectionModel();
+    const QItemSelection wanted(first, last);
+    if (selection->currentIndex() != first || selection->selection() != wanted) {
+        selection->select(wanted, QItemSelectionModel::ClearAndSelect);
+        selection->setCurrentIndex(first, QItemSelectionModel::NoUpdate);
     }
     EditCur->setText(qs(sheet.editCur()));
     EditLast->setText(qs(sheet.editLast()));

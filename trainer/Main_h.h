@@ -227,6 +227,7 @@ class TMainForm : public QMainWindow {
     void showEstimates();
     void showStatistics();
     void showWorksheet();
+    QString worksheetColumnName(int column) const;
     void showDice();
     void showSpeed();
     void showOutcomes();

@@ -3,6 +3,8 @@
 
 #include "Fonts.h"
 #include "Icon.h"
+#include "KeyboardStyle.h"
+#include "Main_h_accessible.h"
 #include "context_help.h"
 #include "dice.h"
 #include "gauge.h"
@@ -38,17 +40,24 @@ QLabel* makeLabel(QWidget* parent, const QString& text, int left, int top) {
     return label;
 }
 
-// The borderless, read-only result boxes of the results and statistics panels.
+// The borderless result boxes of the results and statistics panels, which only the program
+// writes. They read as available text, not as disabled or editable boxes, yet keep the
+// look of the designed disabled edits: their panel's text on a greyed field.
 QLineEdit* makeResultBox(QWidget* parent, int left, int top, const QString& name) {
     auto* box = madeInFont(parent->font(), [parent] { return new QLineEdit(parent); });
     box->setGeometry(left, top, 40, 17);
     box->setFrame(false);
     box->setReadOnly(true);
-    box->setEnabled(false);
+    QPalette pal = box->palette();
+    for (auto group : {QPalette::Active, QPalette::Inactive}) {
+        pal.setColor(group, QPalette::Base, pal.color(QPalette::Disabled, QPalette::Base));
+    }
+    box->setPalette(pal);
     box->setMaxLength(9);
     box->setAlignment(Qt::AlignRight);
     box->setFocusPolicy(Qt::NoFocus);
     box->setAccessibleName(name);
+    describeAsResultBox(box);
     return box;
 }
 
@@ -65,7 +74,13 @@ void TMainForm::buildMenus() {
     User1 = menuBar()->addMenu(tr("&Exit"));
     Logout1 = User1->addAction(tr("&Save"));
     Exit1 = User1->addAction(tr("&No save"));
-    Exercise = menuBar()->addAction(tr("&Exercise"));
+    // "&Exit" and "&Exercise" share their letter. The old menu bar opened the first every
+    // time; ours would take turns, and a second Alt+E would run Exercise and throw the run
+    // away. So the letter belongs to "&Exit" alone: "Exercise" shows it underlined and is
+    // reached by Alt and the arrows.
+    Exercise = menuBar()->addAction(tr("Exercise"));
+    menuBar()->setProperty(kMenuCaptionsShown,
+                           QVariantMap{{Exercise->text(), QVariant(tr("&Exercise"))}});
     learningpoint = menuBar()->addAction(tr("Learning point"));
     Outcomes = menuBar()->addAction(tr("&Outcomes"));
     HelpMenu = menuBar()->addMenu(tr("&Help"));
@@ -164,36 +179,56 @@ void TMainForm::buildPanelWork() {
     EditEst->setGeometry(50, 167, 30, 22);
     EditEst->setAccessibleName(tr("Worksheet Total"));
 
-    Worksheet = new QTableWidget(13, 3, PanelWork);
+    // The heading row is the table's header, so a screen reader is offered the twelve item
+    // rows only, and each column carries a name that says what it holds.
+    Worksheet = new QTableWidget(engine::Worksheet::kRows - 1, engine::Worksheet::kColumns,
+                                 PanelWork);
     Worksheet->setGeometry(102, 4, 118, 210);
-    Worksheet->horizontalHeader()->hide();
+    QHeaderView* headings = Worksheet->horizontalHeader();
+    headings->setFixedHeight(15);
+    headings->setSectionResizeMode(QHeaderView::Fixed);
+    headings->setHighlightSections(false);
+    headings->setAccessibleName(tr("Worksheet headings"));
+    // Drawn as the grid's fixed cells: flat, with the grid's own lines.
+    headings->setStyleSheet(QStringLiteral("QHeaderView::section { border: none; "
+                                           "border-right: 1px solid %1; border-bottom: 1px solid "
+                                           "%1; padding: 0px; }")
+                                .arg(Worksheet->palette().color(QPalette::Mid).name()));
     Worksheet->verticalHeader()->hide();
-    Worksheet->horizontalHeader()->setMinimumSectionSize(1);
+    headings->setMinimumSectionSize(1);
     Worksheet->verticalHeader()->setMinimumSectionSize(1);
-    Worksheet->horizontalHeader()->setDefaultSectionSize(38);
+    headings->setDefaultSectionSize(38);
     Worksheet->verticalHeader()->setDefaultSectionSize(15);
     Worksheet->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Worksheet->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Worksheet->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    Worksheet->setSelectionMode(QAbstractItemView::NoSelection);
+    // The current cell (or row) is the selection; the learner cannot change it here.
+    Worksheet->setSelectionMode(QAbstractItemView::SingleSelection);
     Worksheet->setFocusPolicy(Qt::NoFocus);
     Worksheet->setAttribute(Qt::WA_TransparentForMouseEvents);
     Worksheet->setAccessibleName(tr("Worksheet"));
-    for (int row = 0; row < 13; ++row) {
-        for (int col = 0; col < 3; ++col) {
+    QPalette sheetColours = Worksheet->palette();
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        sheetColours.setColor(group, QPalette::Highlight, QColor(0, 0, 128));
+        sheetColours.setColor(group, QPalette::HighlightedText, Qt::white);
+    }
+    Worksheet->setPalette(sheetColours);
+    for (int col = 0; col < Worksheet->columnCount(); ++col) {
+        auto* heading = new QTableWidgetItem;
+        heading->setTextAlignment(Qt::AlignCenter);
+        Worksheet->setHorizontalHeaderItem(col, heading);
+        for (int row = 0; row < Worksheet->rowCount(); ++row) {
             auto* item = new QTableWidgetItem;
             item->setTextAlignment(Qt::AlignCenter);
             Worksheet->setItem(row, col, item);
         }
     }
-    // The hidden headers repeat the grid's own heading cells, so a screen reader names a
-    // cell's row by its item number (not by the row's index) and its column as the grid does.
-    QStringList items{QString()};
-    for (int row = 1; row < 13; ++row) {
+    // The hidden row headings name a cell's row by its item number.
+    QStringList items;
+    for (int row = 1; row < engine::Worksheet::kRows; ++row) {
         items << QString::number(row);
     }
     Worksheet->setVerticalHeaderLabels(items);
-    Worksheet->setHorizontalHeaderLabels({tr("Item"), QString(), QString()});
 
     CheckBox1 = new QCheckBox(tr("Transfer"), PanelWork);
     CheckBox1->setGeometry(8, 194, 90, 18);
@@ -251,6 +286,7 @@ void TMainForm::buildRightColumn() {
     buildPanelEst();
 
     TabSet1 = new QTabBar(Panel2);
+    describeAsExerciseTabs(TabSet1);
     TabSet1->setShape(QTabBar::RoundedSouth);
     TabSet1->setGeometry(3, 372, 228, 18);
     TabSet1->setFont(fonts::arialBold(11));

@@ -109,8 +109,8 @@ void TMainForm::Logout1Click() {
     learners::UserRecord record = UserRecord;
     if (const auto refusal =
             learners::PrepareSave(record, name, newUser->PinText().toStdU32String(), today())) {
-        // The name typed stays for the retry; the PIN that could not be read does not.
-        learners::SetUserName(UserRecord, name);
+        // Nothing is written; the retry shows the name and PIN as typed, to be put right.
+        newUser->KeepEntriesForRetry();
         services_.dialogs.MessageDlg(dialogs::Kind::Error, qs(*refusal), dialogs::mbOK);
         return;
     }

@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -44,12 +45,15 @@ void whenOpen(QWidget* dialog, const std::function<void()>& action) {
     });
 }
 
-// Types a PIN; '$' is the 4 key with Shift held, which passes the key filter.
+// Types a PIN; '$' is the 4 key with Shift held (the X server's key code 13), which passes
+// the key filter.
 void typePin(QWidget* edit, const QString& pin) {
     for (const QChar c : pin) {
         if (c == '$') {
-            QTest::sendKeyEvent(QTest::KeyAction::Click, edit, Qt::Key_4, QString(c),
-                                Qt::ShiftModifier);
+            for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+                QKeyEvent key(type, Qt::Key_Dollar, Qt::ShiftModifier, 13, 0, 0, QString(c));
+                QApplication::sendEvent(edit, &key);
+            }
         } else {
             QTest::keyClicks(edit, QString(c));
         }
@@ -244,17 +248,21 @@ class MainFormLearnerTest : public MainFormTestBase {
             QCOMPARE(form->ProgressValid, 0);
             return;
         }
-        // The retry shows what was typed: the name, and the PIN once it could be read.
+        // The retry shows what was typed, to be put right.
         QString shownName;
+        QString shownPin;
         QString repeat;
         whenOpen(newUser.get(), [&] {
             shownName = newUser->Edit1->text();
+            shownPin = newUser->Edit2->text();
             repeat = newUser->Edit3->text();
             newUser->close();
         });
         form->Logout1->trigger();
         QCOMPARE(shownName, QString("Bea Lee"));
-        QCOMPARE(repeat, folderInTheWay ? pin : QString("0000"));
+        QCOMPARE(repeat, pin);
+        // A PIN that was read is stored in memory and asked for again; one that was not stays.
+        QCOMPARE(shownPin, folderInTheWay ? QString() : pin);
     }
 };
 

@@ -65,6 +65,12 @@ class MainFormTest : public MainFormTestBase {
 
     void select(int exercise) { form->TabSet1->setCurrentIndex(exercise); }
 
+    // A cell of the worksheet by its row as the learner sees it: row 0 is the heading row.
+    QTableWidgetItem* cell(int row, int column) const {
+        return row == 0 ? form->Worksheet->horizontalHeaderItem(column)
+                        : form->Worksheet->item(row - 1, column);
+    }
+
     void stepBest(int times) {
         for (int i = 0; i < times; ++i) {
             form->SpinEdit1->stepBy(1);
@@ -105,7 +111,109 @@ class MainFormTest : public MainFormTestBase {
             QString("Die showing 3"));
     }
 
+    // The worksheet offers its twelve item rows under names that say what each column holds,
+    // and its highlighted cell, or row, is the selection a screen reader announces.
+    void theWorksheetTellsAScreenReaderWhatItHolds() {
+        open();
+        select(2);
+        QAccessibleTableInterface* table =
+            QAccessible::queryAccessibleInterface(form->Worksheet)->tableInterface();
+        QVERIFY(table != nullptr);
+        QCOMPARE(table->rowCount(), 12);
+        QCOMPARE(table->columnCount(), 3);
+        const auto columnNames = [table] {
+            QStringList names;
+            for (int col = 0; col < table->columnCount(); ++col) {
+                QAccessibleInterface* cell = table->cellAt(0, col);
+                names << cell->tableCellInterface()->columnHeaderCells().value(0)->text(
+                    QAccessible::Name);
+            }
+            return names;
+        };
+        const auto selected = [table] {
+            QList<QPoint> cells;
+            for (QAccessibleInterface* cell : table->selectedCells()) {
+                cells << QPoint(cell->tableCellInterface()->columnIndex(),
+                                cell->tableCellInterface()->rowIndex());
+            }
+            return cells;
+        };
+        QCOMPARE(columnNames(), QStringList({"Item", "Your entries", "Dice thrown"}));
+        QCOMPARE(table->cellAt(0, 0)->text(QAccessible::Name), QString("1"));
+        QCOMPARE(selected(), QList<QPoint>{QPoint(1, 0)});
+        form->Buttons[2]->click();  // 3 at item 1; item 2 is next
+        QCOMPARE(table->cellAt(0, 1)->text(QAccessible::Name), QString("3"));
+        QCOMPARE(selected(), QList<QPoint>{QPoint(1, 1)});
+        // Exercise 5 throws a pair of dice into the two columns, a row at a time.
+        select(5);
+        QCOMPARE(columnNames(), QStringList({"Item", "First die", "Second die"}));
+        setEstimates(1, 1);
+        form->BitBtn1->click();
+        QCOMPARE(selected(), (QList<QPoint>{QPoint(1, 0), QPoint(2, 0)}));
+        for (int guard = 0; guard < 1000 && cell(2, 2)->text().isEmpty(); ++guard) {
+            form->Timer1Timer();
+        }
+        QCOMPARE(selected(), (QList<QPoint>{QPoint(1, 2), QPoint(2, 2)}));
+    }
+
+    // The result and statistics boxes read as text the program writes: not editable, and
+    // available whenever their panel is.
+    void resultBoxesReadAsAvailableText() {
+        open();
+        select(1);
+        setEstimates(1, 1);
+        form->BitBtn1->click();
+        runTrials(2);
+        for (QLineEdit* box : {form->EditCur, form->EditLast, form->Edit_r1, form->edit_r2,
+                               form->Edit_r3, form->Edit_m, form->Edit_sd, form->Edit_cv}) {
+            QAccessibleInterface* described = QAccessible::queryAccessibleInterface(box);
+            const QAccessible::State state = described->state();
+            QVERIFY2(!state.editable && state.readOnly, qPrintable(box->accessibleName()));
+            QVERIFY2(!state.disabled, qPrintable(box->accessibleName()));
+            QCOMPARE(described->textInterface()->text(0, -1), box->text());
+        }
+    }
+
+    // Only the control that has the focus reports it; the selected exercise tab does so only
+    // while the tab list has the focus.
+    void onlyTheFocusedControlReportsTheFocus() {
+        open();
+        showActive();
+        select(2);
+        QTRY_COMPARE(QApplication::focusWidget(), form->SpinEdit1);
+        QAccessibleInterface* tabs = QAccessible::queryAccessibleInterface(form->TabSet1);
+        QCOMPARE(tabs->childCount(), 7);
+        QAccessibleInterface* tab = tabs->child(2);
+        QCOMPARE(tab->text(QAccessible::Name), QString("Exercise 2"));
+        QVERIFY(tab->state().selected);
+        QVERIFY(!tab->state().focused);
+        QVERIFY(QAccessible::queryAccessibleInterface(form->SpinEdit1)->state().focused);
+        form->TabSet1->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(tab->state().focused);
+        QCOMPARE(tabs->focusChild(), tab);
+        QVERIFY(!tabs->child(1)->state().focused);
+        tabs->child(3)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(form->currentExercise(), 3);
+    }
+
     // Every text of the About box shows whole, inside its panel's bevel.
+    // Every text of the About box shows whole, inside its panel's bevel.
+    void zzShot() {
+        open();
+        showActive();
+        select(5);
+        form->Buttons[2]->click();
+        form->Buttons[3]->click();
+        form->Buttons[1]->click();
+        QTest::qWait(200);
+        form->grab().save("/tmp/shot_a.png");
+        setEstimates(3, 3);
+        form->BitBtn1->click();
+        for (int i = 0; i < 60; ++i) form->Timer1Timer();
+        QTest::qWait(200);
+        form->grab().save("/tmp/shot_b.png");
+    }
+
     void aboutBoxTextsFitTheirPanel() {
         TAboutBox about;
         about.show();
@@ -362,18 +470,18 @@ class MainFormTest : public MainFormTestBase {
         form->BitBtn1->click();
         QVERIFY(form->running());
         for (int row = 1; row <= 12; ++row) {
-            QCOMPARE(form->Worksheet->item(row, 2)->text(), QString());
+            QCOMPARE(cell(row, 2)->text(), QString());
         }
-        QCOMPARE(form->Worksheet->item(1, 1)->text().isEmpty(), !learnerColumnKept);
-        QCOMPARE(form->Worksheet->item(4, 1)->text(), QString());
+        QCOMPARE(cell(1, 1)->text().isEmpty(), !learnerColumnKept);
+        QCOMPARE(cell(4, 1)->text(), QString());
         QCOMPARE(form->SpinEdit3->shownText(), QString("1"));
         QCOMPARE(form->EditCur->text(), QString("0"));
         QCOMPARE(form->EditLast->text(), QString("0"));
         // The highlight is on row 1 and nowhere else.
-        const QColor highlight = form->Worksheet->item(1, 2)->background().color();
-        QVERIFY(highlight != form->Worksheet->item(4, 2)->background().color());
-        QCOMPARE(form->Worksheet->item(4, 2)->background().color(),
-                 form->Worksheet->item(5, 2)->background().color());
+        const QColor highlight = cell(1, 2)->background().color();
+        QVERIFY(highlight != cell(4, 2)->background().color());
+        QCOMPARE(cell(4, 2)->background().color(),
+                 cell(5, 2)->background().color());
     }
 
     void leavingAnEstimateBringsItIntoRange() {
@@ -453,7 +561,7 @@ class MainFormTest : public MainFormTestBase {
         form->Buttons[3]->setFocus();
         QTest::keyClick(form->Buttons[3], Qt::Key_Return);
         QVERIFY(!form->running());
-        QCOMPARE(form->Worksheet->item(1, 1)->text(), QString("4"));
+        QCOMPARE(cell(1, 1)->text(), QString("4"));
     }
 
     // One arrow press is one step; Page Up and Page Down change no box.
@@ -480,18 +588,18 @@ class MainFormTest : public MainFormTestBase {
         select(2);
         setEstimates(30, 20);
         form->BitBtn1->click();
-        for (int guard = 0; guard < 1000 && form->Worksheet->item(3, 2)->text().isEmpty();
+        for (int guard = 0; guard < 1000 && cell(3, 2)->text().isEmpty();
              ++guard) {
             form->Timer1Timer();
         }
-        QVERIFY(!form->Worksheet->item(1, 2)->text().isEmpty());
-        QVERIFY(form->Worksheet->item(4, 2)->text().isEmpty());
-        const int total = form->Worksheet->item(1, 2)->text().toInt() +
-                          form->Worksheet->item(2, 2)->text().toInt() +
-                          form->Worksheet->item(3, 2)->text().toInt();
+        QVERIFY(!cell(1, 2)->text().isEmpty());
+        QVERIFY(cell(4, 2)->text().isEmpty());
+        const int total = cell(1, 2)->text().toInt() +
+                          cell(2, 2)->text().toInt() +
+                          cell(3, 2)->text().toInt();
         QCOMPARE(form->EditCur->text(), QString::number(total));
-        QCOMPARE(form->Worksheet->item(0, 0)->text(), QString("Item"));
-        QCOMPARE(form->Worksheet->item(12, 0)->text(), QString("12"));
+        QCOMPARE(cell(0, 0)->text(), QString("Item"));
+        QCOMPARE(cell(12, 0)->text(), QString("12"));
     }
 
     void itemButtonsBuildTheBestEstimate() {
@@ -500,11 +608,27 @@ class MainFormTest : public MainFormTestBase {
         form->SpinEdit3->stepBy(-1);  // the down arrow moves to item 2
         QCOMPARE(form->SpinEdit3->shownText(), QString("2"));
         form->Buttons[3]->click();  // 4 at item 2
-        QCOMPARE(form->Worksheet->item(2, 1)->text(), QString("8"));
+        QCOMPARE(cell(2, 1)->text(), QString("8"));
         QCOMPARE(form->EditEst->text(), QString("8"));
         QCOMPARE(form->SpinEdit3->shownText(), QString("3"));
         // Transfer is ticked: Best takes the total, held within 78 to 468.
         QCOMPARE(form->SpinEdit1->shownText(), QString("78"));
+    }
+
+    // Ticking Transfer copies the typed worksheet total to Best, held within the range;
+    // unticking copies nothing.
+    void transferCopiesTheTotalToBest() {
+        open();
+        select(5);
+        form->CheckBox1->click();
+        QVERIFY(!form->CheckBox1->isChecked());
+        form->EditEst->selectAll();
+        QTest::keyClicks(form->EditEst, "500");
+        QCOMPARE(form->SpinEdit1->shownText(), QString("0"));
+        form->CheckBox1->click();
+        QCOMPARE(form->SpinEdit1->shownText(), QString("432"));
+        QCOMPARE(form->SpinEdit2->shownText(), QString("432"));
+        QVERIFY(form->BitBtn1->isEnabled());
     }
 
     void badWorksheetTotalIsRefused() {
@@ -513,7 +637,7 @@ class MainFormTest : public MainFormTestBase {
         QTest::keyClicks(form->EditEst, "x");
         form->Buttons[1]->click();
         QCOMPARE(boxes->texts().back(), QString("'0x' is not a valid integer value"));
-        QCOMPARE(form->Worksheet->item(1, 1)->text(), QString());
+        QCOMPARE(cell(1, 1)->text(), QString());
     }
 
     void speedArrowsMoveTheGauge() {
@@ -596,7 +720,7 @@ class MainFormTest : public MainFormTestBase {
         QTest::newRow("Exit") << "&Exit" << 32;
         QTest::newRow("Save") << "&Save" << 20;
         QTest::newRow("No save") << "&No save" << 47;
-        QTest::newRow("Exercise") << "&Exercise" << 32;
+        QTest::newRow("Exercise") << "Exercise" << 32;
         QTest::newRow("Learning point") << "Learning point" << 32;
         QTest::newRow("Help") << "&Help" << 5;
         QTest::newRow("Contents") << "&Contents" << 5;
@@ -620,20 +744,88 @@ class MainFormTest : public MainFormTestBase {
         QCOMPARE(outside::helpContextFor(*found), number);
     }
 
+    void everyMenuItemCanBeReachedFromTheKeyboard_data() {
+        QTest::addColumn<bool>("fromExit");
+        QTest::newRow("Alt") << false;
+        QTest::newRow("Alt+E") << true;
+    }
+
     void everyMenuItemCanBeReachedFromTheKeyboard() {
-        // "&Exit" and "&Exercise" share a mnemonic; Alt alone, then the arrows, reach both.
+        // "&Exit" and "&Exercise" share a letter, which opens Exit; Alt alone or the Exit
+        // drop-down, then the arrows, reach Exercise.
+        QFETCH(bool, fromExit);
         QApplication::setStyle(keyboardStyle());
         open(0);
         showActive();
         QWidget* focus = QApplication::focusWidget();
+        if (fromExit) {
+            QTest::keyClick(focus, Qt::Key_E, Qt::AltModifier);
+            QTRY_VERIFY(form->User1->isVisible());
+        } else {
+            QTest::keyPress(focus, Qt::Key_Alt, Qt::AltModifier);
+            QTest::keyRelease(focus, Qt::Key_Alt);
+        }
+        QCOMPARE(form->menuBar()->activeAction(), form->User1->menuAction());
+        const auto keys = [] {
+            QWidget* popup = QApplication::activePopupWidget();
+            return popup != nullptr ? popup : QApplication::focusWidget();
+        };
+        QTest::keyClick(keys(), Qt::Key_Right);
+        QTRY_COMPARE(form->menuBar()->activeAction(), form->Exercise);
+        QTest::keyClick(keys(), Qt::Key_Return);
+        QTRY_COMPARE(form->TabSet1->count(), 2);
+        QVERIFY(!form->running());
+        QCOMPARE(std::get<QString>(help->calls.back().data),
+                 QString("JumpID(\"\",\"Kubossu_cs11\")"));
+    }
+
+    // Alt+E opens the Exit drop-down every time, though "&Exercise" shares its letter: a
+    // second Alt+E that ran Exercise would throw the learner's run away.
+    void altEAlwaysOpensExit() {
+        QApplication::setStyle(keyboardStyle());
+        open(0);
+        showActive();
+        for (int time = 0; time < 3; ++time) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_E, Qt::AltModifier);
+            QTRY_VERIFY2(form->User1->isVisible(), qPrintable(QString::number(time)));
+            QCOMPARE(form->User1->activeAction(), form->Logout1);
+            QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+            QTRY_VERIFY(!form->User1->isVisible());
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        }
+        QCOMPARE(form->TabSet1->count(), 1);
+        QVERIFY(help->calls.empty());
+    }
+
+    // Opening and closing a menu, by its letter or by Alt alone, leaves an unset estimate
+    // unset: only a move to another control brings it into range.
+    void aMenuLeavesTheEstimatesAlone() {
+        QApplication::setStyle(keyboardStyle());
+        open();
+        showActive();
+        select(2);
+        QTRY_COMPARE(QApplication::focusWidget(), form->SpinEdit1);
+        const auto unchanged = [this] {
+            return form->SpinEdit1->shownText() == "0" && form->SpinEdit2->shownText() == "0" &&
+                   !form->BitBtn1->isEnabled();
+        };
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_H, Qt::AltModifier);
+        QTRY_VERIFY(form->HelpMenu->isVisible());
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+        QTRY_VERIFY(!form->HelpMenu->isVisible());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QVERIFY(unchanged());
+        QWidget* focus = QApplication::focusWidget();
         QTest::keyPress(focus, Qt::Key_Alt, Qt::AltModifier);
         QTest::keyRelease(focus, Qt::Key_Alt);
         QCOMPARE(form->menuBar()->activeAction(), form->User1->menuAction());
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        QCOMPARE(form->TabSet1->count(), 2);
-        QCOMPARE(std::get<QString>(help->calls.back().data),
-                 QString("JumpID(\"\",\"Kubossu_cs11\")"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QTRY_COMPARE(QApplication::focusWidget(), form->SpinEdit1);
+        QVERIFY(unchanged());
+        // Moving on to Safe is leaving Best.
+        form->SpinEdit2->setFocus(Qt::TabFocusReason);
+        QCOMPARE(form->SpinEdit1->shownText(), QString("12"));
+        QVERIFY(form->BitBtn1->isEnabled());
     }
 
     void exerciseAndLearningPointOpenTheirTopics() {

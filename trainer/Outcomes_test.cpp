@@ -252,7 +252,7 @@ class OutcomesTest : public MainFormTestBase {
             numbers << outside::helpContext(top);
         }
         QCOMPARE(texts,
-                 QStringList({"&Exit", "&Exercise", "Learning point", "&Outcomes", "&Help"}));
+                 QStringList({"&Exit", "Exercise", "Learning point", "&Outcomes", "&Help"}));
         QCOMPARE(numbers, QList<int>({32, 32, 32, 40, 5}));
         QCOMPARE(outside::helpContext(form->Logout1), 20);
         QCOMPARE(outside::helpContext(form->Exit1), 47);

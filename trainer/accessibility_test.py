@@ -103,14 +103,25 @@ time.sleep(0.2)
 check("greyed Item No. takes no step", value(item), 1.0)
 
 grid = find(app, "Worksheet", "table").queryTable()
-check("worksheet size", (grid.nRows, grid.nColumns), (13, 3))
-check("worksheet cells", [grid.getAccessibleAt(r, 0).name for r in (0, 1, 12)],
-      ["Item", "1", "12"])
-# A cell's row is announced by its item number, its column as the headings name it.
-check("worksheet row headings", [grid.getRowHeader(r).name for r in (0, 1, 12)], ["", "1", "12"])
+check("worksheet size: the twelve items", (grid.nRows, grid.nColumns), (12, 3))
+check("worksheet cells", [grid.getAccessibleAt(r, 0).name for r in (0, 11)], ["1", "12"])
+# A cell's row is announced by its item number, its column by what the column holds.
+check("worksheet row headings", [grid.getRowHeader(r).name for r in (0, 11)], ["1", "12"])
 check("worksheet column headings", [grid.getColumnHeader(c).name for c in range(3)],
-      ["Item", "", ""])
+      ["Item", "Your entries", "Dice thrown"])
+check("the current cell is selected", [grid.isSelected(0, c) for c in range(3)],
+      [False, True, False])
+
+
+def states(node):
+    return {pyatspi.stateToString(s) for s in node.getState().getStates()}
+
+
 window = find(app, "Kubos", "frame")
+# Only the control with the focus reports it: the help window opened by Exercise has it now.
+check("no exercise tab reports the focus",
+      [n.name for n in walk(window) if n.getRoleName() == "page tab" and "focused" in states(n)],
+      [])
 check("tabs", [n.name for n in walk(window) if n.getRoleName() == "page tab"],
       ["Exercise 0", "Exercise 1"])
 
@@ -140,6 +151,13 @@ check("counts during the run",
       sum(int(outcomes_table.getAccessibleAt(r, 1).name) for r in range(outcomes_table.nRows)) > 0,
       True)
 until(lambda: text(trials_box).strip() != "" and int(text(trials_box)) >= 14, 20)
+# Results read as available text the program writes, not as disabled or editable boxes.
+for name in ("Current trial", "Last trial", "Trials", "Correct best", "Correct safe", "Mean",
+             "Std. Dev.", "CV"):
+    got = states(find(app, name, "text"))
+    check(f"{name} during a run", ("editable" in got, "enabled" in got, "read only" in got),
+          (False, True, True))
+check("the dice column is current during the run", grid.isSelected(0, 2), True)
 act(find(app, "Stop", "push button"), "Press")
 act(find_any("No", "push button"), "Press")
 time.sleep(0.5)

@@ -17,6 +17,7 @@ kubos_add_qtest(HelperThread_test SOURCES HelperThread_test.cpp LIBS kubos_helpe
 
 add_library(kubos_trainer_windows STATIC
     Main_h.cpp Main_h_layout.cpp Main_h_progress.cpp Main_h.h
+    Main_h_accessible.cpp Main_h_accessible.h
     Application.cpp Application.h
     About.cpp About.h
     Outcomes.cpp Outcomes.h

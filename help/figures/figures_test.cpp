@@ -228,6 +228,12 @@ TEST(HelpSums, OnlySumsThatHoldPass) {
         {"14 / 650 &asymp; 3%", false},
         {"1 / 6 = 16.7%", true},
         {"1 / 6 = 16%", false},
+        // Sums in words are checked too.
+        {"twelve times 25 is 300, a total", true},
+        {"twelve times 25 is 250, a total", false},
+        {"six times 78 makes 468.", true},
+        {"two plus 2 is five", false},
+        {"twelve times in ten", true},  // no sum
     };
     for (const auto& c : cases) {
         EXPECT_EQ(WrongSums(c.text).empty(), c.holds) << c.text;

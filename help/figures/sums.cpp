@@ -1,5 +1,7 @@
 #include "sums.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <optional>
@@ -194,11 +196,71 @@ std::string Readable(const std::string& sum) {
     return out;
 }
 
+// A number written in digits ("25", "12.25") or as a word ("twelve"); nothing otherwise.
+std::optional<double> NumberOf(std::string_view word) {
+    static const std::pair<std::string_view, int> kWords[] = {
+        {"one", 1},        {"two", 2},        {"three", 3},     {"four", 4},
+        {"five", 5},       {"six", 6},        {"seven", 7},     {"eight", 8},
+        {"nine", 9},       {"ten", 10},       {"eleven", 11},   {"twelve", 12},
+        {"thirteen", 13},  {"fourteen", 14},  {"fifteen", 15},  {"sixteen", 16},
+        {"seventeen", 17}, {"eighteen", 18},  {"nineteen", 19}, {"twenty", 20},
+        {"thirty", 30},    {"forty", 40},     {"fifty", 50},    {"sixty", 60},
+        {"seventy", 70},   {"eighty", 80},    {"ninety", 90},   {"hundred", 100},
+    };
+    std::string lower(word);
+    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (const auto& [name, value] : kWords) {
+        if (lower == name)
+            return value;
+    }
+    if (lower.empty() || lower.find_first_not_of("0123456789.") != std::string::npos)
+        return std::nullopt;
+    return std::strtod(lower.c_str(), nullptr);
+}
+
+// The sums a topic states in words, "twelve times 25 is 300": a number, "times", "plus" or
+// "minus", a number, then "is", "are", "makes", "gives" or "equals" and the result.
+void CheckSumsInWords(const std::string& text, std::vector<std::string>& wrong) {
+    std::vector<std::string> words;
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t end = std::min(text.find(' ', i), text.size());
+        if (end > i)
+            words.emplace_back(text.substr(i, end - i));
+        i = end + 1;
+    }
+    const auto bare = [](std::string word) {
+        while (!word.empty() && std::string_view(",;:.!?)").find(word.back()) != std::string_view::npos)
+            word.pop_back();
+        return word;
+    };
+    static const std::string_view kResults[] = {"is", "are", "makes", "gives", "equals"};
+    for (std::size_t i = 0; i + 4 < words.size(); ++i) {
+        const std::string& sign = words[i + 1];
+        const char op = sign == "times" ? '*' : sign == "plus" ? '+' : sign == "minus" ? '-' : 0;
+        const bool result = std::find(std::begin(kResults), std::end(kResults), words[i + 3]) !=
+                            std::end(kResults);
+        const std::string last = bare(words[i + 4]);
+        const std::optional<double> a = NumberOf(words[i]);
+        const std::optional<double> b = NumberOf(words[i + 2]);
+        const std::optional<double> c = NumberOf(last);
+        if (op == 0 || !result || !a || !b || !c)
+            continue;
+        const double worked = op == '*' ? *a * *b : op == '+' ? *a + *b : *a - *b;
+        if (std::abs(worked - *c) > HalfUnitOfLast(last) + 1e-9) {
+            char shown[64];
+            std::snprintf(shown, sizeof shown, "%.6g", worked);
+            wrong.push_back("\"" + words[i] + " " + sign + " " + words[i + 2] + " " +
+                            words[i + 3] + " " + last + "\" works out as " + shown);
+        }
+    }
+}
+
 }  // namespace
 
 std::vector<std::string> WrongSums(std::string_view html) {
     const std::string text = PlainText(html);
     std::vector<std::string> wrong;
+    CheckSumsInWords(text, wrong);
     // Each sign and the sides around it: to the left as far as sum characters reach, to the
     // right up to the next sign or the end of the run.
     for (std::size_t i = 0; i < text.size(); ++i) {

@@ -176,95 +176,136 @@ std::string PictureName(int exercise) {
     return "distribution" + std::to_string(exercise) + ".svg";
 }
 
-std::string DistributionSvg(int exercise, const ExerciseFigures& e) {
-    const Figures& f = e.figures;
-    const Distribution& d = e.distribution;
-    constexpr double width = 500, height = 320;
-    constexpr double left = 60, right = 14, top = 80, bottom = 44;
-    const double plotWidth = width - left - right;
-    const double plotHeight = height - top - bottom;
-    const double unit = plotWidth / (f.highest - f.lowest + 1);
-    const double yStep = TickStep(f.pMostLikely, 4);
-    const double yMax = std::ceil(f.pMostLikely / yStep - 1e-9) * yStep;
-    auto x = [&](double v) { return left + (v - f.lowest + 0.5) * unit; };
-    auto y = [&](double p) { return top + plotHeight * (1 - p / yMax); };
-    const double axisY = y(0);
+namespace {
 
-    std::string svg =
-        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-        "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.2\" baseProfile=\"tiny\" "
-        "width=\"" +
-        Num(width) + "\" height=\"" + Num(height) + "\" viewBox=\"0 0 " + Num(width) + " " +
-        Num(height) +
-        "\" font-family=\"Arial\" font-size=\"12\">\n"
-        "<title>Exercise " +
-        std::to_string(exercise) +
-        ": how often each outcome comes up</title>\n"
-        "<rect x=\"0\" y=\"0\" width=\"" +
-        Num(width) + "\" height=\"" + Num(height) + "\" fill=\"#ffffff\"/>\n";
+// Where the parts of an exercise's picture go: the frame around the plot, and the scales
+// that turn an outcome into x and a share of trials into y.
+struct Plot {
+    static constexpr double width = 500, height = 320;
+    static constexpr double left = 60, right = 14, top = 80, bottom = 44;
+    static constexpr double plotWidth = width - left - right;
+    static constexpr double plotHeight = height - top - bottom;
 
-    // Grid lines and the share of trials, in percent, up the side.
-    for (double p = 0; p <= yMax + yStep / 2; p += yStep) {
-        svg += "<line x1=\"" + Num(left) + "\" y1=\"" + Num(y(p)) + "\" x2=\"" +
-               Num(width - right) + "\" y2=\"" + Num(y(p)) +
+    explicit Plot(const Figures& f)
+        : lowest(f.lowest),
+          unit(plotWidth / (f.highest - f.lowest + 1)),
+          yStep(TickStep(f.pMostLikely, 4)),
+          yMax(std::ceil(f.pMostLikely / yStep - 1e-9) * yStep) {}
+
+    double x(double v) const { return left + (v - lowest + 0.5) * unit; }
+    double y(double p) const { return top + plotHeight * (1 - p / yMax); }
+    double axisY() const { return y(0); }
+
+    int lowest;
+    double unit;   // the width of one outcome
+    double yStep;  // between the grid lines
+    double yMax;   // the share at the top grid line
+};
+
+std::string PictureStart(int exercise) {
+    const std::string w = Num(Plot::width);
+    const std::string h = Num(Plot::height);
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+           "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.2\" baseProfile=\"tiny\" "
+           "width=\"" +
+           w + "\" height=\"" + h + "\" viewBox=\"0 0 " + w + " " + h +
+           "\" font-family=\"Arial\" font-size=\"12\">\n"
+           "<title>Exercise " +
+           std::to_string(exercise) +
+           ": how often each outcome comes up</title>\n"
+           "<rect x=\"0\" y=\"0\" width=\"" +
+           w + "\" height=\"" + h + "\" fill=\"#ffffff\"/>\n";
+}
+
+// Grid lines and the share of trials, in percent, up the side.
+std::string ShareGrid(const Plot& plot) {
+    std::string svg;
+    for (double p = 0; p <= plot.yMax + plot.yStep / 2; p += plot.yStep) {
+        svg += "<line x1=\"" + Num(Plot::left) + "\" y1=\"" + Num(plot.y(p)) + "\" x2=\"" +
+               Num(Plot::width - Plot::right) + "\" y2=\"" + Num(plot.y(p)) +
                "\" stroke=\"#d8d8d8\" stroke-width=\"1\"/>\n";
         char label[16];
-        std::snprintf(label, sizeof label, yStep * 100 < 1 ? "%.1f%%" : "%.0f%%", p * 100);
-        svg += "<text x=\"" + Num(left - 6) + "\" y=\"" + Num(y(p) + 4) +
+        std::snprintf(label, sizeof label, plot.yStep * 100 < 1 ? "%.1f%%" : "%.0f%%", p * 100);
+        svg += "<text x=\"" + Num(Plot::left - 6) + "\" y=\"" + Num(plot.y(p) + 4) +
                "\" text-anchor=\"end\">" + label + "</text>\n";
     }
+    return svg;
+}
 
-    // Bars with a gap where there is room. Narrow bars become one outline, as touching
-    // rectangles would show seams; the most likely ones stay wide enough to be seen.
-    const bool narrow = unit < 4;
+// A bar per outcome, with a gap where there is room. Narrow bars become one outline, as
+// touching rectangles would show seams; the most likely ones stay wide enough to be seen.
+std::string OutcomeBars(const Plot& plot, const ExerciseFigures& e) {
+    const Figures& f = e.figures;
+    const Distribution& d = e.distribution;
+    const double axisY = plot.axisY();
+    const bool narrow = plot.unit < 4;
     auto isLikeliest = [&f](int v) {
         return std::find(f.mostLikely.begin(), f.mostLikely.end(), v) != f.mostLikely.end();
     };
     auto bar = [&](int v, double barWidth, const char* colour) {
-        const double barTop = y(d.probability(v));
-        return "<rect x=\"" + Num(x(v) - barWidth / 2) + "\" y=\"" + Num(barTop) + "\" width=\"" +
-               Num(barWidth) + "\" height=\"" + Num(axisY - barTop) + "\" fill=\"" + colour +
-               "\"/>\n";
+        const double barTop = plot.y(d.probability(v));
+        return "<rect x=\"" + Num(plot.x(v) - barWidth / 2) + "\" y=\"" + Num(barTop) +
+               "\" width=\"" + Num(barWidth) + "\" height=\"" + Num(axisY - barTop) +
+               "\" fill=\"" + colour + "\"/>\n";
     };
+    std::string svg;
     if (narrow) {
-        std::string points = Num(x(f.lowest) - unit / 2) + "," + Num(axisY);
+        const double half = plot.unit / 2;
+        std::string points = Num(plot.x(f.lowest) - half) + "," + Num(axisY);
         for (int v = f.lowest; v <= f.highest; ++v) {
-            const double barTop = y(d.probability(v));
-            points += " " + Num(x(v) - unit / 2) + "," + Num(barTop) + " " + Num(x(v) + unit / 2) +
-                      "," + Num(barTop);
+            const double barTop = plot.y(d.probability(v));
+            points += " " + Num(plot.x(v) - half) + "," + Num(barTop) + " " +
+                      Num(plot.x(v) + half) + "," + Num(barTop);
         }
-        points += " " + Num(x(f.highest) + unit / 2) + "," + Num(axisY);
+        points += " " + Num(plot.x(f.highest) + half) + "," + Num(axisY);
         svg += "<polygon points=\"" + points + "\" fill=\"#8cc48c\"/>\n";
     }
     for (int v = f.lowest; v <= f.highest; ++v) {
         if (d.count(v) == 0)
             continue;
         if (isLikeliest(v))
-            svg += bar(v, narrow ? std::max(unit, 2.0) : unit * 0.85, "#006200");
+            svg += bar(v, narrow ? std::max(plot.unit, 2.0) : plot.unit * 0.85, "#006200");
         else if (!narrow)
-            svg += bar(v, unit * 0.85, "#8cc48c");
+            svg += bar(v, plot.unit * 0.85, "#8cc48c");
     }
+    return svg;
+}
 
-    // The outcome axis with round ticks.
-    svg += "<line x1=\"" + Num(left) + "\" y1=\"" + Num(axisY) + "\" x2=\"" + Num(width - right) +
-           "\" y2=\"" + Num(axisY) + "\" stroke=\"#000000\" stroke-width=\"1\"/>\n";
+// The outcome axis with round ticks, and the names of both axes.
+std::string Axes(const Plot& plot, const Figures& f) {
+    const double axisY = plot.axisY();
+    std::string svg = "<line x1=\"" + Num(Plot::left) + "\" y1=\"" + Num(axisY) + "\" x2=\"" +
+                      Num(Plot::width - Plot::right) + "\" y2=\"" + Num(axisY) +
+                      "\" stroke=\"#000000\" stroke-width=\"1\"/>\n";
     const double xStep = std::max(1.0, TickStep(f.highest - f.lowest, 10));
     for (double v = std::ceil(f.lowest / xStep) * xStep; v <= f.highest; v += xStep) {
-        svg += "<line x1=\"" + Num(x(v)) + "\" y1=\"" + Num(axisY) + "\" x2=\"" + Num(x(v)) +
-               "\" y2=\"" + Num(axisY + 4) + "\" stroke=\"#000000\" stroke-width=\"1\"/>\n";
-        svg += "<text x=\"" + Num(x(v)) + "\" y=\"" + Num(axisY + 17) +
+        svg += "<line x1=\"" + Num(plot.x(v)) + "\" y1=\"" + Num(axisY) + "\" x2=\"" +
+               Num(plot.x(v)) + "\" y2=\"" + Num(axisY + 4) +
+               "\" stroke=\"#000000\" stroke-width=\"1\"/>\n";
+        svg += "<text x=\"" + Num(plot.x(v)) + "\" y=\"" + Num(axisY + 17) +
                "\" text-anchor=\"middle\">" + std::to_string(std::lround(v)) + "</text>\n";
     }
-    svg += "<text x=\"" + Num(left + plotWidth / 2) + "\" y=\"" + Num(height - 6) +
-           "\" text-anchor=\"middle\">outcome of one trial</text>\n";
-    svg += "<text x=\"12\" y=\"" + Num(top + plotHeight / 2) +
-           "\" text-anchor=\"middle\" transform=\"rotate(-90 12 " + Num(top + plotHeight / 2) +
+    const double middle = Plot::top + Plot::plotHeight / 2;
+    svg += "<text x=\"" + Num(Plot::left + Plot::plotWidth / 2) + "\" y=\"" +
+           Num(Plot::height - 6) + "\" text-anchor=\"middle\">outcome of one trial</text>\n";
+    svg += "<text x=\"12\" y=\"" + Num(middle) +
+           "\" text-anchor=\"middle\" transform=\"rotate(-90 12 " + Num(middle) +
            ")\">share of trials</text>\n";
+    return svg;
+}
 
-    // Key of the dark bars, then one row each for the marks, their lines reaching down.
-    svg += "<rect x=\"" + Num(left) + "\" y=\"6\" width=\"12\" height=\"12\" fill=\"#006200\"/>\n";
-    svg += "<text x=\"" + Num(left + 18) + "\" y=\"16\">most likely: " + ListOf(f.mostLikely) +
-           " (" + Percent(f.pMostLikely) + (f.mostLikely.size() > 1 ? " each" : "") + ")</text>\n";
+// The key of the dark bars: which outcomes are the most likely, and how likely.
+std::string MostLikelyKey(const Figures& f) {
+    return "<rect x=\"" + Num(Plot::left) +
+           "\" y=\"6\" width=\"12\" height=\"12\" fill=\"#006200\"/>\n"
+           "<text x=\"" +
+           Num(Plot::left + 18) + "\" y=\"16\">most likely: " + ListOf(f.mostLikely) + " (" +
+           Percent(f.pMostLikely) + (f.mostLikely.size() > 1 ? " each" : "") + ")</text>\n";
+}
+
+// The mean and the two Safe levels, one labelled row each, their lines reaching down to the
+// axis. Lines first, then the labels on a white ground, so that no line runs through a label.
+std::string MarkedLevels(const Plot& plot, const Figures& f) {
     struct Mark {
         double at;
         std::string text;
@@ -278,18 +319,18 @@ std::string DistributionSvg(int exercise, const ExerciseFigures& e) {
         {static_cast<double>(f.safe95),
          "Safe, exceeded at most 1 time in 20: " + std::to_string(f.safe95), "#0000c0", ""},
     };
-    // Lines first, then the labels on a white ground, so that no line runs through a label.
+    std::string lines;
     std::string labels;
     double rowY = 34;
     for (const Mark& m : marks) {
-        const double at = x(m.at);
-        const bool leftHalf = at < left + plotWidth / 2;
+        const double at = plot.x(m.at);
+        const bool leftHalf = at < Plot::left + Plot::plotWidth / 2;
         const double textWidth = 6.3 * static_cast<double>(m.text.size());
         const double textX = leftHalf ? at + 4 : at - 4;
         // The line reaches up beside its label's text, so label and line read as one mark.
-        svg += "<line x1=\"" + Num(at) + "\" y1=\"" + Num(rowY - 8) + "\" x2=\"" + Num(at) +
-               "\" y2=\"" + Num(axisY) + "\" stroke=\"" + m.colour + "\" stroke-width=\"1.5\"" +
-               m.dash + "/>\n";
+        lines += "<line x1=\"" + Num(at) + "\" y1=\"" + Num(rowY - 8) + "\" x2=\"" + Num(at) +
+                 "\" y2=\"" + Num(plot.axisY()) + "\" stroke=\"" + m.colour +
+                 "\" stroke-width=\"1.5\"" + m.dash + "/>\n";
         // Grounds as tall as a row, so that stacked labels leave no gap for a line.
         labels += "<rect x=\"" + Num(leftHalf ? textX - 1 : textX - textWidth - 1) + "\" y=\"" +
                   Num(rowY - kLabelRow + 4) + "\" width=\"" + Num(textWidth + 2) + "\" height=\"" +
@@ -298,9 +339,16 @@ std::string DistributionSvg(int exercise, const ExerciseFigures& e) {
                   "\" text-anchor=\"" + (leftHalf ? "start" : "end") + "\">" + m.text + "</text>\n";
         rowY += kLabelRow;
     }
-    svg += labels;
-    svg += "</svg>\n";
-    return svg;
+    return lines + labels;
+}
+
+}  // namespace
+
+std::string DistributionSvg(int exercise, const ExerciseFigures& e) {
+    const Plot plot(e.figures);
+    return PictureStart(exercise) + ShareGrid(plot) + OutcomeBars(plot, e) +
+           Axes(plot, e.figures) + MostLikelyKey(e.figures) + MarkedLevels(plot, e.figures) +
+           "</svg>\n";
 }
 
 std::string ExpandTopic(std::string_view text, const AllFigures& all) {

@@ -5,6 +5,7 @@
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QFontMetrics>
+#include <QLabel>
 #include <QMessageBox>
 
 #include <array>
@@ -99,6 +100,13 @@ void widenForCaption(QMessageBox& dialog) {
     }
 }
 
+// A screen reader names the box's picture by the box's kind, not as an unnamed image.
+void nameIcon(QMessageBox& dialog, Kind kind) {
+    if (auto* icon = dialog.findChild<QLabel*>(QStringLiteral("qt_msgboxex_icon_label"))) {
+        icon->setAccessibleName(caption(kind));
+    }
+}
+
 }  // namespace
 
 QString escapedForLog(const QString& text) {
@@ -154,6 +162,7 @@ int QtDialogs::MessageDlg(const MessageBox& box) {
         dialog.setEscapeButton(QMessageBox::No);
     }
     widenForCaption(dialog);
+    nameIcon(dialog, box.kind);
     if (box.left || box.top) {
         dialog.adjustSize();
         const QPoint place = dialog.pos();

@@ -1,6 +1,8 @@
 #include "dialogs.h"
 
+#include <QAccessible>
 #include <QApplication>
+#include <QLabel>
 #include <QFile>
 #include <QMessageBox>
 #include <QPushButton>
@@ -22,6 +24,13 @@ class DialogsTest : public QObject {
             QVERIFY(box != nullptr);
             title = box->windowTitle();
             icon = box->icon();
+            iconNames.clear();
+            for (const QLabel* label : box->findChildren<QLabel*>()) {
+                if (!label->pixmap().isNull()) {
+                    iconNames << QAccessible::queryAccessibleInterface(const_cast<QLabel*>(label))
+                                     ->text(QAccessible::Name);
+                }
+            }
             offered.clear();
             for (QAbstractButton* b : box->buttons()) {
                 offered << box->standardButton(b);
@@ -33,6 +42,7 @@ class DialogsTest : public QObject {
 
     QString title;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QStringList iconNames;  // what a screen reader calls the box's pictures
     QList<QMessageBox::StandardButton> offered;
     QPoint placed;
 
@@ -81,6 +91,7 @@ class DialogsTest : public QObject {
         QCOMPARE(result, expected);
         QCOMPARE(title, caption(Kind(kind)));
         QCOMPARE(int(icon), expectedIcon);
+        QCOMPARE(iconNames, QStringList{caption(Kind(kind))});
         QCOMPARE(offered.size(), std::popcount(buttons));
     }
 

@@ -206,6 +206,10 @@ QHelpSearchEngine* HelpWindow::searchEngine() const {
 
 void HelpWindow::present() {
     presentQueued_ = false;
+    // A minimised window is restored, else the new topic loads where nobody sees it.
+    if (isMinimized()) {
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+    }
     show();
     raise();
     activateWindow();

@@ -194,6 +194,21 @@ class ViewerTest : public QObject {
         QCOMPARE(picture.size(), QSize(120, 32));
     }
 
+    // F1 while the help window is minimised brings it back, at the new topic, in front.
+    void aMinimisedWindowComesBackAtTheNewTopic() {
+        Viewer viewer(folder_.path());
+        QVERIFY(viewer.WinHelp(nullptr, "KUBOS~SU.HLP", winhelp::HELP_CONTEXT, quint32{3}));
+        HelpWindow* window = open(viewer);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        window->showMinimized();
+        QTRY_VERIFY(window->isMinimized());
+        QVERIFY(viewer.WinHelp(nullptr, "KUBOS~SU.HLP", winhelp::HELP_CONTEXT, quint32{5}));
+        QTRY_VERIFY(!window->isMinimized());
+        QVERIFY(window->isVisible());
+        QCOMPARE(shownTitle(window), QString("Going back and forward"));
+        QTRY_VERIFY(window->isActiveWindow());
+    }
+
     // A topic opened from the program: the contents, then a jump, in one go.
     void aJumpOverTheContentsShowsTheTopicWithTheContentsBehindIt() {
         Viewer viewer(folder_.path());
