@@ -401,46 +401,64 @@ bool TForm1::refuseTarget(const QString& target, bool withGroup) {
 }
 
 void TForm1::Install(const QString& target) {
+    const bool withGroup = RadioButton1->isChecked();
+    if (!AcceptInstallTarget(target, withGroup) || !InsertInstallationDisk() ||
+        !CheckTargetDrive(target)) {
+        return;
+    }
+    const std::optional<TargetDirectory> directory = CheckTargetDirectory(target);
+    if (!directory || !CopyProductFiles(target, *directory)) {
+        return;
+    }
+    FinishInstall(directory->path, withGroup);
+}
+
+// The directory and group names the installation can carry out.
+bool TForm1::AcceptInstallTarget(const QString& target, bool withGroup) {
     // The copy takes at most 63 characters of a directory; a longer one is never shortened.
     if (target.size() > kMaxDirLength) {
         inform(QStringLiteral("The directory name is longer than %1 characters.\r\n\r\n"
                               "Please modify the directory name.")
                    .arg(kMaxDirLength));
         Edit1->setFocus();
-        return;
+        return false;
     }
-    const bool withGroup = RadioButton1->isChecked();
     if (withGroup &&
         (refuseUnsafe(target, QStringLiteral("directory name"), Edit1) ||
          refuseUnsafe(setup::GroupNameOf(Edit2->text()), QStringLiteral("group name"), Edit2) ||
          refuseLongGroup(setup::GroupNameOf(Edit2->text())))) {
-        return;
+        return false;
     }
-    if (refuseTarget(target, withGroup)) {
-        return;
-    }
+    return !refuseTarget(target, withGroup);
+}
 
-    if (setup::OnHardDisk(SourceDir_)) {
-        bool diskThere = false;
-        do {
-            const int answer = services_.dialogs.MessageDlg(
-                dialogs::Kind::Information,
-                QStringLiteral("Place KUBOS installation disk in drive A: and press OK to "
-                               "continue\r\nor ABORT to terminate."),
-                dialogs::mbOK | dialogs::mbAbort);
-            if (answer == dialogs::mrAbort) {
-                return;
-            }
-            diskThere = services_.dos.FileExists("a:\\kubos.exe");
-            SourceDir_ = QStringLiteral("a:");
-        } while (!diskThere);
+// Setup on a hard disk reads the files from drive A:, once the disk is there.
+bool TForm1::InsertInstallationDisk() {
+    if (!setup::OnHardDisk(SourceDir_)) {
+        return true;
     }
+    bool diskThere = false;
+    do {
+        const int answer = services_.dialogs.MessageDlg(
+            dialogs::Kind::Information,
+            QStringLiteral("Place KUBOS installation disk in drive A: and press OK to "
+                           "continue\r\nor ABORT to terminate."),
+            dialogs::mbOK | dialogs::mbAbort);
+        if (answer == dialogs::mrAbort) {
+            return false;
+        }
+        diskThere = services_.dos.FileExists("a:\\kubos.exe");
+        SourceDir_ = QStringLiteral("a:");
+    } while (!diskThere);
+    return true;
+}
 
+// A fixed drive with room for the product files, or the user's word to go on without.
+bool TForm1::CheckTargetDrive(const QString& target) {
     if (setup::DriveNumber(target) < 3) {
         error(QStringLiteral("The specified drive is not a fixed drive, please correct."));
-        return;
+        return false;
     }
-
     Label4->show();
     const std::int64_t free = services_.dos.DiskFree(setup::DriveNumber(target));
     std::int64_t required = 0;
@@ -449,55 +467,17 @@ void TForm1::Install(const QString& target) {
     } catch (const dos::DosError& failure) {
         Label4->hide();
         error(QString::fromStdString(failure.what()));
-        return;
+        return false;
     }
     Label4->hide();
-    if (free < required &&
-        ask(QStringLiteral("The specified drive has appears to have insufficient space.\r\n"
-                           "Do you want to continue ?")) != dialogs::mrYes) {
-        return;
-    }
-
-    const std::optional<QString> directory = CheckTargetDirectory(target);
-    if (!directory) {
-        return;
-    }
-
-    Label1->setText(QString());
-    Label2->setText(QString());
-    Label3->setText(QString());
-    Label3->show();
-    LabelOK->hide();
-    setButtonsEnabled(false);
-    repaint();
-    const int result = CopyProductFiles(*directory);
-    setButtonsEnabled(true);
-    repaint();
-
-    if (result != setup::kCopied) {
-        error(QStringLiteral("An error occured in copying the files to ") + target +
-              QStringLiteral(".\r\nAll KUBOS files removed\r\nInstallation abandoned."));
-        setup::RemoveProductFiles(services_.dos, *directory);
-        ShowSteps();
-        return;
-    }
-
-    if (withGroup) {
-        const setup::GroupWork work{*DDEClient, services_.dialogs, services_.processEvents};
-        if (setup::CreateProductGroup(work, setup::GroupNameOf(Edit2->text()), *directory)) {
-            inform(QStringLiteral("Installation successful"));
-        } else {
-            error(QStringLiteral("Group creation error, see \"Readme.txt\" for advice"));
-        }
-    } else {
-        inform(QStringLiteral("Installation successful"));
-    }
-    endProgram();
+    return free >= required ||
+           ask(QStringLiteral("The specified drive has appears to have insufficient space.\r\n"
+                              "Do you want to continue ?")) == dialogs::mrYes;
 }
 
 // Makes the target directory current, offering to create it. Returns the directory to copy
 // into, or nothing when the user stops.
-std::optional<QString> TForm1::CheckTargetDirectory(const QString& target) {
+std::optional<TForm1::TargetDirectory> TForm1::CheckTargetDirectory(const QString& target) {
     try {
         services_.dos.ChDir(dosText(target));
     } catch (const dos::DosError&) {
@@ -513,27 +493,74 @@ std::optional<QString> TForm1::CheckTargetDirectory(const QString& target) {
             }
         } catch (const dos::DosError&) {
             // Not reported here: the first file then cannot be created, and the copy fails.
-            return target;
+            return TargetDirectory{target, false};
         }
-        return workingDir(target);
+        return TargetDirectory{workingDir(target), true};
     }
     if (ask(QStringLiteral("The specified directory already exists.\r\n"
                            "Do you want to modify the directory name?")) == dialogs::mrYes) {
         return {};
     }
-    return workingDir(target);
+    return TargetDirectory{workingDir(target), false};
 }
 
-int TForm1::CopyProductFiles(const QString& target) {
-    Progress progress(*this);
-    for (const char* name : setup::ProductFiles) {
-        const int result = setup::CopyProductFile(services_.dos, progress, QLatin1String(name),
-                                                  QLatin1String(name), SourceDir_, target);
-        if (result != setup::kCopied) {
-            return result;
+// Copies the eight files beside their places and puts them there only once all are complete,
+// so a failed copy leaves an earlier installation as it was. False after a failure, which
+// removes what this run added and brings back the step guidance.
+bool TForm1::CopyProductFiles(const QString& target, const TargetDirectory& directory) {
+    const bool hadProductFiles = setup::HoldsProductFiles(services_.dos, directory.path);
+    Label1->setText(QString());
+    Label2->setText(QString());
+    Label3->setText(QString());
+    Label3->show();
+    LabelOK->hide();
+    setButtonsEnabled(false);
+    repaint();
+    int result = setup::kCopied;
+    {
+        Progress progress(*this);
+        setup::StagedFiles staged;
+        for (const char* name : setup::ProductFiles) {
+            result = setup::CopyProductFile(services_.dos, progress, staged, QLatin1String(name),
+                                            QLatin1String(name), SourceDir_, directory.path);
+            if (result != setup::kCopied) {
+                break;
+            }
+        }
+        if (result == setup::kCopied && !staged.PutInPlace()) {
+            result = setup::kWriteError;
         }
     }
-    return setup::kCopied;
+    setButtonsEnabled(true);
+    repaint();
+    if (result == setup::kCopied) {
+        return true;
+    }
+    if (directory.created) {
+        RemoveDirectory(directory.path);
+    }
+    error(QStringLiteral("An error occured in copying the files to ") + target +
+          (hadProductFiles
+               ? QStringLiteral(".\r\nThe KUBOS files already there are as they were\r\n")
+               : QStringLiteral(".\r\nAll KUBOS files removed\r\n")) +
+          QStringLiteral("Installation abandoned."));
+    ShowSteps();
+    return false;
+}
+
+// The group for the full install, the closing message, the end of the program.
+void TForm1::FinishInstall(const QString& directory, bool withGroup) {
+    if (withGroup) {
+        const setup::GroupWork work{*DDEClient, services_.dialogs, services_.processEvents};
+        if (setup::CreateProductGroup(work, setup::GroupNameOf(Edit2->text()), directory)) {
+            inform(QStringLiteral("Installation successful"));
+        } else {
+            error(QStringLiteral("Group creation error, see \"Readme.txt\" for advice"));
+        }
+    } else {
+        inform(QStringLiteral("Installation successful"));
+    }
+    endProgram();
 }
 
 void TForm1::Uninstall(const QString& target) {

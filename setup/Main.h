@@ -100,9 +100,18 @@ class TForm1 : public QWidget {
     bool refuseLongGroup(const QString& group);
     bool refuseTarget(const QString& target, bool withGroup);
 
+    // The directory copied into, and whether this run made it.
+    struct TargetDirectory {
+        QString path;
+        bool created = false;
+    };
     void Install(const QString& target);
-    std::optional<QString> CheckTargetDirectory(const QString& target);
-    int CopyProductFiles(const QString& directory);
+    bool AcceptInstallTarget(const QString& target, bool withGroup);
+    bool InsertInstallationDisk();
+    bool CheckTargetDrive(const QString& target);
+    std::optional<TargetDirectory> CheckTargetDirectory(const QString& target);
+    bool CopyProductFiles(const QString& target, const TargetDirectory& directory);
+    void FinishInstall(const QString& directory, bool withGroup);
     void Uninstall(const QString& target);
     bool RemoveInstalledFiles(const QString& directory, setup::Removal& removal);
     bool RemoveDirectory(const QString& directory);

@@ -18,6 +18,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sched.h>
+#include <sys/mount.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -710,20 +714,21 @@ class SetupWindowTest : public QObject {
         QVERIFY(fs::is_empty(driveC));
     }
 
-    void failedFifthCopyRemovesTheOthers() {
+    // A failed copy changes no file that was there: the files it would have replaced stay
+    // as they were, and nothing it wrote is left under any name.
+    void failedFifthCopyLeavesTheFolderAsItWas() {
         const fs::path target = driveC / "kubos";
         fs::create_directories(target / "Gauge.vbx");  // the fifth file cannot be written
         write(target / "KUBOS.EXE", "an older trainer");
         write(target / "notes.txt", "the user's own");
+        const QStringList before = tree();
         start("A:\\Setup.exe");
         choose(form->RadioButton2);
         pressOk({mrNo, mrOk});
         QCOMPARE(boxes.texts().last(),
-                 QString("An error occured in copying the files to c:\\kubos.\r\nAll KUBOS "
-                         "files removed\r\nInstallation abandoned."));
-        QCOMPARE(productFilesIn(target), 1);  // only the folder named Gauge.vbx
-        QVERIFY(!fs::exists(target / "KUBOS.EXE"));
-        QCOMPARE(content(target / "notes.txt"), std::string("the user's own"));
+                 QString("An error occured in copying the files to c:\\kubos.\r\nThe KUBOS "
+                         "files already there are as they were\r\nInstallation abandoned."));
+        QCOMPARE(tree(), before);
         QCOMPARE(form->Label1->text(), QString("1. Select required operation."));
         QCOMPARE(form->Label2->text(), QString("2. Accept or modify installation directory."));
         QCOMPARE(form->Label3->text(), QString("3. Accept or modify group name."));
@@ -731,12 +736,50 @@ class SetupWindowTest : public QObject {
         QVERIFY(form->BitBtn1->isEnabled() && form->BitBtn2->isEnabled() &&
                 form->BitBtn3->isEnabled());
         QCOMPARE(quits, 0);
-        // No half-written copies are left under other names either.
-        int entries = 0;
-        for ([[maybe_unused]] const auto& entry : fs::directory_iterator(target)) {
-            ++entries;
+    }
+
+    // On a drive too small for a second copy of the files, with the space question answered
+    // Yes: an earlier installation stays whole and runnable, and a directory this run made
+    // goes again.
+    void failedCopyOnAFullDrive_data() {
+        QTest::addColumn<bool>("earlierInstallation");
+        QTest::newRow("over an earlier installation") << true;
+        QTest::newRow("into a new directory") << false;
+    }
+
+    void failedCopyOnAFullDrive() {
+        QFETCH(bool, earlierInstallation);
+        if (::geteuid() != 0) {
+            QSKIP("a drive of its own is mounted as root, as CI runs");
         }
-        QCOMPARE(entries, 2);
+        // A mount of this test's own, in a mount namespace of its own.
+        QVERIFY(::unshare(CLONE_NEWNS) == 0);
+        QVERIFY(::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0);
+        QVERIFY(::mount("kubos-test", driveC.c_str(), "tmpfs", 0, "size=64k") == 0);
+        const fs::path target = driveC / "kubos";
+        if (earlierInstallation) {
+            fs::create_directories(target);
+            for (const auto& name : kProducts) {
+                write(target / name, std::string(fs::file_size(diskA / name), 'o'));
+                fs::permissions(target / name, fs::perms(0755));
+            }
+        } else {
+            write(driveC / "filler", std::string(40 * 1024, 'f'));
+        }
+        const QStringList before = tree();
+        start("A:\\Setup.exe");
+        choose(form->RadioButton2);
+        pressOk({mrYes, earlierInstallation ? mrNo : mrYes, mrOk});
+        const QString what = earlierInstallation
+                                 ? "The KUBOS files already there are as they were"
+                                 : "All KUBOS files removed";
+        const QStringList after = tree();
+        ::umount2(driveC.c_str(), MNT_DETACH);
+        QCOMPARE(boxes.texts().last(),
+                 "An error occured in copying the files to c:\\kubos.\r\n" + what +
+                     "\r\nInstallation abandoned.");
+        QCOMPARE(after, before);
+        QCOMPARE(quits, 0);
     }
 
     void driveRelativeDirectoryInstallsIntoIt() {

@@ -18,8 +18,9 @@ QString PathIn(const QString& directory, const QString& name) {
     return directory + u'\\' + name;
 }
 
-int CopyProductFile(dos::Dos& dos, CopyProgress& progress, const QString& sourceName,
-                    const QString& targetName, const QString& sourceDir, const QString& targetDir) {
+int CopyProductFile(dos::Dos& dos, CopyProgress& progress, StagedFiles& staged,
+                    const QString& sourceName, const QString& targetName, const QString& sourceDir,
+                    const QString& targetDir) {
     const QString source = Cut(sourceName, kMaxDirLength);
     std::filesystem::path from;
     std::filesystem::path to;
@@ -37,9 +38,9 @@ int CopyProductFile(dos::Dos& dos, CopyProgress& progress, const QString& source
     if (dos::IsInstallationDisk(to.parent_path())) {
         return kTargetNotCreated;
     }
-    return CopyFileInBlocks(from, to, source, progress,
-                            static_cast<std::size_t>(std::min<std::int64_t>(
-                                dos::MaxAvail(), static_cast<std::int64_t>(kMaxBlock))));
+    return staged.Copy(from, to, source, progress,
+                       static_cast<std::size_t>(std::min<std::int64_t>(
+                           dos::MaxAvail(), static_cast<std::int64_t>(kMaxBlock))));
 }
 
 std::int64_t RequiredSpace(const dos::Dos& dos, const QString& sourceDir) {
@@ -96,13 +97,13 @@ bool DeleteInstalledFile(dos::Dos& dos, const QString& path) {
     return dos.DeleteFile(dosText(path));
 }
 
-void RemoveProductFiles(dos::Dos& dos, const QString& directory) {
+bool HoldsProductFiles(const dos::Dos& dos, const QString& directory) {
     for (const char* name : ProductFiles) {
-        const QString path = PathIn(directory, QLatin1String(name));
-        if (dos.FileExists(dosText(path))) {
-            DeleteInstalledFile(dos, path);
+        if (dos.FileExists(dosText(PathIn(directory, QLatin1String(name))))) {
+            return true;
         }
     }
+    return false;
 }
 
 }  // namespace setup

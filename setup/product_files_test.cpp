@@ -93,9 +93,10 @@ TEST_F(ProductFilesTest, NothingOfAnInstallationDiskIsDeletedOrReplaced) {
     for (const char* dir : {"A:", "c:\\DISK"}) {
         SCOPED_TRACE(dir);
         EXPECT_FALSE(DeleteInstalledFile(*dos_, PathIn(dir, "Kubos.exe")));
-        RemoveProductFiles(*dos_, dir);
         NullProgress progress;
-        EXPECT_EQ(CopyProductFile(*dos_, progress, "Readme.txt", "Readme.txt", "c:\\kubos", dir),
+        StagedFiles staged;
+        EXPECT_EQ(CopyProductFile(*dos_, progress, staged, "Readme.txt", "Readme.txt", "c:\\kubos",
+                                  dir),
                   kTargetNotCreated);
     }
     for (const char* name : ProductFiles) {
