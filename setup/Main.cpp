@@ -16,11 +16,9 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
-#include <QWindow>
 
 using setup::Cut;
 using setup::kMaxDirLength;
@@ -108,10 +106,11 @@ class TForm1::Progress final : public setup::CopyProgress {
 };
 
 TForm1::TForm1(SetupServices services, QWidget* parent)
-    // No frame from the window manager: a frame there always brings a close box (openbox
-    // draws one whatever the hints say), and the window must offer none, nor a system menu
-    // or minimise and maximise boxes. The window moves by dragging its background.
-    : QWidget(parent, Qt::Dialog | Qt::FramelessWindowHint), services_(std::move(services)) {
+    // A dialog with a title bar and no close, minimise or maximise box (the Motif hints most
+    // desktops honour). A window manager that draws a close box anyway is answered in
+    // closeEvent.
+    : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      services_(std::move(services)) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("KUBOS SETUP"));
     setFixedSize(416, 274);
@@ -198,15 +197,6 @@ bool TForm1::event(QEvent* e) {
         FormActivate();
     }
     return handled;
-}
-
-void TForm1::mousePressEvent(QMouseEvent* e) {
-    if (e->button() == Qt::LeftButton && windowHandle() != nullptr &&
-        windowHandle()->startSystemMove()) {
-        e->accept();
-        return;
-    }
-    QWidget::mousePressEvent(e);
 }
 
 void TForm1::closeEvent(QCloseEvent* e) {

@@ -81,11 +81,10 @@ class TForm1 : public QWidget {
 
   protected:
     bool event(QEvent* e) override;
-    // The window has no close box; a close request from the window manager (Alt+F4) asks
-    // as Abort does, and does nothing while Abort is unavailable.
+    // The window asks for no close box; a close request from the window manager (a close box
+    // drawn anyway, Alt+F4, its menu) asks as Abort does, and does nothing while Abort is
+    // unavailable.
     void closeEvent(QCloseEvent* e) override;
-    // A press on the background (or a label) moves the window, which has no title bar.
-    void mousePressEvent(QMouseEvent* e) override;
 
   private:
     class Progress;
