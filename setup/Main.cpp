@@ -631,6 +631,9 @@ bool TForm1::RemoveInstalledFiles(const QString& directory, setup::Removal& remo
         !setup::DeleteInstalledFile(services_.dos, learnerFile)) {
         removal.learnerFileLeft = true;
     }
+    if (!setup::RemoveLearnerTemporaries(services_.dos, directory)) {
+        removal.learnerFileLeft = true;
+    }
     return true;
 }
 

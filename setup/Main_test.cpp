@@ -798,6 +798,8 @@ class SetupWindowTest : public QObject {
         const fs::path target = driveC / "KUBOS";
         fillDisk(target);
         write(target / "kubos.cfg", "learner");
+        // Left by a save the trainer did not finish: the learner's name and PIN.
+        write(target / "kubos.cfg.Xy12Ab", "learner");
         start("C:\\KUBOS\\Setup.exe");
         choose(form->RadioButton3);
         pressOk({mrYes, mrYes, mrYes, mrOk});

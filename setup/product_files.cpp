@@ -4,6 +4,8 @@
 #include "file.h"
 #include "setup_checks.h"
 
+#include <QRegularExpression>
+
 namespace setup {
 
 namespace {
@@ -77,6 +79,37 @@ TargetProblem CheckTargetFolder(const dos::Dos& dos, const QString& target, bool
 
 bool UninstallComplete(const Removal& removal, bool directoryLeft, bool groupDeleted) {
     return removal.failed == 0 && !removal.learnerFileLeft && !directoryLeft && groupDeleted;
+}
+
+bool RemoveLearnerTemporaries(dos::Dos& dos, const QString& directory) {
+    std::filesystem::path host;
+    try {
+        host = dos.toHost(dosText(directory));
+    } catch (const dos::DosError&) {
+        return true;
+    }
+    if (dos::IsInstallationDisk(host)) {
+        return true;
+    }
+    const QString prefix = QLatin1String(kLearnerFile) + u'.';
+    static const QRegularExpression random(QStringLiteral("^[A-Za-z0-9]{6}$"));
+    bool allGone = true;
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(host, ec), end; !ec && it != end;
+         it.increment(ec)) {
+        const QString name = QString::fromStdString(it->path().filename().string());
+        std::error_code statError;
+        // Letter case as the trainer writes it; a link or a folder of that name is no save's.
+        if (!name.startsWith(prefix) || !random.match(name.mid(prefix.size())).hasMatch() ||
+            !std::filesystem::is_regular_file(it->symlink_status(statError))) {
+            continue;
+        }
+        std::error_code removeError;
+        if (!std::filesystem::remove(it->path(), removeError)) {
+            allGone = false;
+        }
+    }
+    return allGone;
 }
 
 bool DeleteInstalledFile(dos::Dos& dos, const QString& path) {

@@ -68,6 +68,11 @@ struct Removal {
 // chose to keep was not asked for.
 bool UninstallComplete(const Removal& removal, bool directoryLeft, bool groupDeleted);
 
+// Deletes what a save of the trainer cut off between its temporary file and the rename left
+// beside the learner file: "kubos.cfg." and six letters or digits, holding a name and PIN.
+// False when one of them could not be deleted.
+bool RemoveLearnerTemporaries(dos::Dos& dos, const QString& directory);
+
 // Deletes the file at a DOS path; a link is removed itself, never what it points to, and a
 // file of an installation disk never. False when nothing was deleted.
 bool DeleteInstalledFile(dos::Dos& dos, const QString& path);

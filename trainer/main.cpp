@@ -107,6 +107,7 @@ int main(int argc, char* argv[]) {
     app.installEventFilter(&contextHelp);
 
     const MainFormServices services{boxes, help};
+    learners::RemoveStaleTemporaries(services.learnerFile.toStdString());
     std::unique_ptr<TMainForm> MainForm;
     fontConfig.wait();
     try {
