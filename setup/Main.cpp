@@ -2,6 +2,7 @@
 
 #include "dialogs.h"
 #include "dos.h"
+#include "help_cache.h"
 #include "looks.h"
 #include "product_files.h"
 #include "product_group.h"
@@ -634,6 +635,8 @@ bool TForm1::RemoveInstalledFiles(const QString& directory, setup::Removal& remo
     if (!setup::RemoveLearnerTemporaries(services_.dos, directory)) {
         removal.learnerFileLeft = true;
     }
+    // What the help viewer kept ready of the help file just deleted goes with it.
+    winhelp::ForgetRemovedHelpFiles();
     return true;
 }
 

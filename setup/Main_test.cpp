@@ -800,6 +800,12 @@ class SetupWindowTest : public QObject {
         write(target / "kubos.cfg", "learner");
         // Left by a save the trainer did not finish: the learner's name and PIN.
         write(target / "kubos.cfg.Xy12Ab", "learner");
+        // What the help viewer kept of the installed help file.
+        const fs::path cache = root() / "cache" / "winhelp" / "help";
+        fs::create_directories(cache / ".1234" / "fts");
+        write(cache / "1234.qch", content(target / "Kubos~su.hlp"));
+        write(cache / "1234.sources", (target / "Kubos~su.hlp").string() + "\n");
+        qputenv("XDG_CACHE_HOME", (root() / "cache").c_str());
         start("C:\\KUBOS\\Setup.exe");
         choose(form->RadioButton3);
         pressOk({mrYes, mrYes, mrYes, mrOk});
@@ -810,6 +816,8 @@ class SetupWindowTest : public QObject {
                               "Please confirm you want to delete the group Kubos",
                               "Un-install completed"}));
         QVERIFY(!fs::exists(target));
+        qunsetenv("XDG_CACHE_HOME");
+        QVERIFY(fs::is_empty(cache));
         QCOMPARE(sentCommands(),
                  QStringList({"[ShowGroup(Kubos),2]\r\n", "[DeleteGroup(Kubos)]\r\n"}));
         QVERIFY(conversation.sent[1].wait);
