@@ -21,6 +21,9 @@
 #include <QRadioButton>
 #include <QScreen>
 
+#include <cctype>
+#include <filesystem>
+
 using setup::Cut;
 using setup::kMaxDirLength;
 using setup::PathIn;
@@ -318,6 +321,12 @@ void TForm1::BitBtn1Click() {
         case setup::DirectoryCheck::Ok:
             break;
     }
+    // Drive C: is the home folder unless a setting names another; without either there is
+    // no C:, and every step after this one would fail for that reason alone.
+    if (std::toupper(target.front().toLatin1()) == 'C' && !services_.dos.drives().isMapped('C')) {
+        error(QStringLiteral("Drive C: has no folder: HOME is not set (nor KUBOS_DRIVE_C)."));
+        return;
+    }
     if (RadioButton3->isChecked()) {
         Uninstall(target);
     } else {
@@ -373,7 +382,10 @@ bool TForm1::refuseTarget(const QString& target, bool withGroup) {
         case setup::TargetProblem::None:
             return false;
         case setup::TargetProblem::InstallationDisk:
-            text = QStringLiteral("The specified directory is a KUBOS installation disk.");
+            text = QStringLiteral(
+                       "The specified directory is a KUBOS installation disk: the file %1 in "
+                       "it marks it as one.")
+                       .arg(QLatin1String(dos::kDiskLabelFile));
             break;
         case setup::TargetProblem::NotUtf8:
             text = QStringLiteral(
@@ -641,11 +653,23 @@ bool TForm1::RemoveInstalledFiles(const QString& directory, setup::Removal& remo
 }
 
 // A directory cannot be removed while it is current, so step out into its parent first.
+// A directory reached through a symbolic link is the folder it names: that folder is
+// removed (only when empty), and then the link to it.
 bool TForm1::RemoveDirectory(const QString& directory) {
     try {
         services_.dos.ChDir(dosText(setup::ParentDir(directory)));
-        services_.dos.RmDir(dosText(directory));
-        return true;
+        const std::filesystem::path host = services_.dos.toHost(dosText(directory));
+        std::error_code ec;
+        if (!std::filesystem::is_symlink(std::filesystem::symlink_status(host, ec))) {
+            services_.dos.RmDir(dosText(directory));
+            return true;
+        }
+        const std::filesystem::path folder = std::filesystem::canonical(host, ec);
+        if (ec || !std::filesystem::is_directory(folder, ec) ||
+            !std::filesystem::remove(folder, ec)) {
+            return false;
+        }
+        return std::filesystem::remove(host, ec);
     } catch (const dos::DosError&) {
         return false;
     }

@@ -91,7 +91,8 @@ const BoxLook kBoxLooks[] = {
     {"The directory name can not contain", Kind::Information, kOk},
     {"The directory name is longer than", Kind::Information, kOk},
     {"The group name is too long", Kind::Information, kOk},
-    {"The specified directory is a KUBOS installation disk.", Kind::Information, kOk},
+    {"The specified directory is a KUBOS installation disk", Kind::Information, kOk},
+    {"Drive C: has no folder", Kind::Error, kOk},
     {"The specified directory lies in a folder", Kind::Information, kOk},
     {"The specified directory's path holds %", Kind::Information, kOk},
 };
@@ -577,13 +578,13 @@ class SetupWindowTest : public QObject {
         QTest::newRow("directory is a copy of the disk")
             << "c:\\disk"
             << "Kubos"
-            << "The specified directory is a KUBOS installation disk.\r\n\r\nPlease modify the "
-               "directory name."
+            << "The specified directory is a KUBOS installation disk: the file .kubos-disk in it "
+               "marks it as one.\r\n\r\nPlease modify the directory name."
             << false;
         QTest::newRow("directory is drive A:") << "a:\\."
                                                << "Kubos"
                                                << "The specified directory is a KUBOS "
-                                                  "installation disk."
+                                                  "installation disk: the file .kubos-disk"
                                                << false;
     }
 
@@ -920,7 +921,8 @@ class SetupWindowTest : public QObject {
             form->Edit1->setText(disk);
             pressOk({mrOk});
             QCOMPARE(boxes.texts().last(),
-                     QString("The specified directory is a KUBOS installation disk.\r\n\r\n"
+                     QString("The specified directory is a KUBOS installation disk: the file "
+                             ".kubos-disk in it marks it as one.\r\n\r\n"
                              "Please modify the directory name."));
             QCOMPARE(form->focusWidget(), form->Edit1);
         }
@@ -1031,6 +1033,51 @@ class SetupWindowTest : public QObject {
         QCOMPARE(content(target / "other.dat"), std::string("not ours"));
         QVERIFY(boxes.texts().contains("Unable to remove directory C:\\KUBOS"));
         QCOMPARE(boxes.texts().last(), QString("Un-install incomplete."));
+    }
+
+    // A directory reached through a link is the folder it names: removed when empty (and
+    // the link with it), "Unable to remove directory" when not, and the link stays.
+    void uninstallThroughALinkTreatsItAsItsFolder_data() {
+        QTest::addColumn<bool>("userFile");
+        QTest::newRow("empty folder") << false;
+        QTest::newRow("folder with the user's file") << true;
+    }
+
+    void uninstallThroughALinkTreatsItAsItsFolder() {
+        QFETCH(bool, userFile);
+        const fs::path real = root() / "elsewhere";
+        fillDisk(real);
+        if (userFile) {
+            write(real / "notes.txt", "the user's");
+        }
+        fs::create_directory_symlink(real, driveC / "kubos");
+        start("C:\\kubos\\Setup.exe");
+        choose(form->RadioButton3);
+        pressOk({mrYes, mrYes, userFile ? mrOk : mrYes, mrYes, mrOk});
+        QCOMPARE(boxes.texts().contains("Unable to remove directory C:\\kubos"), userFile);
+        QCOMPARE(fs::is_symlink(driveC / "kubos"), userFile);
+        QCOMPARE(fs::exists(real), userFile);
+        if (userFile) {
+            QCOMPARE(content(real / "notes.txt"), std::string("the user's"));
+        }
+    }
+
+    // Without HOME (and no setting for C:) there is no drive C:: said at once, and nothing
+    // is asked or made.
+    void noDriveCIsSaidAtOnce() {
+        dos::DriveTable drives;
+        drives.map('A', diskA);
+        dosDrives = std::make_unique<dos::Dos>(drives);
+        dos::setDefault(dosDrives.get());
+        start("A:\\Setup.exe");
+        choose(form->RadioButton2);
+        const QStringList before = tree();
+        pressOk({mrOk});
+        QCOMPARE(boxes.texts().last(),
+                 QString("Drive C: has no folder: HOME is not set (nor KUBOS_DRIVE_C)."));
+        QCOMPARE(boxes.texts().size(), 2);
+        QCOMPARE(tree(), before);
+        QCOMPARE(quits, 0);
     }
 
     void unsafeGroupNameRefusedBeforeUninstalling() {
