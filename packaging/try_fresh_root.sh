@@ -57,11 +57,11 @@ wait_for_window() {
 start() {
     local name=$1
     shift
-    "$@" >"$name.out" 2>&1 &
+    "$@" >"$HOME/$name.out" 2>&1 &
     local pid=$!
     if ! wait_for_window "$pid"; then
         echo "FAIL: $name showed no window:"
-        cat "$name.out"
+        cat "$HOME/$name.out"
         exit 1
     fi
     sleep 1

@@ -771,14 +771,12 @@ class SetupWindowTest : public QObject {
         start("A:\\Setup.exe");
         choose(form->RadioButton2);
         pressOk({mrYes, earlierInstallation ? mrNo : mrYes, mrOk});
-        const QString what = earlierInstallation
-                                 ? "The KUBOS files already there are as they were"
-                                 : "All KUBOS files removed";
+        const QString what = earlierInstallation ? "The KUBOS files already there are as they were"
+                                                 : "All KUBOS files removed";
         const QStringList after = tree();
         ::umount2(driveC.c_str(), MNT_DETACH);
-        QCOMPARE(boxes.texts().last(),
-                 "An error occured in copying the files to c:\\kubos.\r\n" + what +
-                     "\r\nInstallation abandoned.");
+        QCOMPARE(boxes.texts().last(), "An error occured in copying the files to c:\\kubos.\r\n" +
+                                           what + "\r\nInstallation abandoned.");
         QCOMPARE(after, before);
         QCOMPARE(quits, 0);
     }

@@ -190,8 +190,7 @@ TEST_F(FileCopyTest, StagedFilesGoInPlaceTogetherOrNotAtAll) {
     {
         StagedFiles staged;
         for (const char* name : {"Setup.exe", "Gauge.vbx", "Kubos.exe"}) {
-            EXPECT_EQ(staged.Copy(dir / "src" / name, dir / "dst" / name, name, progress),
-                      kCopied);
+            EXPECT_EQ(staged.Copy(dir / "src" / name, dir / "dst" / name, name, progress), kCopied);
         }
         EXPECT_EQ(content(dir / "dst" / "Setup.exe"), "old setup");
         // Something in the way of the last one by the time they are put in place.
@@ -202,9 +201,9 @@ TEST_F(FileCopyTest, StagedFilesGoInPlaceTogetherOrNotAtAll) {
     EXPECT_EQ(targetFolder(), (std::vector<std::string>{"Kubos.exe", "Setup.exe"}));
     fs::remove_all(dir / "dst" / "Kubos.exe");
     StagedFiles again;
-    EXPECT_EQ(again.Copy(dir / "src" / "Kubos.exe", dir / "dst" / "Kubos.exe", "Kubos.exe",
-                         progress),
-              kCopied);
+    EXPECT_EQ(
+        again.Copy(dir / "src" / "Kubos.exe", dir / "dst" / "Kubos.exe", "Kubos.exe", progress),
+        kCopied);
     EXPECT_TRUE(again.PutInPlace());
     EXPECT_EQ(content(dir / "dst" / "Kubos.exe"), "new trainer");
     EXPECT_EQ(targetFolder(), (std::vector<std::string>{"Kubos.exe", "Setup.exe"}));

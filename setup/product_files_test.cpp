@@ -95,9 +95,9 @@ TEST_F(ProductFilesTest, NothingOfAnInstallationDiskIsDeletedOrReplaced) {
         EXPECT_FALSE(DeleteInstalledFile(*dos_, PathIn(dir, "Kubos.exe")));
         NullProgress progress;
         StagedFiles staged;
-        EXPECT_EQ(CopyProductFile(*dos_, progress, staged, "Readme.txt", "Readme.txt", "c:\\kubos",
-                                  dir),
-                  kTargetNotCreated);
+        EXPECT_EQ(
+            CopyProductFile(*dos_, progress, staged, "Readme.txt", "Readme.txt", "c:\\kubos", dir),
+            kTargetNotCreated);
     }
     for (const char* name : ProductFiles) {
         EXPECT_TRUE(fs::exists(disk() / name)) << name;

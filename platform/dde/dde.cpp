@@ -89,8 +89,8 @@ void NeverAutolaunchABus() {
         return;
     }
     const QString socket = userBusAddress();
-    qputenv("DBUS_SESSION_BUS_ADDRESS", socket.isEmpty() ? QByteArray(kNoBusAddress)
-                                                         : QFile::encodeName(socket));
+    qputenv("DBUS_SESSION_BUS_ADDRESS",
+            socket.isEmpty() ? QByteArray(kNoBusAddress) : QFile::encodeName(socket));
 }
 
 std::optional<QDBusConnection> sessionBus() {

@@ -53,8 +53,9 @@ TEST_F(HelpCacheTest, KeepsOnlyHelpFilesThatAreStillThere) {
     NoteHelpSource(cache_.path(), "dddd", files_.filePath("rebuilt.hlp"));
     write(files_.filePath("rebuilt.hlp"), "rebuilt help, longer");  // another file now
 
-    const QStringList all{".aaaa", ".bbbb", ".cccc", "aaaa.qch", "aaaa.qhc", "aaaa.sources",
-                          "bbbb.qch", "bbbb.qhc", "bbbb.sources", "cccc.qch", "cccc.qhc"};
+    const QStringList all{".aaaa",        ".bbbb",        ".cccc",    "aaaa.qch",
+                          "aaaa.qhc",     "aaaa.sources", "bbbb.qch", "bbbb.qhc",
+                          "bbbb.sources", "cccc.qch",     "cccc.qhc"};
     ForgetRemovedHelpFiles(cache_.path());
     EXPECT_EQ(cached(), all);
 

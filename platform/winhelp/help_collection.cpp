@@ -148,9 +148,8 @@ std::unique_ptr<HelpCollection> HelpCollection::open(const QString& path,
         return nullptr;
     }
     // What is kept of help files removed since goes, so the cache holds only live files.
-    NoteHelpSource(folder, hash, path.startsWith(QLatin1Char(':'))
-                                     ? path
-                                     : QFileInfo(path).absoluteFilePath());
+    NoteHelpSource(folder, hash,
+                   path.startsWith(QLatin1Char(':')) ? path : QFileInfo(path).absoluteFilePath());
     ForgetRemovedHelpFiles(folder);
     return collection;
 }

@@ -7,8 +7,8 @@
 #include <unistd.h>
 
 #include <bit>
-#include <cerrno>
 #include <cctype>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstring>

@@ -81,11 +81,11 @@ struct SaveSteps {
 };
 SaveSteps RealSaveSteps();
 
-// Writes exactly 47 bytes: a new file beside the old one, readable and writable by its
-// owner only, then put in the old one's place (stale temporaries of earlier saves go first), so a failed save leaves the previous
-// record as it was. A file the user may not write is refused ("File access denied");
-// in a folder that takes no new file, a writable file is rewritten where it stands and
-// its old content put back if that fails.
+// Removes stale temporaries of earlier saves, then writes exactly 47 bytes: a new file beside
+// the old one, readable and writable by its owner only, then put in the old one's place, so a
+// failed save leaves the previous record as it was. A file the user may not write is refused
+// ("File access denied"); in a folder that takes no new file, a writable file is rewritten
+// where it stands and its old content put back if that fails.
 [[nodiscard]] std::optional<FileError> SaveUserRecord(const std::filesystem::path& path,
                                                       const UserRecord& record,
                                                       const SaveSteps& steps = RealSaveSteps());
