@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -753,10 +754,13 @@ class SetupWindowTest : public QObject {
         if (::geteuid() != 0) {
             QSKIP("a drive of its own is mounted as root, as CI runs");
         }
-        // A mount of this test's own, in a mount namespace of its own.
+        // A mount of this test's own, in a mount namespace of its own. In a chroot "/" is no
+        // mount point and cannot be made private; the mount is then seen outside too until
+        // the test takes it away.
         QVERIFY(::unshare(CLONE_NEWNS) == 0);
-        QVERIFY(::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0);
+        ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr);
         QVERIFY(::mount("kubos-test", driveC.c_str(), "tmpfs", 0, "size=64k") == 0);
+        auto unmount = qScopeGuard([this] { ::umount2(driveC.c_str(), MNT_DETACH); });
         const fs::path target = driveC / "kubos";
         if (earlierInstallation) {
             fs::create_directories(target);
@@ -774,7 +778,6 @@ class SetupWindowTest : public QObject {
         const QString what = earlierInstallation ? "The KUBOS files already there are as they were"
                                                  : "All KUBOS files removed";
         const QStringList after = tree();
-        ::umount2(driveC.c_str(), MNT_DETACH);
         QCOMPARE(boxes.texts().last(), "An error occured in copying the files to c:\\kubos.\r\n" +
                                            what + "\r\nInstallation abandoned.");
         QCOMPARE(after, before);
