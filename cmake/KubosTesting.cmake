@@ -36,7 +36,9 @@ endfunction()
 
 # kubos_add_xcb_test(TEST_NAME TARGET [ARGS ...]) — runs a Qt Test executable on a real X
 # server under xvfb-run, for rules that hang on focus or activation (offscreen fakes them).
-# xvfb-run -a races when two start at once, so these tests take turns.
+# xvfb-run -a races when two start at once, so these tests take turns. With a display and no
+# bus address, libdbus would autolaunch a bus daemon for the toolkit (and leave its address
+# in ~/.dbus of the real home): these tests get an address that connects nowhere.
 find_program(KUBOS_XVFB_RUN xvfb-run)
 function(kubos_add_xcb_test name target)
   if(NOT KUBOS_XVFB_RUN)
@@ -45,5 +47,5 @@ function(kubos_add_xcb_test name target)
   add_test(NAME ${name}
     COMMAND ${KUBOS_XVFB_RUN} -a -s "-screen 0 1024x768x24" $<TARGET_FILE:${target}> ${ARGN})
   set_tests_properties(${name} PROPERTIES TIMEOUT ${KUBOS_TEST_TIMEOUT} LABELS window
-    ENVIRONMENT "QT_QPA_PLATFORM=xcb" RESOURCE_LOCK xvfb)
+    ENVIRONMENT "QT_QPA_PLATFORM=xcb;DBUS_SESSION_BUS_ADDRESS=disabled:" RESOURCE_LOCK xvfb)
 endfunction()

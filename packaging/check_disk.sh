@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
-# check_disk.sh BUILD_DIR: the installation disk in BUILD_DIR/disk fits a 1.44 MB floppy and
+# check_disk.sh BUILD_DIR [sanitizer]: the installation disk in BUILD_DIR/disk fits a 1.44 MB
+# floppy (not checked for a sanitizer build, whose programs are several times larger) and
 # its programs and libraries carry no debug information, while BUILD_DIR/debug keeps it for
 # them: each stripped file names its debug file, whose checksum and build id match.
 set -euo pipefail
 build=$1
+sanitizer=no
+[ "${2:-}" = sanitizer ] && sanitizer=yes
 disk="$build/disk"
 debug="$build/debug"
 floppy=1474560
@@ -19,7 +22,11 @@ total=0
 while IFS= read -r -d '' file; do
     total=$((total + $(stat -c %s "$file")))
 done < <(find "$disk" -type f -print0)
-[ "$total" -le "$floppy" ] || fail "the disk's files take $total bytes, more than a floppy's $floppy"
+if [ "$sanitizer" = yes ]; then
+    echo "floppy size check skipped: a sanitizer build's disk takes $total bytes"
+else
+    [ "$total" -le "$floppy" ] || fail "the disk's files take $total bytes, more than a floppy's $floppy"
+fi
 
 build_id() { readelf -n "$1" 2>/dev/null | sed -n 's/.*Build ID: //p'; }
 # Whether the build tree's own programs were compiled with debug information. Listings are

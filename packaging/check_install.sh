@@ -60,18 +60,24 @@ for size in 16 22 24 32 48 64 128 256; do
     [ "$(od -An -tx1 -j16 -N8 "$png" | tr -d ' \n')" = "$(printf '%08x%08x' "$size" "$size")" ] ||
         fail "the ${size} pixel icon has another size"
 done
-metainfo="$prefix/share/metainfo/org.kubos.Setup.metainfo.xml"
+metainfo="$prefix/share/metainfo/org.kubos.setup.metainfo.xml"
 [ -f "$metainfo" ] || fail "no AppStream metainfo"
 grep -qF '<launchable type="desktop-id">org.kubos.Setup.desktop</launchable>' "$metainfo" ||
     fail "the metainfo does not launch the Kubos Setup entry"
 if command -v appstreamcli >/dev/null; then
     # The tree as a software centre reads it: the metainfo and the entry it launches.
-    appstreamcli validate-tree --no-net "$prefix" >"$root/appstream.log" || {
+    appstreamcli validate-tree --pedantic --no-net "$prefix" >"$root/appstream.log" || {
         cat "$root/appstream.log"
         fail "appstreamcli refused the installed tree"
     }
+    grep -q "^[IWEP]:" "$root/appstream.log" && {
+        cat "$root/appstream.log"
+        fail "appstreamcli has remarks on the installed tree"
+    }
+    grep -qE '<release version="[0-9.]+" date="[0-9-]+">' "$metainfo" || fail "the metainfo lists no release"
     # Where the build's screenshot is published, the metainfo lists it and stays valid.
-    cmake -DTEMPLATE="$here/org.kubos.Setup.metainfo.xml.in" -DOUTPUT="$root/shot.metainfo.xml" \
+    cmake -DTEMPLATE="$here/org.kubos.setup.metainfo.xml.in" -DOUTPUT="$root/shot.metainfo.xml" \
+        -DKUBOS_VERSION=1.0 \
         -DSCREENSHOT_URL=https://example.org/kubos/kubos-setup.png -P "$here/write_metainfo.cmake"
     grep -qF '<image type="source">https://example.org/kubos/kubos-setup.png</image>' \
         "$root/shot.metainfo.xml" || fail "the metainfo does not list the published screenshot"

@@ -1,4 +1,5 @@
-# cmake -DTEMPLATE=in -DOUTPUT=out [-DSCREENSHOT_URL=https://...] -P write_metainfo.cmake
+# cmake -DTEMPLATE=in -DOUTPUT=out -DKUBOS_VERSION=1.0 [-DSCREENSHOT_URL=https://...]
+#       -P write_metainfo.cmake
 #
 # Writes the AppStream metainfo of "Kubos Setup". Software centres fetch screenshots from the
 # web, so one is listed only where the screenshot the build draws

@@ -2,6 +2,7 @@
 
 #include "dialogs.h"
 #include "dos.h"
+#include "help_cache.h"
 #include "looks.h"
 #include "product_files.h"
 #include "product_group.h"
@@ -16,11 +17,12 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
-#include <QWindow>
+
+#include <cctype>
+#include <filesystem>
 
 using setup::Cut;
 using setup::kMaxDirLength;
@@ -108,10 +110,11 @@ class TForm1::Progress final : public setup::CopyProgress {
 };
 
 TForm1::TForm1(SetupServices services, QWidget* parent)
-    // No frame from the window manager: a frame there always brings a close box (openbox
-    // draws one whatever the hints say), and the window must offer none, nor a system menu
-    // or minimise and maximise boxes. The window moves by dragging its background.
-    : QWidget(parent, Qt::Dialog | Qt::FramelessWindowHint), services_(std::move(services)) {
+    // A dialog with a title bar and no close, minimise or maximise box (the Motif hints most
+    // desktops honour). A window manager that draws a close box anyway is answered in
+    // closeEvent.
+    : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      services_(std::move(services)) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("KUBOS SETUP"));
     setFixedSize(416, 274);
@@ -198,15 +201,6 @@ bool TForm1::event(QEvent* e) {
         FormActivate();
     }
     return handled;
-}
-
-void TForm1::mousePressEvent(QMouseEvent* e) {
-    if (e->button() == Qt::LeftButton && windowHandle() != nullptr &&
-        windowHandle()->startSystemMove()) {
-        e->accept();
-        return;
-    }
-    QWidget::mousePressEvent(e);
 }
 
 void TForm1::closeEvent(QCloseEvent* e) {
@@ -327,6 +321,12 @@ void TForm1::BitBtn1Click() {
         case setup::DirectoryCheck::Ok:
             break;
     }
+    // Drive C: is the home folder unless a setting names another; without either there is
+    // no C:, and every step after this one would fail for that reason alone.
+    if (std::toupper(target.front().toLatin1()) == 'C' && !services_.dos.drives().isMapped('C')) {
+        error(QStringLiteral("Drive C: has no folder: HOME is not set (nor KUBOS_DRIVE_C)."));
+        return;
+    }
     if (RadioButton3->isChecked()) {
         Uninstall(target);
     } else {
@@ -382,7 +382,10 @@ bool TForm1::refuseTarget(const QString& target, bool withGroup) {
         case setup::TargetProblem::None:
             return false;
         case setup::TargetProblem::InstallationDisk:
-            text = QStringLiteral("The specified directory is a KUBOS installation disk.");
+            text = QStringLiteral(
+                       "The specified directory is a KUBOS installation disk: the file %1 in "
+                       "it marks it as one.")
+                       .arg(QLatin1String(dos::kDiskLabelFile));
             break;
         case setup::TargetProblem::NotUtf8:
             text = QStringLiteral(
@@ -401,46 +404,64 @@ bool TForm1::refuseTarget(const QString& target, bool withGroup) {
 }
 
 void TForm1::Install(const QString& target) {
+    const bool withGroup = RadioButton1->isChecked();
+    if (!AcceptInstallTarget(target, withGroup) || !InsertInstallationDisk() ||
+        !CheckTargetDrive(target)) {
+        return;
+    }
+    const std::optional<TargetDirectory> directory = CheckTargetDirectory(target);
+    if (!directory || !CopyProductFiles(target, *directory)) {
+        return;
+    }
+    FinishInstall(directory->path, withGroup);
+}
+
+// The directory and group names the installation can carry out.
+bool TForm1::AcceptInstallTarget(const QString& target, bool withGroup) {
     // The copy takes at most 63 characters of a directory; a longer one is never shortened.
     if (target.size() > kMaxDirLength) {
         inform(QStringLiteral("The directory name is longer than %1 characters.\r\n\r\n"
                               "Please modify the directory name.")
                    .arg(kMaxDirLength));
         Edit1->setFocus();
-        return;
+        return false;
     }
-    const bool withGroup = RadioButton1->isChecked();
     if (withGroup &&
         (refuseUnsafe(target, QStringLiteral("directory name"), Edit1) ||
          refuseUnsafe(setup::GroupNameOf(Edit2->text()), QStringLiteral("group name"), Edit2) ||
          refuseLongGroup(setup::GroupNameOf(Edit2->text())))) {
-        return;
+        return false;
     }
-    if (refuseTarget(target, withGroup)) {
-        return;
-    }
+    return !refuseTarget(target, withGroup);
+}
 
-    if (setup::OnHardDisk(SourceDir_)) {
-        bool diskThere = false;
-        do {
-            const int answer = services_.dialogs.MessageDlg(
-                dialogs::Kind::Information,
-                QStringLiteral("Place KUBOS installation disk in drive A: and press OK to "
-                               "continue\r\nor ABORT to terminate."),
-                dialogs::mbOK | dialogs::mbAbort);
-            if (answer == dialogs::mrAbort) {
-                return;
-            }
-            diskThere = services_.dos.FileExists("a:\\kubos.exe");
-            SourceDir_ = QStringLiteral("a:");
-        } while (!diskThere);
+// Setup on a hard disk reads the files from drive A:, once the disk is there.
+bool TForm1::InsertInstallationDisk() {
+    if (!setup::OnHardDisk(SourceDir_)) {
+        return true;
     }
+    bool diskThere = false;
+    do {
+        const int answer = services_.dialogs.MessageDlg(
+            dialogs::Kind::Information,
+            QStringLiteral("Place KUBOS installation disk in drive A: and press OK to "
+                           "continue\r\nor ABORT to terminate."),
+            dialogs::mbOK | dialogs::mbAbort);
+        if (answer == dialogs::mrAbort) {
+            return false;
+        }
+        diskThere = services_.dos.FileExists("a:\\kubos.exe");
+        SourceDir_ = QStringLiteral("a:");
+    } while (!diskThere);
+    return true;
+}
 
+// A fixed drive with room for the product files, or the user's word to go on without.
+bool TForm1::CheckTargetDrive(const QString& target) {
     if (setup::DriveNumber(target) < 3) {
         error(QStringLiteral("The specified drive is not a fixed drive, please correct."));
-        return;
+        return false;
     }
-
     Label4->show();
     const std::int64_t free = services_.dos.DiskFree(setup::DriveNumber(target));
     std::int64_t required = 0;
@@ -449,55 +470,17 @@ void TForm1::Install(const QString& target) {
     } catch (const dos::DosError& failure) {
         Label4->hide();
         error(QString::fromStdString(failure.what()));
-        return;
+        return false;
     }
     Label4->hide();
-    if (free < required &&
-        ask(QStringLiteral("The specified drive has appears to have insufficient space.\r\n"
-                           "Do you want to continue ?")) != dialogs::mrYes) {
-        return;
-    }
-
-    const std::optional<QString> directory = CheckTargetDirectory(target);
-    if (!directory) {
-        return;
-    }
-
-    Label1->setText(QString());
-    Label2->setText(QString());
-    Label3->setText(QString());
-    Label3->show();
-    LabelOK->hide();
-    setButtonsEnabled(false);
-    repaint();
-    const int result = CopyProductFiles(*directory);
-    setButtonsEnabled(true);
-    repaint();
-
-    if (result != setup::kCopied) {
-        error(QStringLiteral("An error occured in copying the files to ") + target +
-              QStringLiteral(".\r\nAll KUBOS files removed\r\nInstallation abandoned."));
-        setup::RemoveProductFiles(services_.dos, *directory);
-        ShowSteps();
-        return;
-    }
-
-    if (withGroup) {
-        const setup::GroupWork work{*DDEClient, services_.dialogs, services_.processEvents};
-        if (setup::CreateProductGroup(work, setup::GroupNameOf(Edit2->text()), *directory)) {
-            inform(QStringLiteral("Installation successful"));
-        } else {
-            error(QStringLiteral("Group creation error, see \"Readme.txt\" for advice"));
-        }
-    } else {
-        inform(QStringLiteral("Installation successful"));
-    }
-    endProgram();
+    return free >= required ||
+           ask(QStringLiteral("The specified drive has appears to have insufficient space.\r\n"
+                              "Do you want to continue ?")) == dialogs::mrYes;
 }
 
 // Makes the target directory current, offering to create it. Returns the directory to copy
 // into, or nothing when the user stops.
-std::optional<QString> TForm1::CheckTargetDirectory(const QString& target) {
+std::optional<TForm1::TargetDirectory> TForm1::CheckTargetDirectory(const QString& target) {
     try {
         services_.dos.ChDir(dosText(target));
     } catch (const dos::DosError&) {
@@ -513,27 +496,74 @@ std::optional<QString> TForm1::CheckTargetDirectory(const QString& target) {
             }
         } catch (const dos::DosError&) {
             // Not reported here: the first file then cannot be created, and the copy fails.
-            return target;
+            return TargetDirectory{target, false};
         }
-        return workingDir(target);
+        return TargetDirectory{workingDir(target), true};
     }
     if (ask(QStringLiteral("The specified directory already exists.\r\n"
                            "Do you want to modify the directory name?")) == dialogs::mrYes) {
         return {};
     }
-    return workingDir(target);
+    return TargetDirectory{workingDir(target), false};
 }
 
-int TForm1::CopyProductFiles(const QString& target) {
-    Progress progress(*this);
-    for (const char* name : setup::ProductFiles) {
-        const int result = setup::CopyProductFile(services_.dos, progress, QLatin1String(name),
-                                                  QLatin1String(name), SourceDir_, target);
-        if (result != setup::kCopied) {
-            return result;
+// Copies the eight files beside their places and puts them there only once all are complete,
+// so a failed copy leaves an earlier installation as it was. False after a failure, which
+// removes what this run added and brings back the step guidance.
+bool TForm1::CopyProductFiles(const QString& target, const TargetDirectory& directory) {
+    const bool hadProductFiles = setup::HoldsProductFiles(services_.dos, directory.path);
+    Label1->setText(QString());
+    Label2->setText(QString());
+    Label3->setText(QString());
+    Label3->show();
+    LabelOK->hide();
+    setButtonsEnabled(false);
+    repaint();
+    int result = setup::kCopied;
+    {
+        Progress progress(*this);
+        setup::StagedFiles staged;
+        for (const char* name : setup::ProductFiles) {
+            result = setup::CopyProductFile(services_.dos, progress, staged, QLatin1String(name),
+                                            QLatin1String(name), SourceDir_, directory.path);
+            if (result != setup::kCopied) {
+                break;
+            }
+        }
+        if (result == setup::kCopied && !staged.PutInPlace()) {
+            result = setup::kWriteError;
         }
     }
-    return setup::kCopied;
+    setButtonsEnabled(true);
+    repaint();
+    if (result == setup::kCopied) {
+        return true;
+    }
+    if (directory.created) {
+        RemoveDirectory(directory.path);
+    }
+    error(QStringLiteral("An error occured in copying the files to ") + target +
+          (hadProductFiles
+               ? QStringLiteral(".\r\nThe KUBOS files already there are as they were\r\n")
+               : QStringLiteral(".\r\nAll KUBOS files removed\r\n")) +
+          QStringLiteral("Installation abandoned."));
+    ShowSteps();
+    return false;
+}
+
+// The group for the full install, the closing message, the end of the program.
+void TForm1::FinishInstall(const QString& directory, bool withGroup) {
+    if (withGroup) {
+        const setup::GroupWork work{*DDEClient, services_.dialogs, services_.processEvents};
+        if (setup::CreateProductGroup(work, setup::GroupNameOf(Edit2->text()), directory)) {
+            inform(QStringLiteral("Installation successful"));
+        } else {
+            error(QStringLiteral("Group creation error, see \"Readme.txt\" for advice"));
+        }
+    } else {
+        inform(QStringLiteral("Installation successful"));
+    }
+    endProgram();
 }
 
 void TForm1::Uninstall(const QString& target) {
@@ -614,15 +644,32 @@ bool TForm1::RemoveInstalledFiles(const QString& directory, setup::Removal& remo
         !setup::DeleteInstalledFile(services_.dos, learnerFile)) {
         removal.learnerFileLeft = true;
     }
+    if (!setup::RemoveLearnerTemporaries(services_.dos, directory)) {
+        removal.learnerFileLeft = true;
+    }
+    // What the help viewer kept ready of the help file just deleted goes with it.
+    winhelp::ForgetRemovedHelpFiles();
     return true;
 }
 
 // A directory cannot be removed while it is current, so step out into its parent first.
+// A directory reached through a symbolic link is the folder it names: that folder is
+// removed (only when empty), and then the link to it.
 bool TForm1::RemoveDirectory(const QString& directory) {
     try {
         services_.dos.ChDir(dosText(setup::ParentDir(directory)));
-        services_.dos.RmDir(dosText(directory));
-        return true;
+        const std::filesystem::path host = services_.dos.toHost(dosText(directory));
+        std::error_code ec;
+        if (!std::filesystem::is_symlink(std::filesystem::symlink_status(host, ec))) {
+            services_.dos.RmDir(dosText(directory));
+            return true;
+        }
+        const std::filesystem::path folder = std::filesystem::canonical(host, ec);
+        if (ec || !std::filesystem::is_directory(folder, ec) ||
+            !std::filesystem::remove(folder, ec)) {
+            return false;
+        }
+        return std::filesystem::remove(host, ec);
     } catch (const dos::DosError&) {
         return false;
     }

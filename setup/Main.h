@@ -81,11 +81,10 @@ class TForm1 : public QWidget {
 
   protected:
     bool event(QEvent* e) override;
-    // The window has no close box; a close request from the window manager (Alt+F4) asks
-    // as Abort does, and does nothing while Abort is unavailable.
+    // The window asks for no close box; a close request from the window manager (a close box
+    // drawn anyway, Alt+F4, its menu) asks as Abort does, and does nothing while Abort is
+    // unavailable.
     void closeEvent(QCloseEvent* e) override;
-    // A press on the background (or a label) moves the window, which has no title bar.
-    void mousePressEvent(QMouseEvent* e) override;
 
   private:
     class Progress;
@@ -100,9 +99,18 @@ class TForm1 : public QWidget {
     bool refuseLongGroup(const QString& group);
     bool refuseTarget(const QString& target, bool withGroup);
 
+    // The directory copied into, and whether this run made it.
+    struct TargetDirectory {
+        QString path;
+        bool created = false;
+    };
     void Install(const QString& target);
-    std::optional<QString> CheckTargetDirectory(const QString& target);
-    int CopyProductFiles(const QString& directory);
+    bool AcceptInstallTarget(const QString& target, bool withGroup);
+    bool InsertInstallationDisk();
+    bool CheckTargetDrive(const QString& target);
+    std::optional<TargetDirectory> CheckTargetDirectory(const QString& target);
+    bool CopyProductFiles(const QString& target, const TargetDirectory& directory);
+    void FinishInstall(const QString& directory, bool withGroup);
     void Uninstall(const QString& target);
     bool RemoveInstalledFiles(const QString& directory, setup::Removal& removal);
     bool RemoveDirectory(const QString& directory);

@@ -15,8 +15,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sched.h>
+#include <sys/mount.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -87,7 +92,8 @@ const BoxLook kBoxLooks[] = {
     {"The directory name can not contain", Kind::Information, kOk},
     {"The directory name is longer than", Kind::Information, kOk},
     {"The group name is too long", Kind::Information, kOk},
-    {"The specified directory is a KUBOS installation disk.", Kind::Information, kOk},
+    {"The specified directory is a KUBOS installation disk", Kind::Information, kOk},
+    {"Drive C: has no folder", Kind::Error, kOk},
     {"The specified directory lies in a folder", Kind::Information, kOk},
     {"The specified directory's path holds %", Kind::Information, kOk},
 };
@@ -573,13 +579,13 @@ class SetupWindowTest : public QObject {
         QTest::newRow("directory is a copy of the disk")
             << "c:\\disk"
             << "Kubos"
-            << "The specified directory is a KUBOS installation disk.\r\n\r\nPlease modify the "
-               "directory name."
+            << "The specified directory is a KUBOS installation disk: the file .kubos-disk in it "
+               "marks it as one.\r\n\r\nPlease modify the directory name."
             << false;
         QTest::newRow("directory is drive A:") << "a:\\."
                                                << "Kubos"
                                                << "The specified directory is a KUBOS "
-                                                  "installation disk."
+                                                  "installation disk: the file .kubos-disk"
                                                << false;
     }
 
@@ -710,20 +716,21 @@ class SetupWindowTest : public QObject {
         QVERIFY(fs::is_empty(driveC));
     }
 
-    void failedFifthCopyRemovesTheOthers() {
+    // A failed copy changes no file that was there: the files it would have replaced stay
+    // as they were, and nothing it wrote is left under any name.
+    void failedFifthCopyLeavesTheFolderAsItWas() {
         const fs::path target = driveC / "kubos";
         fs::create_directories(target / "Gauge.vbx");  // the fifth file cannot be written
         write(target / "KUBOS.EXE", "an older trainer");
         write(target / "notes.txt", "the user's own");
+        const QStringList before = tree();
         start("A:\\Setup.exe");
         choose(form->RadioButton2);
         pressOk({mrNo, mrOk});
         QCOMPARE(boxes.texts().last(),
-                 QString("An error occured in copying the files to c:\\kubos.\r\nAll KUBOS "
-                         "files removed\r\nInstallation abandoned."));
-        QCOMPARE(productFilesIn(target), 1);  // only the folder named Gauge.vbx
-        QVERIFY(!fs::exists(target / "KUBOS.EXE"));
-        QCOMPARE(content(target / "notes.txt"), std::string("the user's own"));
+                 QString("An error occured in copying the files to c:\\kubos.\r\nThe KUBOS "
+                         "files already there are as they were\r\nInstallation abandoned."));
+        QCOMPARE(tree(), before);
         QCOMPARE(form->Label1->text(), QString("1. Select required operation."));
         QCOMPARE(form->Label2->text(), QString("2. Accept or modify installation directory."));
         QCOMPARE(form->Label3->text(), QString("3. Accept or modify group name."));
@@ -731,12 +738,50 @@ class SetupWindowTest : public QObject {
         QVERIFY(form->BitBtn1->isEnabled() && form->BitBtn2->isEnabled() &&
                 form->BitBtn3->isEnabled());
         QCOMPARE(quits, 0);
-        // No half-written copies are left under other names either.
-        int entries = 0;
-        for ([[maybe_unused]] const auto& entry : fs::directory_iterator(target)) {
-            ++entries;
+    }
+
+    // On a drive too small for a second copy of the files, with the space question answered
+    // Yes: an earlier installation stays whole and runnable, and a directory this run made
+    // goes again.
+    void failedCopyOnAFullDrive_data() {
+        QTest::addColumn<bool>("earlierInstallation");
+        QTest::newRow("over an earlier installation") << true;
+        QTest::newRow("into a new directory") << false;
+    }
+
+    void failedCopyOnAFullDrive() {
+        QFETCH(bool, earlierInstallation);
+        if (::geteuid() != 0) {
+            QSKIP("a drive of its own is mounted as root, as CI runs");
         }
-        QCOMPARE(entries, 2);
+        // A mount of this test's own, in a mount namespace of its own. In a chroot "/" is no
+        // mount point and cannot be made private; the mount is then seen outside too until
+        // the test takes it away.
+        QVERIFY(::unshare(CLONE_NEWNS) == 0);
+        ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr);
+        QVERIFY(::mount("kubos-test", driveC.c_str(), "tmpfs", 0, "size=64k") == 0);
+        auto unmount = qScopeGuard([this] { ::umount2(driveC.c_str(), MNT_DETACH); });
+        const fs::path target = driveC / "kubos";
+        if (earlierInstallation) {
+            fs::create_directories(target);
+            for (const auto& name : kProducts) {
+                write(target / name, std::string(fs::file_size(diskA / name), 'o'));
+                fs::permissions(target / name, fs::perms(0755));
+            }
+        } else {
+            write(driveC / "filler", std::string(40 * 1024, 'f'));
+        }
+        const QStringList before = tree();
+        start("A:\\Setup.exe");
+        choose(form->RadioButton2);
+        pressOk({mrYes, earlierInstallation ? mrNo : mrYes, mrOk});
+        const QString what = earlierInstallation ? "The KUBOS files already there are as they were"
+                                                 : "All KUBOS files removed";
+        const QStringList after = tree();
+        QCOMPARE(boxes.texts().last(), "An error occured in copying the files to c:\\kubos.\r\n" +
+                                           what + "\r\nInstallation abandoned.");
+        QCOMPARE(after, before);
+        QCOMPARE(quits, 0);
     }
 
     void driveRelativeDirectoryInstallsIntoIt() {
@@ -755,6 +800,14 @@ class SetupWindowTest : public QObject {
         const fs::path target = driveC / "KUBOS";
         fillDisk(target);
         write(target / "kubos.cfg", "learner");
+        // Left by a save the trainer did not finish: the learner's name and PIN.
+        write(target / "kubos.cfg.Xy12Ab", "learner");
+        // What the help viewer kept of the installed help file.
+        const fs::path cache = root() / "cache" / "winhelp" / "help";
+        fs::create_directories(cache / ".1234" / "fts");
+        write(cache / "1234.qch", content(target / "Kubos~su.hlp"));
+        write(cache / "1234.sources", (target / "Kubos~su.hlp").string() + "\n");
+        qputenv("XDG_CACHE_HOME", (root() / "cache").c_str());
         start("C:\\KUBOS\\Setup.exe");
         choose(form->RadioButton3);
         pressOk({mrYes, mrYes, mrYes, mrOk});
@@ -765,6 +818,8 @@ class SetupWindowTest : public QObject {
                               "Please confirm you want to delete the group Kubos",
                               "Un-install completed"}));
         QVERIFY(!fs::exists(target));
+        qunsetenv("XDG_CACHE_HOME");
+        QVERIFY(fs::is_empty(cache));
         QCOMPARE(sentCommands(),
                  QStringList({"[ShowGroup(Kubos),2]\r\n", "[DeleteGroup(Kubos)]\r\n"}));
         QVERIFY(conversation.sent[1].wait);
@@ -867,7 +922,8 @@ class SetupWindowTest : public QObject {
             form->Edit1->setText(disk);
             pressOk({mrOk});
             QCOMPARE(boxes.texts().last(),
-                     QString("The specified directory is a KUBOS installation disk.\r\n\r\n"
+                     QString("The specified directory is a KUBOS installation disk: the file "
+                             ".kubos-disk in it marks it as one.\r\n\r\n"
                              "Please modify the directory name."));
             QCOMPARE(form->focusWidget(), form->Edit1);
         }
@@ -978,6 +1034,51 @@ class SetupWindowTest : public QObject {
         QCOMPARE(content(target / "other.dat"), std::string("not ours"));
         QVERIFY(boxes.texts().contains("Unable to remove directory C:\\KUBOS"));
         QCOMPARE(boxes.texts().last(), QString("Un-install incomplete."));
+    }
+
+    // A directory reached through a link is the folder it names: removed when empty (and
+    // the link with it), "Unable to remove directory" when not, and the link stays.
+    void uninstallThroughALinkTreatsItAsItsFolder_data() {
+        QTest::addColumn<bool>("userFile");
+        QTest::newRow("empty folder") << false;
+        QTest::newRow("folder with the user's file") << true;
+    }
+
+    void uninstallThroughALinkTreatsItAsItsFolder() {
+        QFETCH(bool, userFile);
+        const fs::path real = root() / "elsewhere";
+        fillDisk(real);
+        if (userFile) {
+            write(real / "notes.txt", "the user's");
+        }
+        fs::create_directory_symlink(real, driveC / "kubos");
+        start("C:\\kubos\\Setup.exe");
+        choose(form->RadioButton3);
+        pressOk({mrYes, mrYes, userFile ? mrOk : mrYes, mrYes, mrOk});
+        QCOMPARE(boxes.texts().contains("Unable to remove directory C:\\kubos"), userFile);
+        QCOMPARE(fs::is_symlink(driveC / "kubos"), userFile);
+        QCOMPARE(fs::exists(real), userFile);
+        if (userFile) {
+            QCOMPARE(content(real / "notes.txt"), std::string("the user's"));
+        }
+    }
+
+    // Without HOME (and no setting for C:) there is no drive C:: said at once, and nothing
+    // is asked or made.
+    void noDriveCIsSaidAtOnce() {
+        dos::DriveTable drives;
+        drives.map('A', diskA);
+        dosDrives = std::make_unique<dos::Dos>(drives);
+        dos::setDefault(dosDrives.get());
+        start("A:\\Setup.exe");
+        choose(form->RadioButton2);
+        const QStringList before = tree();
+        pressOk({mrOk});
+        QCOMPARE(boxes.texts().last(),
+                 QString("Drive C: has no folder: HOME is not set (nor KUBOS_DRIVE_C)."));
+        QCOMPARE(boxes.texts().size(), 2);
+        QCOMPARE(tree(), before);
+        QCOMPARE(quits, 0);
     }
 
     void unsafeGroupNameRefusedBeforeUninstalling() {

@@ -83,6 +83,23 @@ mode_t currentUmask() {
     return mask;
 }
 
+// A dot name beside `target`, hidden from the directory's normal files, for mkstemp.
+std::string hiddenNameBeside(const std::filesystem::path& target, const char* suffix) {
+    return (target.parent_path() / ("." + target.filename().string() + "." + suffix)).string();
+}
+
+// A new empty file's name beside `target` for the file it replaces to wait under; empty
+// when none can be made.
+std::filesystem::path reserveNameBeside(const std::filesystem::path& target) {
+    std::string pattern = hiddenNameBeside(target, "old-XXXXXX");
+    const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
+    if (fd < 0) {
+        return {};
+    }
+    ::close(fd);
+    return pattern;
+}
+
 }  // namespace
 
 QString StartCaption() {
@@ -102,23 +119,34 @@ int PercentCopied(std::int64_t total, std::int64_t remaining) {
     return static_cast<int>(std::lround(std::min(percent, 100.0)));
 }
 
-int CopyFileInBlocks(const std::filesystem::path& source, const std::filesystem::path& target,
-                     const QString& name, CopyProgress& progress, std::size_t bufferLimit) {
+StagedFiles::~StagedFiles() {
+    for (const Staged& file : staged_) {
+        ::unlink(file.copy.c_str());
+    }
+}
+
+int StagedFiles::Copy(const std::filesystem::path& source, const std::filesystem::path& target,
+                      const QString& name, CopyProgress& progress, std::size_t bufferLimit) {
     Descriptor in(::open(source.c_str(), O_RDONLY | O_CLOEXEC));
     struct stat sourceStat {};
     if (!in.valid() || ::fstat(in.get(), &sourceStat) != 0 || !S_ISREG(sourceStat.st_mode)) {
         return kSourceNotOpened;
     }
+    std::error_code ec;
+    if (std::filesystem::is_directory(std::filesystem::symlink_status(target, ec))) {
+        return kTargetNotCreated;
+    }
 
-    std::string pattern =
-        (target.parent_path() / ("." + target.filename().string() + ".XXXXXX")).string();
+    std::string pattern = hiddenNameBeside(target, "XXXXXX");
     Descriptor out(::mkostemp(pattern.data(), O_CLOEXEC));
     if (!out.valid()) {
         return kTargetNotCreated;
     }
     TemporaryFile temporary(pattern);
-    // Programs must stay runnable once installed: keep the source's permission bits.
-    ::fchmod(out.get(), (sourceStat.st_mode & 0777) & ~currentUmask());
+    // A read-only disk's modes are not an installation's: its files must stay replaceable,
+    // and its programs runnable.
+    const mode_t mode = (sourceStat.st_mode & 0111) != 0 ? 0777 : 0666;
+    ::fchmod(out.get(), mode & ~currentUmask());
 
     std::int64_t remaining = sourceStat.st_size;
     const std::int64_t total = remaining;
@@ -143,11 +171,64 @@ int CopyFileInBlocks(const std::filesystem::path& source, const std::filesystem:
     if (::fsync(out.get()) != 0 || !out.close()) {
         return kWriteError;
     }
-    if (::rename(temporary.path().c_str(), target.c_str()) != 0) {
-        return kWriteError;
-    }
+    staged_.push_back({temporary.path(), target});
     temporary.keep();
     return kCopied;
+}
+
+bool StagedFiles::PutInPlace() {
+    struct Placed {
+        std::filesystem::path target;
+        std::filesystem::path previous;  // where the replaced file waits; empty when none
+    };
+    std::vector<Placed> placed;
+    const auto undo = [&placed] {
+        for (auto it = placed.rbegin(); it != placed.rend(); ++it) {
+            if (it->previous.empty()) {
+                ::unlink(it->target.c_str());
+            } else {
+                ::rename(it->previous.c_str(), it->target.c_str());
+            }
+        }
+    };
+    for (const Staged& file : staged_) {
+        Placed step{file.target, {}};
+        struct stat existing {};
+        if (::lstat(file.target.c_str(), &existing) == 0) {
+            step.previous = reserveNameBeside(file.target);
+            if (step.previous.empty() ||
+                ::rename(file.target.c_str(), step.previous.c_str()) != 0) {
+                ::unlink(step.previous.c_str());
+                undo();
+                return false;
+            }
+        }
+        if (::rename(file.copy.c_str(), file.target.c_str()) != 0) {
+            if (!step.previous.empty()) {
+                ::rename(step.previous.c_str(), file.target.c_str());
+            }
+            undo();
+            return false;
+        }
+        placed.push_back(step);
+    }
+    for (const Placed& step : placed) {
+        if (!step.previous.empty()) {
+            ::unlink(step.previous.c_str());
+        }
+    }
+    staged_.clear();
+    return true;
+}
+
+int CopyFileInBlocks(const std::filesystem::path& source, const std::filesystem::path& target,
+                     const QString& name, CopyProgress& progress, std::size_t bufferLimit) {
+    StagedFiles staged;
+    const int result = staged.Copy(source, target, name, progress, bufferLimit);
+    if (result != kCopied) {
+        return result;
+    }
+    return staged.PutInPlace() ? kCopied : kWriteError;
 }
 
 }  // namespace setup

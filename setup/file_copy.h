@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <vector>
 
 // Copying one file in blocks through one buffer, with a per-cent display.
 namespace setup {
@@ -39,10 +40,38 @@ QString StartCaption();
 // after a short last block. 0 for an empty file.
 int PercentCopied(std::int64_t total, std::int64_t remaining);
 
-// Copies `source` to `target`, reporting `name` to `progress`. The copy is written under a
-// temporary name beside `target` and renamed when complete, so `target` is never left half
-// written. `bufferLimit` stands for the largest free memory block; the buffer is at least one
-// byte. Returns kCopied, kSourceNotOpened, kTargetNotCreated, kReadError or kWriteError.
+// Copies written beside their targets under temporary names and put in place together, so
+// a failed installation leaves every file it would have replaced as it was.
+class StagedFiles {
+  public:
+    StagedFiles() = default;
+    // Removes the copies not put in place.
+    ~StagedFiles();
+    StagedFiles(const StagedFiles&) = delete;
+    StagedFiles& operator=(const StagedFiles&) = delete;
+
+    // Copies `source` into a new hidden file beside `target`, reporting `name` to `progress`.
+    // `bufferLimit` stands for the largest free memory block; the buffer is at least one byte.
+    // The copy gets the modes of an installed file (read and write for its owner, runnable
+    // when the source is), whatever the disk's modes. Returns kCopied, kSourceNotOpened,
+    // kTargetNotCreated (also when `target` is a folder), kReadError or kWriteError; on a
+    // failure nothing of this copy is left.
+    int Copy(const std::filesystem::path& source, const std::filesystem::path& target,
+             const QString& name, CopyProgress& progress, std::size_t bufferLimit = kMaxBlock);
+
+    // Puts every copy in its target's place. False when one cannot be put there; every
+    // target is then as it was before: what was replaced is back, what was added is gone.
+    bool PutInPlace();
+
+  private:
+    struct Staged {
+        std::filesystem::path copy;
+        std::filesystem::path target;
+    };
+    std::vector<Staged> staged_;
+};
+
+// One file copied and put in place at once: StagedFiles for a single file.
 int CopyFileInBlocks(const std::filesystem::path& source, const std::filesystem::path& target,
                      const QString& name, CopyProgress& progress,
                      std::size_t bufferLimit = kMaxBlock);

@@ -60,6 +60,7 @@ class FileCopyTest : public testing::Test {
         for (const auto& entry : fs::directory_iterator(dir / "dst")) {
             names.push_back(entry.path().filename().string());
         }
+        std::sort(names.begin(), names.end());
         return names;
     }
     fs::path dir;
@@ -160,4 +161,50 @@ TEST_F(FileCopyTest, FailedWriteLeavesNoHalfFileUnderTheProductName) {
     EXPECT_EQ(result, kWriteError);
     EXPECT_EQ(content(dir / "dst" / "Kubos.exe"), "the old trainer");
     EXPECT_EQ(targetFolder(), std::vector<std::string>{"Kubos.exe"});
+}
+
+// A disk's read-only modes do not reach the installation: its files stay replaceable, and
+// its programs runnable.
+TEST_F(FileCopyTest, CopiesGetTheModesOfAnInstallation) {
+    const mode_t mask = ::umask(022);
+    write(dir / "src" / "Readme.txt", "notes");
+    write(dir / "src" / "Setup.exe", "program");
+    fs::permissions(dir / "src" / "Readme.txt", fs::perms(0444));
+    fs::permissions(dir / "src" / "Setup.exe", fs::perms(0555));
+    for (const char* name : {"Readme.txt", "Setup.exe"}) {
+        EXPECT_EQ(CopyFileInBlocks(dir / "src" / name, dir / "dst" / name, name, progress),
+                  kCopied);
+    }
+    ::umask(mask);
+    EXPECT_EQ(fs::status(dir / "dst" / "Readme.txt").permissions(), fs::perms(0644));
+    EXPECT_EQ(fs::status(dir / "dst" / "Setup.exe").permissions(), fs::perms(0755));
+}
+
+// Copies go in place together or not at all: when one cannot, those already put there
+// are taken back and the files they replaced return.
+TEST_F(FileCopyTest, StagedFilesGoInPlaceTogetherOrNotAtAll) {
+    write(dir / "src" / "Setup.exe", "new setup");
+    write(dir / "src" / "Gauge.vbx", "new gauge");
+    write(dir / "src" / "Kubos.exe", "new trainer");
+    write(dir / "dst" / "Setup.exe", "old setup");
+    {
+        StagedFiles staged;
+        for (const char* name : {"Setup.exe", "Gauge.vbx", "Kubos.exe"}) {
+            EXPECT_EQ(staged.Copy(dir / "src" / name, dir / "dst" / name, name, progress), kCopied);
+        }
+        EXPECT_EQ(content(dir / "dst" / "Setup.exe"), "old setup");
+        // Something in the way of the last one by the time they are put in place.
+        fs::create_directories(dir / "dst" / "Kubos.exe" / "inside");
+        EXPECT_FALSE(staged.PutInPlace());
+    }
+    EXPECT_EQ(content(dir / "dst" / "Setup.exe"), "old setup");
+    EXPECT_EQ(targetFolder(), (std::vector<std::string>{"Kubos.exe", "Setup.exe"}));
+    fs::remove_all(dir / "dst" / "Kubos.exe");
+    StagedFiles again;
+    EXPECT_EQ(
+        again.Copy(dir / "src" / "Kubos.exe", dir / "dst" / "Kubos.exe", "Kubos.exe", progress),
+        kCopied);
+    EXPECT_TRUE(again.PutInPlace());
+    EXPECT_EQ(content(dir / "dst" / "Kubos.exe"), "new trainer");
+    EXPECT_EQ(targetFolder(), (std::vector<std::string>{"Kubos.exe", "Setup.exe"}));
 }

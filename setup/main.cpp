@@ -1,4 +1,5 @@
 #include "Main.h"
+#include "dde.h"
 #include "dialogs.h"
 #include "dos.h"
 #include "fixed_windows.h"
@@ -7,6 +8,7 @@
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
+    dde::NeverAutolaunchABus();
     QApplication app(argc, argv);
     frames::keepFixedWindowsNormal(app);
     TForm1 Form1(SetupServices{

@@ -4,6 +4,8 @@
 #include "file.h"
 #include "setup_checks.h"
 
+#include <QRegularExpression>
+
 namespace setup {
 
 namespace {
@@ -18,8 +20,9 @@ QString PathIn(const QString& directory, const QString& name) {
     return directory + u'\\' + name;
 }
 
-int CopyProductFile(dos::Dos& dos, CopyProgress& progress, const QString& sourceName,
-                    const QString& targetName, const QString& sourceDir, const QString& targetDir) {
+int CopyProductFile(dos::Dos& dos, CopyProgress& progress, StagedFiles& staged,
+                    const QString& sourceName, const QString& targetName, const QString& sourceDir,
+                    const QString& targetDir) {
     const QString source = Cut(sourceName, kMaxDirLength);
     std::filesystem::path from;
     std::filesystem::path to;
@@ -37,9 +40,9 @@ int CopyProductFile(dos::Dos& dos, CopyProgress& progress, const QString& source
     if (dos::IsInstallationDisk(to.parent_path())) {
         return kTargetNotCreated;
     }
-    return CopyFileInBlocks(from, to, source, progress,
-                            static_cast<std::size_t>(std::min<std::int64_t>(
-                                dos::MaxAvail(), static_cast<std::int64_t>(kMaxBlock))));
+    return staged.Copy(from, to, source, progress,
+                       static_cast<std::size_t>(std::min<std::int64_t>(
+                           dos::MaxAvail(), static_cast<std::int64_t>(kMaxBlock))));
 }
 
 std::int64_t RequiredSpace(const dos::Dos& dos, const QString& sourceDir) {
@@ -78,6 +81,37 @@ bool UninstallComplete(const Removal& removal, bool directoryLeft, bool groupDel
     return removal.failed == 0 && !removal.learnerFileLeft && !directoryLeft && groupDeleted;
 }
 
+bool RemoveLearnerTemporaries(dos::Dos& dos, const QString& directory) {
+    std::filesystem::path host;
+    try {
+        host = dos.toHost(dosText(directory));
+    } catch (const dos::DosError&) {
+        return true;
+    }
+    if (dos::IsInstallationDisk(host)) {
+        return true;
+    }
+    const QString prefix = QLatin1String(kLearnerFile) + u'.';
+    static const QRegularExpression random(QStringLiteral("^[A-Za-z0-9]{6}$"));
+    bool allGone = true;
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(host, ec), end; !ec && it != end;
+         it.increment(ec)) {
+        const QString name = QString::fromStdString(it->path().filename().string());
+        std::error_code statError;
+        // Letter case as the trainer writes it; a link or a folder of that name is no save's.
+        if (!name.startsWith(prefix) || !random.match(name.mid(prefix.size())).hasMatch() ||
+            !std::filesystem::is_regular_file(it->symlink_status(statError))) {
+            continue;
+        }
+        std::error_code removeError;
+        if (!std::filesystem::remove(it->path(), removeError)) {
+            allGone = false;
+        }
+    }
+    return allGone;
+}
+
 bool DeleteInstalledFile(dos::Dos& dos, const QString& path) {
     std::error_code ec;
     std::filesystem::path host;
@@ -96,13 +130,13 @@ bool DeleteInstalledFile(dos::Dos& dos, const QString& path) {
     return dos.DeleteFile(dosText(path));
 }
 
-void RemoveProductFiles(dos::Dos& dos, const QString& directory) {
+bool HoldsProductFiles(const dos::Dos& dos, const QString& directory) {
     for (const char* name : ProductFiles) {
-        const QString path = PathIn(directory, QLatin1String(name));
-        if (dos.FileExists(dosText(path))) {
-            DeleteInstalledFile(dos, path);
+        if (dos.FileExists(dosText(PathIn(directory, QLatin1String(name))))) {
+            return true;
         }
     }
+    return false;
 }
 
 }  // namespace setup

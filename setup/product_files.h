@@ -26,11 +26,16 @@ inline constexpr char kLearnerFile[] = "kubos.cfg";
 // directory + "\" + name.
 QString PathIn(const QString& directory, const QString& name);
 
-// Copies source directory\source name to target directory\target name, each text cut to
-// 63 characters; never into an installation disk. Returns kCopied, kSourceNotOpened,
-// kTargetNotCreated or an error code.
-int CopyProductFile(dos::Dos& dos, CopyProgress& progress, const QString& sourceName,
-                    const QString& targetName, const QString& sourceDir, const QString& targetDir);
+// Copies source directory\source name beside target directory\target name, each text cut
+// to 63 characters, into `staged`, which puts the copies in place once all are made; never
+// into an installation disk. Returns kCopied, kSourceNotOpened, kTargetNotCreated or an
+// error code.
+int CopyProductFile(dos::Dos& dos, CopyProgress& progress, StagedFiles& staged,
+                    const QString& sourceName, const QString& targetName, const QString& sourceDir,
+                    const QString& targetDir);
+
+// True when any product file is in `directory`.
+bool HoldsProductFiles(const dos::Dos& dos, const QString& directory);
 
 // Sum of the sizes of the product files in `sourceDir`, each opened for reading. Throws
 // dos::DosError for a file that cannot be opened ("File not found", "File access denied").
@@ -63,11 +68,13 @@ struct Removal {
 // chose to keep was not asked for.
 bool UninstallComplete(const Removal& removal, bool directoryLeft, bool groupDeleted);
 
+// Deletes what a save of the trainer cut off between its temporary file and the rename left
+// beside the learner file: "kubos.cfg." and six letters or digits, holding a name and PIN.
+// False when one of them could not be deleted.
+bool RemoveLearnerTemporaries(dos::Dos& dos, const QString& directory);
+
 // Deletes the file at a DOS path; a link is removed itself, never what it points to, and a
 // file of an installation disk never. False when nothing was deleted.
 bool DeleteInstalledFile(dos::Dos& dos, const QString& path);
-
-// Deletes every product file that exists in `directory`.
-void RemoveProductFiles(dos::Dos& dos, const QString& directory);
 
 }  // namespace setup

@@ -93,10 +93,11 @@ TEST_F(ProductFilesTest, NothingOfAnInstallationDiskIsDeletedOrReplaced) {
     for (const char* dir : {"A:", "c:\\DISK"}) {
         SCOPED_TRACE(dir);
         EXPECT_FALSE(DeleteInstalledFile(*dos_, PathIn(dir, "Kubos.exe")));
-        RemoveProductFiles(*dos_, dir);
         NullProgress progress;
-        EXPECT_EQ(CopyProductFile(*dos_, progress, "Readme.txt", "Readme.txt", "c:\\kubos", dir),
-                  kTargetNotCreated);
+        StagedFiles staged;
+        EXPECT_EQ(
+            CopyProductFile(*dos_, progress, staged, "Readme.txt", "Readme.txt", "c:\\kubos", dir),
+            kTargetNotCreated);
     }
     for (const char* name : ProductFiles) {
         EXPECT_TRUE(fs::exists(disk() / name)) << name;

@@ -11,6 +11,7 @@
 #include "Login.h"
 #include "Main_h.h"
 #include "context_help.h"
+#include "dde.h"
 #include "dialogs.h"
 #include "fixed_windows.h"
 #include "help_topics.h"
@@ -85,6 +86,7 @@ class AfterFirstExpose final : public QObject {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    dde::NeverAutolaunchABus();
     // The menu bar belongs inside the fixed window, as designed, never in a desktop's global
     // menu; not looking for one also saves start-up a round to the session bus.
     QApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
@@ -105,6 +107,7 @@ int main(int argc, char* argv[]) {
     app.installEventFilter(&contextHelp);
 
     const MainFormServices services{boxes, help};
+    learners::RemoveStaleTemporaries(services.learnerFile.toStdString());
     std::unique_ptr<TMainForm> MainForm;
     fontConfig.wait();
     try {

@@ -33,7 +33,7 @@ target_link_libraries(kubos_trainer_windows PUBLIC
     kubos_outside_controls kubos_outside_help kubos_dialogs kubos_winhelp kubos_dos Qt6::Widgets)
 
 add_executable(kubos main.cpp FontConfigLoad.cpp FontConfigLoad.h)
-target_link_libraries(kubos PRIVATE kubos_trainer_windows kubos_frames Fontconfig::Fontconfig)
+target_link_libraries(kubos PRIVATE kubos_trainer_windows kubos_frames kubos_dde Fontconfig::Fontconfig)
 
 # The die as a PNG, drawn by the windows' own icon code: carried in the program file and
 # installed into the desktop's icon theme (packaging/).

@@ -5,6 +5,7 @@
 #include <QByteArrayList>
 #include <QDBusMessage>
 #include <QDBusMetaType>
+#include <QFile>
 #include <QFileInfo>
 
 namespace dde {
@@ -24,6 +25,17 @@ QString addressValue(const QByteArray& bytes) {
         }
     }
     return out;
+}
+
+// The address of the user's bus socket in $XDG_RUNTIME_DIR; empty when there is none.
+QString userBusAddress() {
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    const QByteArray socket = runtime + "/bus";
+    if (!runtime.startsWith('/') || QFileInfo(QString::fromLocal8Bit(socket)).isDir() ||
+        !QFileInfo::exists(QString::fromLocal8Bit(socket))) {
+        return {};
+    }
+    return QStringLiteral("unix:path=") + addressValue(socket);
 }
 
 struct DriveState {
@@ -72,6 +84,15 @@ QString busNameOf(const QString& service) {
     return QStringLiteral("org.kubos.") + name;
 }
 
+void NeverAutolaunchABus() {
+    if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS")) {
+        return;
+    }
+    const QString socket = userBusAddress();
+    qputenv("DBUS_SESSION_BUS_ADDRESS",
+            socket.isEmpty() ? QByteArray(kNoBusAddress) : QFile::encodeName(socket));
+}
+
 std::optional<QDBusConnection> sessionBus() {
     // Qt's own session bus falls back to autolaunching a daemon when no address is set,
     // one that would outlive the program.
@@ -79,14 +100,11 @@ std::optional<QDBusConnection> sessionBus() {
         auto bus = QDBusConnection::sessionBus();
         return bus.isConnected() ? std::optional(bus) : std::nullopt;
     }
-    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
-    const QByteArray socket = runtime + "/bus";
-    if (!runtime.startsWith('/') || QFileInfo(QString::fromLocal8Bit(socket)).isDir() ||
-        !QFileInfo::exists(QString::fromLocal8Bit(socket))) {
+    const QString address = userBusAddress();
+    if (address.isEmpty()) {
         return std::nullopt;
     }
-    auto bus = QDBusConnection::connectToBus(QStringLiteral("unix:path=") + addressValue(socket),
-                                             QStringLiteral("kubos-dde-user-bus"));
+    auto bus = QDBusConnection::connectToBus(address, QStringLiteral("kubos-dde-user-bus"));
     return bus.isConnected() ? std::optional(bus) : std::nullopt;
 }
 

@@ -30,6 +30,16 @@ inline constexpr int kCallTimeoutMs = 5000;
 // a bus name cannot hold turned into '_'.
 QString busNameOf(const QString& service);
 
+// Call before the application object exists. Without DBUS_SESSION_BUS_ADDRESS, libdbus (and
+// so the toolkit's own use of the bus, such as its accessibility bridge) autolaunches a bus
+// daemon on an X display, one that outlives the program. This sets the address to the
+// user's bus socket in $XDG_RUNTIME_DIR when there is one, and otherwise to one that
+// connects nowhere, for this program and the programs it starts.
+void NeverAutolaunchABus();
+
+// The address NeverAutolaunchABus sets when there is no bus.
+inline constexpr char kNoBusAddress[] = "disabled:";
+
 // The session bus, or nothing when there is none. Never starts a bus daemon: without
 // DBUS_SESSION_BUS_ADDRESS only the user's bus socket in $XDG_RUNTIME_DIR counts.
 std::optional<QDBusConnection> sessionBus();

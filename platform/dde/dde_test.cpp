@@ -76,6 +76,28 @@ class DdeTest : public QObject {
         daemon.waitForFinished();
     }
 
+    // What a program sets before its application object: the user's bus where there is one,
+    // else an address the toolkit's own bus use cannot autolaunch a daemon from.
+    void programsNeverAutolaunchABus() {
+        QFile::remove(runtime_.filePath(QStringLiteral("bus")));
+        dde::NeverAutolaunchABus();
+        QCOMPARE(qgetenv("DBUS_SESSION_BUS_ADDRESS"), QByteArray(dde::kNoBusAddress));
+        QVERIFY(!QDBusConnection::sessionBus().isConnected());
+        QCOMPARE(windowsOnDisplay(), 0);
+        qunsetenv("DBUS_SESSION_BUS_ADDRESS");
+
+        QFile socket(runtime_.filePath(QStringLiteral("bus")));
+        QVERIFY(socket.open(QIODevice::WriteOnly));
+        dde::NeverAutolaunchABus();
+        QCOMPARE(qgetenv("DBUS_SESSION_BUS_ADDRESS"),
+                 "unix:path=" + QFile::encodeName(socket.fileName()));
+        dde::NeverAutolaunchABus();  // a set address stays
+        QCOMPARE(qgetenv("DBUS_SESSION_BUS_ADDRESS"),
+                 "unix:path=" + QFile::encodeName(socket.fileName()));
+        socket.remove();
+        qunsetenv("DBUS_SESSION_BUS_ADDRESS");
+    }
+
   private:
     QTemporaryDir runtime_;
 };

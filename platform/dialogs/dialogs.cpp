@@ -5,6 +5,7 @@
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
 
@@ -106,6 +107,26 @@ void nameIcon(QMessageBox& dialog, Kind kind) {
         icon->setAccessibleName(caption(kind));
     }
 }
+// A box that asks Yes or No without a Cancel takes no Esc and no close request: the user
+// answers it with a button. Left to Qt, both would answer No, which in some questions
+// means "go on" (overwrite the existing directory).
+class AnswerByButtonOnly final : public QObject {
+  public:
+    using QObject::QObject;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Close) {
+            event->ignore();
+            return true;
+        }
+        if (event->type() == QEvent::KeyPress &&
+            static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
 
 }  // namespace
 
@@ -155,11 +176,12 @@ int QtDialogs::MessageDlg(const MessageBox& box) {
             dialog.addButton(standard);
         }
     }
-    // A box that offers Cancel or No closes with it on Esc; otherwise with its only button.
+    // Esc is Cancel where the box offers it, and the only button of a one-button box.
+    AnswerByButtonOnly buttonsOnly;
     if (box.buttons & mbCancel) {
         dialog.setEscapeButton(QMessageBox::Cancel);
     } else if (box.buttons & mbNo) {
-        dialog.setEscapeButton(QMessageBox::No);
+        dialog.installEventFilter(&buttonsOnly);
     }
     widenForCaption(dialog);
     nameIcon(dialog, box.kind);

@@ -95,6 +95,45 @@ class DialogsTest : public QObject {
         QCOMPARE(offered.size(), std::popcount(buttons));
     }
 
+    // Esc and a close request answer only where the answer is plain: Cancel where the box
+    // offers it, the only button of a one-button box. A Yes/No box waits for a button.
+    void escapeAnswersOnlyCancelOrTheOnlyButton_data() {
+        QTest::addColumn<unsigned>("buttons");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("yes no") << unsigned(mbYes | mbNo) << 0;
+        QTest::newRow("yes no cancel") << unsigned(mbYes | mbNo | mbCancel) << int(mrCancel);
+        QTest::newRow("ok cancel") << unsigned(mbOK | mbCancel) << int(mrCancel);
+        QTest::newRow("ok") << unsigned(mbOK) << int(mrOk);
+    }
+
+    void escapeAnswersOnlyCancelOrTheOnlyButton() {
+        QFETCH(unsigned, buttons);
+        QFETCH(int, expected);
+        QtDialogs real;
+        bool stayed = false;
+        QTimer::singleShot(0, this, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(box != nullptr);
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : box,
+                            Qt::Key_Escape);
+            QCoreApplication::processEvents();
+            if (QApplication::activeModalWidget() != box) {
+                return;
+            }
+            box->close();
+            QCoreApplication::processEvents();
+            stayed = box->isVisible();
+            QTest::mouseClick(box->button(QMessageBox::Yes), Qt::LeftButton);
+        });
+        const int result = real.MessageDlg(Kind::Confirmation, "Overwrite?", buttons);
+        if (expected == 0) {
+            QVERIFY(stayed);
+            QCOMPARE(result, int(mrYes));
+        } else {
+            QCOMPARE(result, expected);
+        }
+    }
+
     void boxIsPlacedWhereAsked() {
         QtDialogs real;
         pressWhenShown(QMessageBox::No);

@@ -1,5 +1,7 @@
 #include "help_collection.h"
 
+#include "help_cache.h"
+
 #include <QCryptographicHash>
 #include <QDataStream>
 #include <QDir>
@@ -9,17 +11,11 @@
 #include <QHelpIndexModel>
 #include <QHelpLink>
 #include <QSaveFile>
-#include <QStandardPaths>
 #include <QThread>
 
 namespace winhelp {
 
 namespace {
-
-QString cacheFolder() {
-    return QStandardPaths::writableLocation(QStandardPaths::CacheLocation) +
-           QStringLiteral("/help");
-}
 
 // Writes `content` to `path` unless an earlier run already did.
 bool storeOnce(const QString& path, const QByteArray& content) {
@@ -103,7 +99,7 @@ std::unique_ptr<HelpCollection> HelpCollection::open(const QString& path,
         return nullptr;
     }
 
-    const QString folder = cacheFolder();
+    const QString folder = HelpCacheFolder();
     // Names the cached copy, nothing more; a fast 128-bit content hash is plenty.
     const QString hash = QString::fromLatin1(
         QCryptographicHash::hash(content, QCryptographicHash::Blake2s_128).toHex());
@@ -151,6 +147,10 @@ std::unique_ptr<HelpCollection> HelpCollection::open(const QString& path,
         *error = invalid;
         return nullptr;
     }
+    // What is kept of help files removed since goes, so the cache holds only live files.
+    NoteHelpSource(folder, hash,
+                   path.startsWith(QLatin1Char(':')) ? path : QFileInfo(path).absoluteFilePath());
+    ForgetRemovedHelpFiles(folder);
     return collection;
 }
 

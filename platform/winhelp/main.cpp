@@ -1,4 +1,5 @@
 // winhelp FILE: shows a help file in the viewer; ends when its window closes.
+#include "dde.h"
 #include "dialogs.h"
 #include "viewer.h"
 
@@ -7,6 +8,7 @@
 #include <QFileInfo>
 
 int main(int argc, char* argv[]) {
+    dde::NeverAutolaunchABus();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("winhelp"));
     QCommandLineParser parser;

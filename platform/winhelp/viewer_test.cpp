@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -77,14 +78,68 @@ class ViewerTest : public QObject {
         QTemporaryDir cache;
         const QByteArray kept = qgetenv("XDG_CACHE_HOME");
         qputenv("XDG_CACHE_HOME", cache.path().toLocal8Bit());
+        // As fontconfig leaves it on a machine whose system font cache is out of date.
+        QVERIFY(QDir(cache.path()).mkpath("fontconfig"));
         const QStringList connections = QSqlDatabase::connectionNames();
         Viewer viewer(folder_.path());
         viewer.prepare();
         qputenv("XDG_CACHE_HOME", kept);
         QVERIFY(helpWindows().isEmpty());
-        QVERIFY(QDir(cache.path()).isEmpty());
+        // Fontconfig keeps a cache of its own there while the system's is out of date
+        // (fonts installed since root last ran fc-cache); it is not the viewer's.
+        QStringList written =
+            QDir(cache.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        written.removeAll("fontconfig");
+        QCOMPARE(written, QStringList());
         QCOMPARE(QSqlDatabase::connectionNames(), connections);
         QVERIFY(boxes_.shown.empty());
+    }
+
+    // The viewer keeps a help file ready in the cache, with where it was opened from; once
+    // the file is gone (un-installed), the next help file opened tidies what was kept of it.
+    void cacheOfARemovedHelpFileGoes() {
+        QTemporaryDir cacheHome;
+        QTemporaryDir installed;
+        const QByteArray keptHome = qgetenv("XDG_CACHE_HOME");
+        qputenv("XDG_CACHE_HOME", cacheHome.path().toLocal8Bit());
+        write(installed.filePath("Kubos~su.hlp"), helpFile());
+        {
+            // Another help file than help on help, whose copy the viewer keeps anyway.
+            auto db = QSqlDatabase::addDatabase("QSQLITE", "variant");
+            db.setDatabaseName(installed.filePath("Kubos~su.hlp"));
+            QVERIFY(db.open());
+            db.exec("PRAGMA user_version = 21");
+            db.close();
+        }
+        QSqlDatabase::removeDatabase("variant");
+        const QDir cache(cacheHome.filePath("winhelp/help"));
+        const auto kept = [&] { return cache.entryList({"*.qch", "*.qhc", "*.sources"}); };
+        {
+            Viewer viewer(installed.path());
+            QVERIFY(viewer.WinHelp(nullptr, "KUBOS~SU.HLP", winhelp::HELP_CONTENTS, quint32{0}));
+            settle();
+            qDeleteAll(helpWindows());
+        }
+        const QStringList withIt = kept();
+        QCOMPARE(withIt.size(), 3);
+        QFile sources(cache.filePath(cache.entryList({"*.sources"}).constFirst()));
+        QVERIFY(sources.open(QIODevice::ReadOnly));
+        QCOMPARE(QString::fromUtf8(sources.readAll()),
+                 QFileInfo(installed.filePath("Kubos~su.hlp")).absoluteFilePath() + "\n");
+        QVERIFY(QFile::remove(installed.filePath("Kubos~su.hlp")));
+        {
+            Viewer viewer(installed.path());
+            QVERIFY(viewer.WinHelp(nullptr, "KUBOS~SU.HLP", winhelp::HELP_HELPONHELP, quint32{0}));
+            settle();
+            qDeleteAll(helpWindows());
+        }
+        qputenv("XDG_CACHE_HOME", keptHome);
+        const QStringList after = kept();
+        QCOMPARE(after.size(), 3);  // help on help's
+        for (const QString& name : withIt) {
+            QVERIFY2(!after.contains(name), qPrintable(name));
+            QVERIFY(!cache.exists("." + QFileInfo(name).completeBaseName()));
+        }
     }
 
     void contentsOpensOneWindowPerFile() {

@@ -519,8 +519,18 @@ if [ -n "${KUBOS_DRIVE_C:-}" ]; then
     left=$(cd "$KUBOS_DRIVE_C" && find . -mindepth 1)
     [ -z "$left" ] || fail "drive C: still holds: $left"
 fi
-# The help viewer keeps its index in the cache; Program Manager's icon files went with the
-# items. Nothing else may be added or lost.
+# What the help viewer kept of the help file went with it: only copies of help on help, which
+# is built into the programs, may stay in its cache.
+help_cache="$HOME/.cache/winhelp/help"
+if [ -d "$help_cache" ]; then
+    left=$(cd "$help_cache" && grep -l '^/' -- *.sources 2>/dev/null || true)
+    [ -z "$left" ] || fail "the help viewer still keeps the removed help file: $left"
+    [ "$(find "$help_cache" -maxdepth 1 -name '*.qch' | wc -l)" = \
+        "$(find "$help_cache" -maxdepth 1 -name '*.sources' | wc -l)" ] ||
+        fail "the help viewer keeps copies it cannot account for: $(ls -A "$help_cache")"
+fi
+# The help viewer keeps help on help and fontconfig its own files in the cache; Program
+# Manager's icon files went with the items. Nothing else may be added or lost.
 (cd "$HOME" && find . ! -type d ! -path './.cache/*' | sort) >"$root/home-after"
 diff "$root/home-before" "$root/home-after" >"$root/home.diff" ||
     fail "the home folder changed: $(cat "$root/home.diff")"

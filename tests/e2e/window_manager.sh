@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # window_manager.sh DISK: both programs under a real window manager (openbox on the X server
 # xvfb-run gives), which is where window flags are honoured or not.
-# Setup: no frame, so no close, minimise or maximise box and no system menu (openbox draws a
-# close box on every frame, whatever the hints ask); a close request (Alt+F4) asks
-# "Abort KUBOS setup?" and only Yes ends setup.
+# Setup: a dialog with the title bar "KUBOS SETUP" that moves the window, asking the window
+# manager for no close, minimise or maximise box (openbox draws them anyway, whatever the
+# hints ask); a close request (Alt+F4) asks "Abort KUBOS setup?" and only Yes ends setup.
 # Trainer: a title bar "Kubos", and the window can be neither maximised nor resized.
 set -euo pipefail
 
@@ -47,13 +47,30 @@ wait_for has_window "KUBOS SETUP" || fail "the setup window did not appear"
 form=$(window "KUBOS SETUP")
 managed "$form" || fail "openbox did not manage the setup window"
 
-extents=$(xprop -id "$form" _NET_FRAME_EXTENTS)
-[ "$extents" = "_NET_FRAME_EXTENTS(CARDINAL) = 0, 0, 0, 0" ] ||
-    fail "the window manager framed setup (title bar and boxes): $extents"
+title=$(xprop -id "$form" _NET_FRAME_EXTENTS | sed 's/.*= //' | cut -d, -f3)
+[ "$title" -gt 0 ] || fail "setup has no title bar"
+# Motif hints: functions given (flag 1), and of them only resize (2) and move (4): no close
+# (32), minimise (8) or maximise (16). Desktops that honour them draw no such boxes.
+motif=$(xprop -id "$form" _MOTIF_WM_HINTS)
+[ "$motif" = "_MOTIF_WM_HINTS(_MOTIF_WM_HINTS) = 0x1, 0x6, 0x0, 0x0, 0x0" ] ||
+    fail "setup asks the window manager for other functions: $motif"
 actions=$(xprop -id "$form" _NET_WM_ALLOWED_ACTIONS)
 for action in MAXIMIZE_HORZ MAXIMIZE_VERT RESIZE; do
     case "$actions" in *_NET_WM_ACTION_$action*) fail "setup may be $action: $actions" ;; esac
 done
+# The title bar moves the window.
+left() { xwininfo -id "$form" | awk '/Absolute upper-left X/ { print $4 }'; }
+upper() { xwininfo -id "$form" | awk '/Absolute upper-left Y/ { print $4 }'; }
+x=$(left)
+y=$(upper)
+xdotool mousemove $((x + 150)) $((y - title / 2))
+sleep 0.2
+xdotool mousedown 1
+for i in $(seq 20); do xdotool mousemove $((x + 150 - 5 * i)) $((y - title / 2 - 4 * i)); sleep 0.03; done
+xdotool mouseup 1
+wait_for sh -c "[ \"\$(xwininfo -id $form | awk '/Absolute upper-left X/ { print \$4 }')\" = $((x - 100)) ]" ||
+    fail "dragging the title bar did not move setup: from $x,$y to $(left),$(upper)"
+[ "$(upper)" = $((y - 80)) ] || fail "setup moved to $(left),$(upper) instead of $((x - 100)),$((y - 80))"
 
 # Alt+F4 asks as Abort does; No keeps setup, Yes ends it.
 close_request() {
@@ -103,4 +120,4 @@ wait_for moved || fail "the trainer's window did not move: $(geometry "$main")"
 size() { geometry "$1" | grep -E "Width|Height"; }
 [ "$(size "$main")" = "$(echo "$before" | grep -E "Width|Height")" ] ||
     fail "the trainer's window changed: $(geometry "$main")"
-echo "under openbox: setup has no frame and asks before a close; the trainer is fixed"
+echo "under openbox: setup has a title bar that moves it and asks before a close; the trainer is fixed"

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <bit>
+#include <cctype>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -284,6 +285,7 @@ std::optional<FileError> SaveUserRecord(const std::filesystem::path& path, const
     if (exists && ::access(path.c_str(), W_OK) != 0) {
         return FileErrorFromErrno(errno);
     }
+    RemoveStaleTemporaries(path);
     // mkstemp makes the file 0600: it holds the PIN.
     std::string temporary = (path.parent_path() / (path.filename().string() + ".XXXXXX")).string();
     Descriptor file(::mkstemp(temporary.data()));
@@ -311,6 +313,43 @@ std::optional<FileError> SaveUserRecord(const std::filesystem::path& path, const
 void DeleteUserFile(const std::filesystem::path& path) {
     std::error_code ignored;
     std::filesystem::remove(path, ignored);
+}
+
+namespace {
+
+// A name mkstemp makes from "<learner file>.XXXXXX".
+bool isTemporaryOf(const std::string& name, const std::string& learnerFile) {
+    constexpr std::size_t kRandomPart = 6;
+    if (name.size() != learnerFile.size() + 1 + kRandomPart || !name.starts_with(learnerFile) ||
+        name[learnerFile.size()] != '.') {
+        return false;
+    }
+    for (std::size_t i = learnerFile.size() + 1; i < name.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(name[i]);
+        if (!std::isalnum(c)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+void RemoveStaleTemporaries(const std::filesystem::path& path) {
+    const std::filesystem::path folder =
+        path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
+    const std::string learnerFile = path.filename().string();
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end;
+         it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        struct stat info {};
+        // Only files this user's saves made: never a link, a folder, or another user's file.
+        if (isTemporaryOf(name, learnerFile) && ::lstat(it->path().c_str(), &info) == 0 &&
+            S_ISREG(info.st_mode) && info.st_uid == ::geteuid()) {
+            ::unlink(it->path().c_str());
+        }
+    }
 }
 
 void ResetUserRecord(UserRecord& record, RecordRandom& random, Date today, TimeOfDay now) {

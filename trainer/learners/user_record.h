@@ -81,17 +81,23 @@ struct SaveSteps {
 };
 SaveSteps RealSaveSteps();
 
-// Writes exactly 47 bytes: a new file beside the old one, readable and writable by its
-// owner only, then put in the old one's place, so a failed save leaves the previous
-// record as it was. A file the user may not write is refused ("File access denied");
-// in a folder that takes no new file, a writable file is rewritten where it stands and
-// its old content put back if that fails.
+// Removes stale temporaries of earlier saves, then writes exactly 47 bytes: a new file beside
+// the old one, readable and writable by its owner only, then put in the old one's place, so a
+// failed save leaves the previous record as it was. A file the user may not write is refused
+// ("File access denied"); in a folder that takes no new file, a writable file is rewritten
+// where it stands and its old content put back if that fails.
 [[nodiscard]] std::optional<FileError> SaveUserRecord(const std::filesystem::path& path,
                                                       const UserRecord& record,
                                                       const SaveSteps& steps = RealSaveSteps());
 
 // Deletes the file; a failure is not reported.
 void DeleteUserFile(const std::filesystem::path& path);
+
+// A save writes the record under the learner file's name and six random letters or digits
+// ("kubos.cfg.a1B2c3"), then renames it. A save cut off in between (the program killed)
+// leaves that file, holding the name and PIN, behind: this deletes such files of the
+// current user beside `path`. The trainer calls it when it starts; every save does first.
+void RemoveStaleTemporaries(const std::filesystem::path& path);
 
 // The program's random generator, as a reset needs it.
 class RecordRandom {

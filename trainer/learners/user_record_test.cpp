@@ -349,6 +349,39 @@ INSTANTIATE_TEST_SUITE_P(
                     FailedStep{"readOnlyDisk", 0, EROFS, "File access denied"}),
     [](const auto& row) { return std::string(row.param.name); });
 
+// A save killed between its temporary file and the rename leaves "kubos.cfg.XXXXXX", with
+// the learner's name and PIN, behind. The next save (and the trainer's start) removes such
+// files, and nothing else beside the learner file.
+TEST_F(LearnerFile, StaleTemporariesOfEarlierSavesAreRemoved) {
+    const fs::path folder = file_.parent_path();
+    const std::string name = file_.filename().string();
+    const std::vector<std::string> stale{name + ".a1B2c3", name + ".ZZZZZZ"};
+    const std::vector<std::string> kept{name + ".bak", name + ".a1B2c3d", name + ".a1-2c3",
+                                        "other.cfg.a1B2c3", name};
+    for (const auto& f : stale) {
+        std::ofstream(folder / f) << "learner and PIN";
+    }
+    for (const auto& f : kept) {
+        std::ofstream(folder / f) << "the user's";
+    }
+    fs::create_directory(folder / (name + ".folder"));
+    fs::create_symlink(folder / "other.cfg.a1B2c3", folder / (name + ".linked"));
+    ASSERT_EQ(SaveUserRecord(file_, goldenRecord()), std::nullopt);
+    for (const auto& f : stale) {
+        EXPECT_FALSE(fs::exists(folder / f)) << f;
+    }
+    for (const auto& f : kept) {
+        EXPECT_TRUE(fs::exists(folder / f)) << f;
+    }
+    EXPECT_TRUE(fs::is_directory(folder / (name + ".folder")));
+    EXPECT_TRUE(fs::is_symlink(folder / (name + ".linked")));
+
+    std::ofstream(folder / stale[0]) << "learner and PIN";
+    RemoveStaleTemporaries(file_);
+    EXPECT_FALSE(fs::exists(folder / stale[0]));
+    EXPECT_EQ(read(), kGolden);
+}
+
 TEST_F(LearnerFile, DeleteRemovesTheFileAndIgnoresAMissingOne) {
     write(kGolden);
     DeleteUserFile(file_);

@@ -1,0 +1,77 @@
+#include "help_cache.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QStringList>
+
+#include <algorithm>
+
+namespace winhelp {
+
+namespace {
+
+QString sourcesFile(const QString& folder, const QString& hash) {
+    return folder + QLatin1Char('/') + hash + QStringLiteral(".sources");
+}
+
+QStringList readSources(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+// Whether `source` still holds the copy of `size` bytes.
+bool stillThere(const QString& source, qint64 size) {
+    if (source.startsWith(QLatin1Char(':'))) {
+        return true;
+    }
+    const QFileInfo info(source);
+    return info.isFile() && info.size() == size;
+}
+
+}  // namespace
+
+QString HelpCacheFolder() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) +
+           QStringLiteral("/winhelp/help");
+}
+
+void NoteHelpSource(const QString& folder, const QString& hash, const QString& source) {
+    const QString path = sourcesFile(folder, hash);
+    QStringList sources = readSources(path);
+    if (sources.contains(source)) {
+        return;
+    }
+    sources << source;
+    // A note that cannot be written only keeps the copy from being dropped later.
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly)) {
+        file.write((sources.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
+        file.commit();
+    }
+}
+
+void ForgetRemovedHelpFiles(const QString& folder) {
+    const QDir dir(folder);
+    const QStringList notes = dir.entryList({QStringLiteral("*.sources")}, QDir::Files);
+    for (const QString& note : notes) {
+        const QString hash = note.chopped(int(QStringLiteral(".sources").size()));
+        const qint64 size = QFileInfo(dir.filePath(hash + QStringLiteral(".qch"))).size();
+        const QStringList sources = readSources(dir.filePath(note));
+        if (std::any_of(sources.begin(), sources.end(),
+                        [size](const QString& source) { return stillThere(source, size); })) {
+            continue;
+        }
+        QFile::remove(dir.filePath(hash + QStringLiteral(".qch")));
+        QFile::remove(dir.filePath(hash + QStringLiteral(".qhc")));
+        QDir(dir.filePath(QLatin1Char('.') + hash)).removeRecursively();
+        QFile::remove(dir.filePath(note));
+    }
+}
+
+}  // namespace winhelp

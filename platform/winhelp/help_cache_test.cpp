@@ -1,0 +1,70 @@
+#include "help_cache.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace winhelp;
+
+namespace {
+
+void write(const QString& path, const QByteArray& content) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(content);
+}
+
+class HelpCacheTest : public testing::Test {
+  protected:
+    // A kept help file as the viewer leaves it: copy, collection, full-text index.
+    void keep(const QString& hash, const QByteArray& content) {
+        write(cache_.filePath(hash + ".qch"), content);
+        write(cache_.filePath(hash + ".qhc"), "collection");
+        QDir(cache_.path()).mkpath("." + hash + "/fts");
+        write(cache_.filePath("." + hash + "/fts/index"), "words");
+    }
+    QStringList cached() const {
+        return QDir(cache_.path())
+            .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+    }
+    QTemporaryDir cache_;
+    QTemporaryDir files_;
+};
+
+}  // namespace
+
+// Un-installing the trainer removes its help file; what the viewer kept of it goes too, and
+// nothing of files that are still there.
+TEST_F(HelpCacheTest, KeepsOnlyHelpFilesThatAreStillThere) {
+    const QString installed = files_.filePath("Kubos~su.hlp");
+    const QString copy = files_.filePath("copy.hlp");
+    write(installed, "help file");
+    write(copy, "help file");
+    keep("aaaa", "help file");
+    NoteHelpSource(cache_.path(), "aaaa", installed);
+    NoteHelpSource(cache_.path(), "aaaa", copy);
+    NoteHelpSource(cache_.path(), "aaaa", copy);  // noted once
+    keep("bbbb", "help on help");
+    NoteHelpSource(cache_.path(), "bbbb", ":/winhelp/winhelp.qch");
+    keep("cccc", "no note");  // kept by an earlier viewer: where it came from is unknown
+    keep("dddd", "old help");
+    NoteHelpSource(cache_.path(), "dddd", files_.filePath("rebuilt.hlp"));
+    write(files_.filePath("rebuilt.hlp"), "rebuilt help, longer");  // another file now
+
+    const QStringList all{".aaaa",        ".bbbb",        ".cccc",    "aaaa.qch",
+                          "aaaa.qhc",     "aaaa.sources", "bbbb.qch", "bbbb.qhc",
+                          "bbbb.sources", "cccc.qch",     "cccc.qhc"};
+    ForgetRemovedHelpFiles(cache_.path());
+    EXPECT_EQ(cached(), all);
+
+    QFile::remove(installed);
+    ForgetRemovedHelpFiles(cache_.path());
+    EXPECT_EQ(cached(), all);  // still opened from the copy
+
+    QFile::remove(copy);
+    ForgetRemovedHelpFiles(cache_.path());
+    EXPECT_EQ(cached(), QStringList({".bbbb", ".cccc", "bbbb.qch", "bbbb.qhc", "bbbb.sources",
+                                     "cccc.qch", "cccc.qhc"}));
+}
