@@ -143,6 +143,22 @@ void TMainForm::connectHandlers() {
         }
     });
 
+    // F10 puts the menu bar in keyboard mode, as on the old desktop: it hands the bar the
+    // tap of Alt it already answers so; the arrows go on from there.
+    auto* menuKey = new QAction(this);
+    menuKey->setShortcut(Qt::Key_F10);
+    menuKey->setShortcutContext(Qt::WindowShortcut);
+    addAction(menuKey);
+    connect(menuKey, &QAction::triggered, this, [this] {
+        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : this;
+        for (const QEvent::Type type :
+             {QEvent::ShortcutOverride, QEvent::KeyPress, QEvent::KeyRelease}) {
+            QKeyEvent key(type, Qt::Key_Alt,
+                          type == QEvent::KeyRelease ? Qt::NoModifier : Qt::AltModifier);
+            QCoreApplication::sendEvent(target, &key);
+        }
+    });
+
     menuBar()->installEventFilter(this);
 
     connect(Logout1, &QAction::triggered, this, &TMainForm::Logout1Click);

@@ -745,22 +745,25 @@ class MainFormTest : public MainFormTestBase {
     }
 
     void everyMenuItemCanBeReachedFromTheKeyboard_data() {
-        QTest::addColumn<bool>("fromExit");
-        QTest::newRow("Alt") << false;
-        QTest::newRow("Alt+E") << true;
+        QTest::addColumn<int>("opening");
+        QTest::newRow("Alt") << int(Qt::Key_Alt);
+        QTest::newRow("Alt+E") << int(Qt::Key_E);
+        QTest::newRow("F10") << int(Qt::Key_F10);
     }
 
     void everyMenuItemCanBeReachedFromTheKeyboard() {
-        // "&Exit" and "&Exercise" share a letter, which opens Exit; Alt alone or the Exit
-        // drop-down, then the arrows, reach Exercise.
-        QFETCH(bool, fromExit);
+        // "&Exit" and "&Exercise" share a letter, which opens Exit; Alt alone, F10 or the
+        // Exit drop-down, then the arrows, reach Exercise.
+        QFETCH(int, opening);
         QApplication::setStyle(keyboardStyle());
         open(0);
         showActive();
         QWidget* focus = QApplication::focusWidget();
-        if (fromExit) {
+        if (opening == Qt::Key_E) {
             QTest::keyClick(focus, Qt::Key_E, Qt::AltModifier);
             QTRY_VERIFY(form->User1->isVisible());
+        } else if (opening == Qt::Key_F10) {
+            QTest::keyClick(focus, Qt::Key_F10);
         } else {
             QTest::keyPress(focus, Qt::Key_Alt, Qt::AltModifier);
             QTest::keyRelease(focus, Qt::Key_Alt);
