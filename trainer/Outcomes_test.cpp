@@ -27,6 +27,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cmath>
 #include <memory>
 
 class OutcomesTest : public MainFormTestBase {
@@ -148,12 +149,23 @@ class OutcomesTest : public MainFormTestBase {
         QCOMPARE(QString::number(total), form->Edit_r1->text());
         QCOMPARE(QString::number(atBest), form->edit_r2->text());
         QCOMPARE(QString::number(upToSafe), form->Edit_r3->text());
-        const auto share = [total](int n) { return qRound(100.0 * n / total); };
-        QCOMPARE(window->BestRight->text(),
-                 QString("Best right: %1 of %2 (%3 %)").arg(atBest).arg(total).arg(share(atBest)));
-        QCOMPARE(
-            window->SafeRight->text(),
-            QString("Safe right: %1 of %2 (%3 %)").arg(upToSafe).arg(total).arg(share(upToSafe)));
+        // "Best right: 3 of 20 (15 %)": the share as shown, to its last digit.
+        const auto rightText = [total](QLabel* label, const QString& estimate, int n) {
+            const QString text = label->text();
+            const QString head = QString("%1 right: %2 of %3 (").arg(estimate).arg(n).arg(total);
+            QVERIFY2(text.startsWith(head) && text.endsWith(" %)"), qPrintable(text));
+            const QString number = text.mid(head.size(), text.size() - head.size() - 3);
+            const qsizetype dot = number.indexOf('.');
+            const int decimals = dot < 0 ? 0 : int(number.size() - dot - 1);
+            QVERIFY2(std::abs(number.toDouble() - 100.0 * n / total) <=
+                         0.5 * std::pow(10.0, -decimals) + 1e-9,
+                     qPrintable(text));
+            // Two figures at least below 10 %, so a rare Best's share compares with its chance.
+            if (100.0 * n / total < 10 && n > 0)
+                QVERIFY2(decimals >= 1, qPrintable(text));
+        };
+        rightText(window->BestRight, "Best", atBest);
+        rightText(window->SafeRight, "Safe", upToSafe);
         QVERIFY(window->SafeRight->isVisible());
         QVERIFY2(unnamedControls(window).isEmpty(), qPrintable(unnamedControls(window).join(",")));
 
@@ -187,12 +199,12 @@ class OutcomesTest : public MainFormTestBase {
         QVERIFY(pictureIsCurrent(window));
         QCOMPARE(form->CompletedLevel, 4);
         QVERIFY(window->ExactNote->isHidden());
-        QCOMPARE(window->BestChance->text(), QString("could be right 11.1 % of the time"));
+        QCOMPARE(window->BestChance->text(), QString("could be right 11.1 % (1 in 9) of the time"));
         QCOMPARE(window->SafeChance->text(), QString("could be right 83.3 % of the time"));
         QCOMPARE(columns(window->Table), 3);
         QCOMPARE(cell(window->Table, 11, 0), QString("12"));
-        QCOMPARE(cell(window->Table, 11, 2), QString("11.1 %"));
-        QCOMPARE(cell(window->Table, 6, 2), QString("0.0 %"));  // no two faces make 7
+        QCOMPARE(cell(window->Table, 11, 2), QString("11.1 % (1 in 9)"));
+        QCOMPARE(cell(window->Table, 6, 2), QString("impossible"));  // no two faces make 7
 
         // A new Best moves its line and its name.
         form->BitBtn1->click();
@@ -209,7 +221,7 @@ class OutcomesTest : public MainFormTestBase {
         form->TabSet1->setCurrentIndex(1);
         QVERIFY(window->ExactNote->isHidden());
         QCOMPARE(columns(window->Table), 3);
-        QCOMPARE(cell(window->Table, 0, 2), QString("16.7 %"));
+        QCOMPARE(cell(window->Table, 0, 2), QString("16.7 % (1 in 6)"));
     }
 
     void exerciseZeroShowsTheFacesOfEachDie() {

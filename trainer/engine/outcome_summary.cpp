@@ -28,11 +28,21 @@ std::string PercentText(double p, int decimals) {
     return number;
 }
 
+namespace {
+
+// A share of trials: whole per cents from 10 %, below that as a chance is written, so a
+// rare Best's hit rate compares with its chance.
+std::string SharePercent(double share) {
+    return share >= 0.1 || share <= 0 ? PercentText(share, 0) : ChancePercent(share);
+}
+
+}  // namespace
+
 std::string RightText(const std::string& estimate, std::uint32_t right, std::uint32_t trials) {
     std::string text =
         estimate + " right: " + std::to_string(right) + " of " + std::to_string(trials);
     if (trials > 0)
-        text += " (" + PercentText(static_cast<double>(right) / trials, 0) + ")";
+        text += " (" + SharePercent(static_cast<double>(right) / trials) + ")";
     return text;
 }
 
@@ -71,6 +81,8 @@ std::string ExactChanceText(const Distribution& exact, int outcome) {
 }
 
 std::string ChanceText(double p, bool oneIn) {
+    if (p <= 0)
+        return "can never be right";
     std::string text = "could be right " + ChancePercent(p);
     if (oneIn && p > 0)
         text += " (" + OneInText(p) + ")";
@@ -79,8 +91,8 @@ std::string ChanceText(double p, bool oneIn) {
 
 std::string BandText(const std::string& estimate, double p, std::uint32_t trials) {
     const ShareBand band = BinomialBand(static_cast<int>(trials), p);
-    return estimate + " right " + PercentText(band.low, 0) + " to " + PercentText(band.high, 0) +
-           " by luck alone in " + std::to_string(trials) + (trials == 1 ? " trial" : " trials");
+    return estimate + " by luck alone: " + SharePercent(band.low) + " to " +
+           SharePercent(band.high);
 }
 
 bool ShowsExactChances(int exercise, int completedLevel) {
@@ -116,7 +128,7 @@ OutcomeSummary SummariseOutcomes(const OutcomeTally& tally, const TrialStatistic
     const int exercise = tally.exercise();
     const std::string name = "Exercise " + std::to_string(exercise) + ": ";
     if (exercise == 0) {
-        const int dice = tally.dice() != 0 ? tally.dice() : diceInUse;
+        const int dice = diceInUse;
         s.heading = name + Plural(tally.total(), "throw", "throws") +
                     (dice == 2 ? " of two dice" : " of one die");
         return s;
@@ -148,7 +160,7 @@ OutcomeSummary SummariseOutcomes(const OutcomeTally& tally, const TrialStatistic
     if (s.best) {
         const double p = s.exact->probability(*s.best);
         s.bestChance = ChanceText(p, true);
-        if (tally.total() != 0)
+        if (tally.total() != 0 && p > 0)
             s.bestBand = BandText("Best", p, tally.total());
     }
     if (s.safe) {

@@ -17,7 +17,9 @@ namespace engine {
 // A chance that is neither nothing nor certain never rounds to either: "under 0.1 %".
 std::string PercentText(double p, int decimals);
 
-// "Best right: 3 of 20 (15 %)"; without the share before the first trial.
+// "Best right: 3 of 20 (15 %)", "Best right: 1 of 500 (0.20 %)": whole per cents from
+// 10 %, below that as many digits as a chance gets; without the share before the first
+// trial.
 std::string RightText(const std::string& estimate, std::uint32_t right, std::uint32_t trials);
 
 // An exact chance with at least two significant figures, so that neighbouring outcomes
@@ -34,9 +36,11 @@ bool Impossible(const Distribution& exact, int outcome);
 std::string ExactChanceText(const Distribution& exact, int outcome);
 
 // "could be right 11.1 % (1 in 9) of the time", or without the "1 in" for Safe.
+// A chance of nothing: "can never be right".
 std::string ChanceText(double p, bool oneIn);
 
-// "Best right 0 % to 25 % by luck alone in 20 trials": the binomial's middle 95 %.
+// "Best by luck alone: 0 % to 25 %": the middle 95 % of the share right in `trials` trials
+// of chance p.
 std::string BandText(const std::string& estimate, double p, std::uint32_t trials);
 
 // The exact chances of an exercise may be shown once the learner has completed it, so the
@@ -70,7 +74,7 @@ struct OutcomeSummary {
     const Distribution* exact = nullptr;  // while exact chances are shown
 };
 
-// `diceInUse` names the dice of exercise 0 before its first throw.
+// `diceInUse` names the dice of exercise 0, as the learner chose them.
 OutcomeSummary SummariseOutcomes(const OutcomeTally& tally, const TrialStatistics& statistics,
                                  std::int32_t best, std::int32_t safe, int completedLevel,
                                  int diceInUse);

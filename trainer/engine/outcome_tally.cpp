@@ -63,6 +63,11 @@ void OutcomeTally::RecordThrow(int die1, int die2, int dice) {
     ++total_;
 }
 
+void OutcomeTally::ChooseDice(int dice) {
+    if (exercise_ == 0 && dice_ != 0 && dice != dice_)
+        Reset(0);
+}
+
 OutcomeTally::Counter OutcomeTally::faceCount(int die, int face) const {
     if (face < lowest_ || face > highest_)
         return 0;

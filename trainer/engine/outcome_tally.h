@@ -42,6 +42,8 @@ class OutcomeTally {
     // dice than the ones counted so far starts the faces afresh, so one picture never mixes
     // throws of one die with throws of two.
     void RecordThrow(int die1, int die2, int dice);
+    // Exercise 0: the learner chose `dice`; faces counted with the other number are let go.
+    void ChooseDice(int dice);
 
     int exercise() const { return exercise_; }
     // The outcome range; faces 1 to 6 in exercise 0.

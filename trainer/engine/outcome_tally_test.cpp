@@ -122,9 +122,13 @@ TEST(OutcomeTally, ExerciseZeroCountsTheFacesOfTheDiceInUse) {
     EXPECT_EQ(second, 0u);
     EXPECT_EQ(engine.statistics().values().Trials, 0);  // free throws are no trials
 
-    // Two dice start the faces afresh and count both.
+    // Two dice start the faces afresh at once and count both.
+    engine.ChooseDice(1);
+    EXPECT_EQ(tally.total(), 60u);
     engine.ChooseDice(2);
-    EXPECT_EQ(tally.total(), 60u);  // until the first throw of two dice
+    EXPECT_EQ(tally.total(), 0u);
+    EXPECT_EQ(engine::SummariseOutcomes(tally, engine.statistics().values(), 0, 0, 6, 2).heading,
+              "Exercise 0: 0 throws of two dice");
     engine.StartRun();
     while (!engine.Tick().evaluated) {
     }
