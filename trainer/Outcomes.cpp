@@ -180,6 +180,8 @@ TOutcomes::TOutcomes(const engine::TrainerEngine& engine, std::function<int()> c
     Views->addTab(tr("At or below"));
     Views->setAccessibleName(tr("Outcomes picture view"));
     Views->setDrawBase(false);
+    Views->setExpanding(true);
+    Views->setUsesScrollButtons(false);
     Chart = new TOutcomeChart(this);
     Chart->setAccessibleName(tr("Outcomes picture"));
     HitRates = new THitRateChart(this);

@@ -63,8 +63,9 @@ std::vector<std::uint32_t> BarCounts(const OutcomeBins& bins, int lowest,
 
 std::vector<double> BarChances(const OutcomeBins& bins, const Distribution& exact) {
     std::vector<double> bars(static_cast<std::size_t>(bins.bars()), 0);
+    const auto total = static_cast<double>(exact.total());
     for (int v = exact.lowest; v <= exact.highest(); ++v)
-        bars[static_cast<std::size_t>(bins.barOf(v))] += exact.probability(v);
+        bars[static_cast<std::size_t>(bins.barOf(v))] += static_cast<double>(exact.count(v)) / total;
     return bars;
 }
 

@@ -155,8 +155,10 @@ OutcomeSummary SummariseOutcomes(const OutcomeTally& tally, const TrialStatistic
     s.exact = &ExactDistributionOf(exercise);
     s.safe90 = LevelExceededOneIn(*s.exact, 10);
     s.safe95 = LevelExceededOneIn(*s.exact, 20);
-    s.levels = "Safe " + std::to_string(s.safe90) + " holds 9 times in 10, Safe " +
-               std::to_string(s.safe95) + " 19 times in 20";
+    s.levels = s.safe90 == s.safe95
+                   ? "Safe " + std::to_string(s.safe90) + " holds 9 times in 10 and 19 in 20"
+                   : "Safe " + std::to_string(s.safe90) + " holds 9 times in 10, Safe " +
+                         std::to_string(s.safe95) + " 19 times in 20";
     if (s.best) {
         const double p = s.exact->probability(*s.best);
         s.bestChance = ChanceText(p, true);

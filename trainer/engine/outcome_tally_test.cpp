@@ -181,6 +181,8 @@ TEST(OutcomeSummary, ExactChancesOnlyForCompletedExercises) {
         // 12 is 2x6, 3x4, 4x3, 6x2; 30 of the 36 pairs make at most 20.
         EXPECT_EQ(after.bestChance, "could be right 11.1 % (1 in 9) of the time");
         EXPECT_EQ(after.safeChance, "could be right 83.3 % of the time");
+        // 30 and 36 (three pairs of 36) lie above 25, only 36 above 30.
+        EXPECT_EQ(after.levels, "Safe 25 holds 9 times in 10, Safe 30 19 times in 20");
     }
     for (int exercise : {0, 1, 6})
         EXPECT_EQ(engine::ShowsExactChances(exercise, exercise), exercise != 0);

@@ -1,7 +1,11 @@
 #pragma once
 
 #include <QColor>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPixmap>
 #include <QRectF>
+#include <QWidget>
 
 #include <algorithm>
 #include <cmath>
@@ -57,5 +61,24 @@ class Grid {
   private:
     qreal dpr_;
 };
+
+// A white picture of the widget's size at its device-pixel ratio, for a backdrop.
+inline QPixmap WhiteBackdrop(const QWidget& widget) {
+    const qreal dpr = widget.devicePixelRatioF();
+    QPixmap backdrop((QSizeF(widget.size()) * dpr).toSize());
+    backdrop.setDevicePixelRatio(dpr);
+    backdrop.fill(Qt::white);
+    return backdrop;
+}
+
+// A note centred on `centre`, on its own white ground so that no mark runs through it.
+inline void PaintNote(QPainter& p, const QFontMetricsF& fm, QPointF centre, const QString& note) {
+    const qreal width = fm.horizontalAdvance(note) + 12;
+    const qreal height = fm.height() + 6;
+    const QRectF box(centre.x() - width / 2, centre.y() - height / 2, width, height);
+    p.fillRect(box, Qt::white);
+    p.setPen(kMuted);
+    p.drawText(box, Qt::AlignCenter, note);
+}
 
 }  // namespace chart

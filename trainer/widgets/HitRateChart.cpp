@@ -16,7 +16,7 @@ using Hits = engine::OutcomeTally::Hits;
 constexpr qreal kRightMargin = 40;  // room for the lines' names at their ends
 constexpr qreal kScaleGap = 6;
 constexpr qreal kTickLength = 4;
-constexpr int kBandSamples = 64;
+constexpr int kBandSamples = 40;
 constexpr int kShortestScale = 10;
 
 // The trial at the end of the axis: 10, 20, 50, 100 ... at or beyond `trials`.
@@ -29,7 +29,9 @@ int ScaleEnd(int trials) {
     }
 }
 
-struct RateLayout {
+}  // namespace
+
+struct THitRateChart::RateLayout {
     RateLayout(const QWidget& widget, int scaleEnd)
         : fm(widget.font()),
           line(fm.height()),
@@ -48,6 +50,10 @@ struct RateLayout {
     QRectF plot;
     int scale;
 };
+
+namespace {
+
+using RateLayout = THitRateChart::RateLayout;
 
 void PaintScale(QPainter& p, const RateLayout& layout, const Grid& grid) {
     const QRectF& plot = layout.plot;
@@ -94,11 +100,17 @@ QPolygonF RatePoints(const RateLayout& layout, const Grid& grid, const std::vect
     return points;
 }
 
-void PaintRate(QPainter& p, const QPolygonF& points, const QPen& pen) {
+// Thin strokes take the painter's fast path: one device pixel each, two logical pixels
+// of them stacked, so the line is as thick at every device-pixel ratio.
+void PaintRate(QPainter& p, const Grid& grid, const QPolygonF& points, const QColor& colour) {
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(pen);
-    p.drawPolyline(points);
+    p.setPen(QPen(colour, 0));
+    const int strokes = std::max(2, qRound(2 * grid.dpr()));
+    for (int i = 0; i < strokes; ++i) {
+        p.drawPolyline(points);
+        p.translate(0, grid.pixel());
+    }
     p.restore();
 }
 
@@ -157,60 +169,72 @@ const THitRateChart::Band& THitRateChart::bandOf(Band& band, double chance, int 
     return band;
 }
 
+THitRateChart::BackdropKey THitRateChart::keyOf(const RateLayout& layout) const {
+    const engine::Distribution* exact = summary_->exact;
+    const engine::OutcomeTally::PastRun* last = tally_->previous();
+    return {size(),
+            devicePixelRatioF(),
+            font(),
+            layout.scale,
+            exact != nullptr && summary_->best ? exact->probability(*summary_->best) : -1,
+            exact != nullptr && summary_->safe ? exact->atMost(*summary_->safe) : -1,
+            last != nullptr ? last->hits.size() : 0,
+            tally_->hits().empty()};
+}
+
+int THitRateChart::scaleEnd() const {
+    const engine::OutcomeTally::PastRun* last = tally_->previous();
+    return ScaleEnd(static_cast<int>(
+        std::max(tally_->hits().size(), last != nullptr ? last->hits.size() : 0)));
+}
+
+void THitRateChart::changed() {
+    if (tally_ != nullptr && summary_ != nullptr && !backdrop_.isNull() &&
+        tally_->exercise() != 0) {
+        const RateLayout layout(*this, scaleEnd());
+        if (layout.fits() && keyOf(layout) == backdropKey_) {
+            // Over the same backdrop a new trial moves only the lines' ends and their names:
+            // from the last point drawn before the previous trial to the right edge.
+            const auto trials = static_cast<double>(tally_->hits().size());
+            const double every = std::max(1.0, layout.scale / (layout.plot.width() * devicePixelRatioF()));
+            const qreal from = layout.xOf(std::max(0.0, trials - 2 * every - 1)) - 3;
+            update(QRectF(QPointF(from, layout.plot.top() - layout.line),
+                          QPointF(width(), layout.plot.bottom() + layout.line))
+                       .toAlignedRect());
+            return;
+        }
+    }
+    update();
+}
+
 void THitRateChart::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.fillRect(rect(), Qt::white);
-    if (tally_ == nullptr || summary_ == nullptr || tally_->exercise() == 0)
+    if (tally_ == nullptr || summary_ == nullptr || tally_->exercise() == 0) {
+        p.fillRect(rect(), Qt::white);
         return;
+    }
     const std::vector<Hits>& hits = tally_->hits();
-    const engine::OutcomeTally::PastRun* last = tally_->previous();
-    const auto longest =
-        static_cast<int>(std::max(hits.size(), last != nullptr ? last->hits.size() : 0));
-    const RateLayout layout(*this, ScaleEnd(longest));
-    if (!layout.fits())
+    const RateLayout layout(*this, scaleEnd());
+    if (!layout.fits()) {
+        p.fillRect(rect(), Qt::white);
         return;
+    }
     const Grid grid(devicePixelRatioF());
-
-    // The title and key on the top line.
-    p.setPen(chart::kAxis);
-    QString title = tr("Right so far");
-    if (summary_->exact != nullptr)
-        title += tr(": dashed the chance, shaded 95 % of the luck");
-    p.drawText(QRectF(layout.plot.left(), 2, width() - layout.plot.left(), layout.line),
-               Qt::AlignLeft | Qt::AlignVCenter,
-               layout.fm.elidedText(title, Qt::ElideRight, width() - layout.plot.left() - 4));
-
-    PaintScale(p, layout, grid);
-    if (summary_->exact != nullptr) {
-        if (summary_->safe) {
-            const double chance = summary_->exact->atMost(*summary_->safe);
-            const Band& band = bandOf(safeBand_, chance, layout.scale);
-            PaintChance(p, layout, chance, band.trials, band.shares, chart::kSafe);
-        }
-        if (summary_->best) {
-            const double chance = summary_->exact->probability(*summary_->best);
-            const Band& band = bandOf(bestBand_, chance, layout.scale);
-            PaintChance(p, layout, chance, band.trials, band.shares, chart::kBest);
-        }
+    const BackdropKey key = keyOf(layout);
+    if (backdrop_.isNull() || !(key == backdropKey_)) {
+        backdrop_ = chart::WhiteBackdrop(*this);
+        QPainter b(&backdrop_);
+        b.setFont(font());
+        paintBackdrop(b, layout, grid, key);
+        backdropKey_ = key;
     }
-    if (last != nullptr) {
-        PaintRate(p, RatePoints(layout, grid, last->hits, true), QPen(chart::kSafeFaint, 1.5));
-        PaintRate(p, RatePoints(layout, grid, last->hits, false), QPen(chart::kBestFaint, 1.5));
-    }
-    if (hits.empty()) {
-        const QString note = tr("No trials yet");
-        const qreal width = layout.fm.horizontalAdvance(note) + 12;
-        const QRectF box(layout.plot.center().x() - width / 2,
-                         layout.plot.center().y() - layout.line / 2 - 3, width, layout.line + 6);
-        p.fillRect(box, Qt::white);
-        p.setPen(chart::kMuted);
-        p.drawText(box, Qt::AlignCenter, note);
+    p.drawPixmap(0, 0, backdrop_);
+    if (hits.empty())
         return;
-    }
     const QPolygonF safe = RatePoints(layout, grid, hits, true);
     const QPolygonF best = RatePoints(layout, grid, hits, false);
-    PaintRate(p, safe, QPen(chart::kSafe, 2));
-    PaintRate(p, best, QPen(chart::kBest, 2));
+    PaintRate(p, grid, safe, chart::kSafe);
+    PaintRate(p, grid, best, chart::kBest);
     // The lines named at their ends, Safe above Best where they meet.
     QFont bold = font();
     bold.setBold(true);
@@ -224,4 +248,32 @@ void THitRateChart::paintEvent(QPaintEvent*) {
     p.setPen(chart::kBestText);
     p.drawText(QRectF(x, bestY - layout.line / 2, kRightMargin + 40, layout.line),
                Qt::AlignLeft | Qt::AlignVCenter, tr("Best"));
+}
+
+// The title, the scales, each chance in its band and the last run's shares: all that stays
+// while trials are added at one scale.
+void THitRateChart::paintBackdrop(QPainter& p, const RateLayout& layout, const Grid& grid,
+                                  const BackdropKey& key) {
+    p.setPen(chart::kAxis);
+    QString title = tr("Right so far");
+    if (summary_->exact != nullptr)
+        title += tr(": dashed the chance, shaded 95 % of the luck");
+    p.drawText(QRectF(layout.plot.left(), 2, width() - layout.plot.left(), layout.line),
+               Qt::AlignLeft | Qt::AlignVCenter,
+               layout.fm.elidedText(title, Qt::ElideRight, width() - layout.plot.left() - 4));
+    PaintScale(p, layout, grid);
+    if (key.safeChance >= 0) {
+        const Band& band = bandOf(safeBand_, key.safeChance, layout.scale);
+        PaintChance(p, layout, key.safeChance, band.trials, band.shares, chart::kSafe);
+    }
+    if (key.bestChance >= 0) {
+        const Band& band = bandOf(bestBand_, key.bestChance, layout.scale);
+        PaintChance(p, layout, key.bestChance, band.trials, band.shares, chart::kBest);
+    }
+    if (const engine::OutcomeTally::PastRun* last = tally_->previous()) {
+        PaintRate(p, grid, RatePoints(layout, grid, last->hits, true), chart::kSafeFaint);
+        PaintRate(p, grid, RatePoints(layout, grid, last->hits, false), chart::kBestFaint);
+    }
+    if (key.empty)
+        chart::PaintNote(p, layout.fm, layout.plot.center(), tr("No trials yet"));
 }

@@ -29,7 +29,7 @@ constexpr qreal kScaleGap = 6;          // between the count numbers and the plo
 constexpr qreal kTickLength = 4;
 constexpr qreal kMinBarPixels = 4;      // narrower outcomes are grouped into one bar
 constexpr qreal kBarGapShare = 0.15;    // of a bar's place, left open beside it
-constexpr qreal kDotsFrom = 6;          // bar places this wide get a dot on the curve
+constexpr qreal kDotsFrom = 12;         // bar places this wide get a dot on the curve
 constexpr qreal kDotRadius = 2.5;
 constexpr qreal kDash = 6;              // Safe's edge: dashes of 6 every 10 pixels
 constexpr qreal kDashPeriod = 10;
@@ -348,12 +348,9 @@ void PaintBestTriangle(QPainter& p, const ChartLayout& layout, qreal x) {
 // A note in the middle of an empty plot, on its own white ground so that no mark runs
 // through it.
 void PaintEmptyNote(QPainter& p, const ChartLayout& layout, const QString& note) {
-    const qreal width = layout.fm.horizontalAdvance(note) + 12;
-    const QRectF box(layout.plot.center().x() - width / 2, layout.plot.top() + layout.line,
-                     width, layout.line + 6);
-    p.fillRect(box, Qt::white);
-    p.setPen(chart::kMuted);
-    p.drawText(box, Qt::AlignCenter, note);
+    chart::PaintNote(p, layout.fm,
+                     QPointF(layout.plot.center().x(), layout.plot.top() + 1.5 * layout.line + 3),
+                     note);
 }
 
 // The key on the last line: entries of a swatch and a text, left to right.
@@ -516,24 +513,32 @@ void PaintCountsKey(QPainter& p, const ChartLayout& layout, const Grid& grid,
                                     : TOutcomeChart::tr("last run"));
 }
 
-void PaintCounts(QPainter& p, const QWidget& widget, const ChartLayout& layout, const Grid& grid,
-                 const engine::OutcomeTally& tally, const engine::OutcomeSummary& summary) {
+// What stays while counts are added at one scale: the region up to Safe, the scale, the
+// texts along the axis and above the plot, the last run's estimates and the key.
+void PaintCountsBackdrop(QPainter& p, const QWidget& widget, const ChartLayout& layout,
+                         const Grid& grid, const engine::OutcomeTally& tally,
+                         const engine::OutcomeSummary& summary) {
     if (summary.safe)
         PaintSafeRegion(p, layout, grid, *summary.safe);
     PaintCountScale(p, layout, grid);
+    PaintPreviousEstimates(p, layout, grid, tally, summary);
+    PaintOutcomeAxis(p, layout, grid, tally);
+    PaintEstimateNames(p, widget, layout, grid, summary);
+    PaintCountsKey(p, layout, grid, tally, widget.height());
+}
+
+// What every count moves, over the backdrop.
+void PaintCountsOver(QPainter& p, const ChartLayout& layout, const Grid& grid,
+                     const engine::OutcomeTally& tally, const engine::OutcomeSummary& summary) {
     PaintBars(p, layout, grid);
     PaintPreviousCounts(p, layout, grid);
     if (layout.exact != nullptr)
         PaintExpectedCurve(p, layout, grid);
     PaintAxes(p, layout, grid);
-    PaintPreviousEstimates(p, layout, grid, tally, summary);
     if (summary.safe)
         PaintDashedEdge(p, layout, grid, SafeEdge(layout, grid, *summary.safe), chart::kSafe);
     if (summary.best)
         PaintBestOverBars(p, layout, grid, *summary.best);
-    PaintOutcomeAxis(p, layout, grid, tally);
-    PaintEstimateNames(p, widget, layout, grid, summary);
-    PaintCountsKey(p, layout, grid, tally, widget.height());
     if (tally.total() == 0)
         PaintEmptyNote(p, layout, layout.faces ? TOutcomeChart::tr("No throws yet")
                                                : TOutcomeChart::tr("No trials yet"));
@@ -625,14 +630,14 @@ void PaintSafeReading(QPainter& p, const ChartLayout& layout, const Grid& grid, 
     p.restore();
 }
 
-void PaintAtOrBelow(QPainter& p, const QWidget& widget, const ChartLayout& layout,
-                    const Grid& grid, const engine::OutcomeTally& tally,
-                    const engine::OutcomeSummary& summary) {
+// What stays while trials are added: the region up to Safe, the scale, the exact share
+// with its levels, the last run's share and estimates, the texts and the key.
+void PaintAtOrBelowBackdrop(QPainter& p, const QWidget& widget, const ChartLayout& layout,
+                            const Grid& grid, const engine::OutcomeTally& tally,
+                            const engine::OutcomeSummary& summary) {
     if (summary.safe)
         PaintSafeRegion(p, layout, grid, *summary.safe);
     PaintShareScale(p, layout, grid);
-    const std::vector<double> shares = engine::ShareAtOrBelow(tally.counts());
-    const auto observed = [&](int v) { return shares[static_cast<std::size_t>(v - tally.lowest())]; };
     if (const engine::OutcomeTally::PastRun* last = tally.previous()) {
         const std::vector<double> before = engine::ShareAtOrBelow(last->counts);
         PaintShareSteps(p, layout, PreviousPen(grid), [&](int v) {
@@ -644,13 +649,28 @@ void PaintAtOrBelow(QPainter& p, const QWidget& widget, const ChartLayout& layou
         PaintShareSteps(p, layout, QPen(Qt::black, 1),
                         [&](int v) { return layout.exact->atMost(v); });
     }
+    PaintPreviousEstimates(p, layout, grid, tally, summary);
+    PaintOutcomeAxis(p, layout, grid, tally);
+    PaintEstimateNames(p, widget, layout, grid, summary);
+    Key key(p, layout, grid, widget.height());
+    key.line(QPen(chart::kBar, 2), false, TOutcomeChart::tr("trials at or below"));
+    if (layout.exact != nullptr)
+        key.line(QPen(Qt::black, 1), false, TOutcomeChart::tr("exact"));
+    if (tally.previous() != nullptr)
+        key.line(PreviousPen(grid), false, TOutcomeChart::tr("last run"));
+}
+
+// The share of this run's trials, read off at Safe, and the marks over it.
+void PaintAtOrBelowOver(QPainter& p, const ChartLayout& layout, const Grid& grid,
+                        const engine::OutcomeTally& tally, const engine::OutcomeSummary& summary) {
+    const std::vector<double> shares = engine::ShareAtOrBelow(tally.counts());
+    const auto observed = [&](int v) { return shares[static_cast<std::size_t>(v - tally.lowest())]; };
     if (tally.total() != 0) {
         QPen pen(chart::kBar, 2);
         pen.setJoinStyle(Qt::MiterJoin);
         PaintShareSteps(p, layout, pen, observed);
     }
     PaintAxes(p, layout, grid);
-    PaintPreviousEstimates(p, layout, grid, tally, summary);
     if (summary.safe) {
         PaintDashedEdge(p, layout, grid, SafeEdge(layout, grid, *summary.safe), chart::kSafe);
         if (tally.total() != 0)
@@ -663,20 +683,50 @@ void PaintAtOrBelow(QPainter& p, const QWidget& widget, const ChartLayout& layou
                    chart::kBest);
         PaintBestTriangle(p, layout, x);
     }
-    PaintOutcomeAxis(p, layout, grid, tally);
-    PaintEstimateNames(p, widget, layout, grid, summary);
-    Key key(p, layout, grid, widget.height());
-    QPen observedPen(chart::kBar, 2);
-    key.line(observedPen, false, TOutcomeChart::tr("trials at or below"));
-    if (layout.exact != nullptr)
-        key.line(QPen(Qt::black, 1), false, TOutcomeChart::tr("exact"));
-    if (tally.previous() != nullptr)
-        key.line(PreviousPen(grid), false, TOutcomeChart::tr("last run"));
     if (tally.total() == 0)
         PaintEmptyNote(p, layout, TOutcomeChart::tr("No trials yet"));
 }
 
+TOutcomeChart::BackdropKey KeyOf(const QWidget& widget, const ChartLayout& layout,
+                                 const engine::OutcomeTally& tally,
+                                 const engine::OutcomeSummary& summary, bool shares) {
+    const engine::OutcomeTally::PastRun* last = tally.previous();
+    return {widget.size(),
+            widget.devicePixelRatioF(),
+            widget.font(),
+            shares,
+            tally.exercise(),
+            layout.dice,
+            summary.best,
+            summary.safe,
+            summary.exact,
+            {layout.bins.from, layout.bins.to, layout.bins.width},
+            shares ? 0 : layout.yMax,
+            tally.total() == 0,
+            last != nullptr ? last->hits.size() : 0,
+            last != nullptr ? last->best : 0,
+            last != nullptr ? last->safe : 0};
+}
+
+// What a new count over the same backdrop can change: the plot with its axes and Best's
+// triangle above it.
+QRect LiveArea(const ChartLayout& layout) {
+    return layout.plot.adjusted(-2, -kTriangleHeight - 1, 2, 2).toAlignedRect();
+}
+
 }  // namespace
+
+void TOutcomeChart::changed() {
+    if (tally_ != nullptr && summary_ != nullptr && !backdrop_.isNull()) {
+        const ChartLayout layout(*this, *tally_, *summary_);
+        const bool shares = view_ == View::AtOrBelow && !layout.faces;
+        if (layout.fits() && KeyOf(*this, layout, *tally_, *summary_, shares) == backdropKey_) {
+            update(LiveArea(layout));
+            return;
+        }
+    }
+    update();
+}
 
 TOutcomeChart::TOutcomeChart(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -701,15 +751,31 @@ void TOutcomeChart::setView(View view) {
 
 void TOutcomeChart::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.fillRect(rect(), Qt::white);
-    if (tally_ == nullptr || summary_ == nullptr)
+    if (tally_ == nullptr || summary_ == nullptr) {
+        p.fillRect(rect(), Qt::white);
         return;
+    }
     const ChartLayout layout(*this, *tally_, *summary_);
-    if (!layout.fits())
+    if (!layout.fits()) {
+        p.fillRect(rect(), Qt::white);
         return;
+    }
     const Grid grid(devicePixelRatioF());
-    if (view_ == View::AtOrBelow && !layout.faces)
-        PaintAtOrBelow(p, *this, layout, grid, *tally_, *summary_);
+    const bool shares = view_ == View::AtOrBelow && !layout.faces;
+    const BackdropKey key = KeyOf(*this, layout, *tally_, *summary_, shares);
+    if (backdrop_.isNull() || !(key == backdropKey_)) {
+        backdrop_ = chart::WhiteBackdrop(*this);
+        QPainter b(&backdrop_);
+        b.setFont(font());
+        if (shares)
+            PaintAtOrBelowBackdrop(b, *this, layout, grid, *tally_, *summary_);
+        else
+            PaintCountsBackdrop(b, *this, layout, grid, *tally_, *summary_);
+        backdropKey_ = key;
+    }
+    p.drawPixmap(0, 0, backdrop_);
+    if (shares)
+        PaintAtOrBelowOver(p, layout, grid, *tally_, *summary_);
     else
-        PaintCounts(p, *this, layout, grid, *tally_, *summary_);
+        PaintCountsOver(p, layout, grid, *tally_, *summary_);
 }

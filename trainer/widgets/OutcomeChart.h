@@ -1,6 +1,12 @@
 #pragma once
 
+#include <QFont>
+#include <QPixmap>
 #include <QWidget>
+
+#include <array>
+#include <cstdint>
+#include <optional>
 
 namespace engine {
 class OutcomeTally;
@@ -29,8 +35,29 @@ class TOutcomeChart : public QWidget {
     void setPicture(const engine::OutcomeTally* tally, const engine::OutcomeSummary* summary);
     void setView(View view);
     View view() const { return view_; }
-    // The run changed.
-    void changed() { update(); }
+    // The run changed: while the backdrop stays, only the plot is repainted.
+    void changed();
+
+    // What the kept backdrop (everything that a new count at the same scale leaves as it
+    // was) was drawn for.
+    struct BackdropKey {
+        QSize size;
+        qreal dpr = 0;
+        QFont font;
+        bool shares = false;
+        int exercise = -1;
+        int dice = 0;
+        std::optional<std::int32_t> best;
+        std::optional<std::int32_t> safe;
+        const void* exact = nullptr;
+        std::array<int, 3> axis{};  // the bars' first and last outcome and width
+        double yMax = 0;
+        bool empty = true;
+        std::size_t previousTrials = 0;
+        std::int32_t previousBest = 0;
+        std::int32_t previousSafe = 0;
+        bool operator==(const BackdropKey&) const = default;
+    };
 
     QSize sizeHint() const override { return {480, 320}; }
     QSize minimumSizeHint() const override { return {260, 180}; }
@@ -42,4 +69,6 @@ class TOutcomeChart : public QWidget {
     const engine::OutcomeTally* tally_ = nullptr;
     const engine::OutcomeSummary* summary_ = nullptr;
     View view_ = View::Counts;
+    QPixmap backdrop_;
+    BackdropKey backdropKey_;
 };
