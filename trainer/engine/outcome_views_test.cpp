@@ -192,6 +192,10 @@ TEST(ExactChances, EnoughDigitsToTellNeighboursApartAndImpossibleOutcomes) {
         for (int b : {1, 3, 5}) counted.insert(a * b);
     for (int v = 0; v <= 30; ++v) EXPECT_EQ(engine::Impossible(six, v), counted.count(v) == 0);
 
+    // Twelve ones are the one way to 78 in exercise 3: rare, never impossible.
+    EXPECT_FALSE(engine::Impossible(ExactDistributionOf(3), 78));
+    EXPECT_EQ(engine::ExactChanceText(ExactDistributionOf(3), 78),
+              "under 0.0001 % (1 in 2,176,782,336)");
     // Exercise 3 peaks at 273; a Best of 266 reads less likely than one of 273, and the
     // rows up to it climb in steps one can see.
     const engine::Distribution& three = ExactDistributionOf(3);
