@@ -75,6 +75,9 @@ int main(int argc, char* argv[]) {
             run.estimates().set(Box::Safe, engine::LevelExceededOneIn(d, 20));
             Run(run, 40);
             save("again");
+            // The legend and labels at the window's smallest size.
+            window.resize(window.minimumSize());
+            save("smallest");
         }
     }
     std::printf("pictures in %s\n", qPrintable(folder));

@@ -256,7 +256,8 @@ TOutcomes::TOutcomes(const engine::TrainerEngine& engine, std::function<int()> c
     layout->addLayout(pictures, 1);
     layout->addWidget(sideWidget);
     resize(sideWidget->width() + 480, 520);
-    setMinimumSize(sideWidget->width() + 300, 440);
+    // At its smallest the picture still has room for its whole key.
+    setMinimumSize(sideWidget->width() + 370, 440);
 
     // Esc closes the window as it closes a dialog.
     auto* close = new QAction(this);

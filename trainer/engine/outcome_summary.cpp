@@ -168,7 +168,7 @@ OutcomeSummary SummariseOutcomes(const OutcomeTally& tally, const TrialStatistic
     if (s.safe) {
         const double p = s.exact->atMost(*s.safe);
         s.safeChance = ChanceText(p, false);
-        if (tally.total() != 0)
+        if (tally.total() != 0 && p < 1)
             s.safeBand = BandText("Safe", p, tally.total());
     }
     return s;

@@ -257,7 +257,7 @@ void THitRateChart::paintBackdrop(QPainter& p, const RateLayout& layout, const G
     p.setPen(chart::kAxis);
     QString title = tr("Right so far");
     if (summary_->exact != nullptr)
-        title += tr(": dashed the chance, shaded 95 % of the luck");
+        title += tr("; dashed: chance, shaded: luck");
     p.drawText(QRectF(layout.plot.left(), 2, width() - layout.plot.left(), layout.line),
                Qt::AlignLeft | Qt::AlignVCenter,
                layout.fm.elidedText(title, Qt::ElideRight, width() - layout.plot.left() - 4));

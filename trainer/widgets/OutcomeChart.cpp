@@ -40,7 +40,7 @@ constexpr qreal kAboveBestBar = 3;      // Best's line stops this far above its 
 constexpr qreal kNameGap = 8;           // between Best's line and its name
 constexpr qreal kKeySwatch = 10;
 constexpr qreal kKeyGap = 4;            // between a swatch and its text
-constexpr qreal kKeySpacing = 14;       // between one key entry and the next
+constexpr qreal kKeySpacing = 10;       // between one key entry and the next
 constexpr qreal kHeadroom = 1.12;       // the scale reaches this far over the tallest bar
 constexpr int kHatchSide = 8;
 
@@ -382,9 +382,12 @@ class Key {
   private:
     void entry(qreal swatch, const QString& text) {
         x_ += swatch + kKeyGap;
-        const qreal width = layout_.fm.horizontalAdvance(text) + 2;
+        // An entry past the right edge is shortened rather than cut off.
+        const qreal room = layout_.plot.right() + kRightMargin - x_;
+        const QString shown = layout_.fm.elidedText(text, Qt::ElideRight, room);
+        const qreal width = layout_.fm.horizontalAdvance(shown) + 2;
         p_.setPen(chart::kAxis);
-        p_.drawText(QRectF(x_, top_, width, layout_.line), Qt::AlignVCenter, text);
+        p_.drawText(QRectF(x_, top_, width, layout_.line), Qt::AlignVCenter, shown);
         x_ += width + kKeySpacing;
     }
 
@@ -508,9 +511,7 @@ void PaintCountsKey(QPainter& p, const ChartLayout& layout, const Grid& grid,
                  layout.trials > 0 ? TOutcomeChart::tr("expected")
                                    : TOutcomeChart::tr("shape of the chances"));
     if (tally.previous() != nullptr)
-        key.line(PreviousPen(grid), false,
-                 tally.total() != 0 ? TOutcomeChart::tr("last run, to scale")
-                                    : TOutcomeChart::tr("last run"));
+        key.line(PreviousPen(grid), false, TOutcomeChart::tr("last run"));
 }
 
 // What stays while counts are added at one scale: the region up to Safe, the scale, the
@@ -575,6 +576,26 @@ void PaintShareSteps(QPainter& p, const ChartLayout& layout, const QPen& pen,
     p.save();
     p.setPen(pen);
     p.drawPolyline(steps);
+    p.restore();
+}
+
+// This run's share as a grey area under its steps, told apart from the lines of the exact
+// share and the last run at a glance.
+void PaintShareArea(QPainter& p, const ChartLayout& layout,
+                    const std::function<double(int)>& shareAtOrBelow) {
+    const engine::OutcomeBins& bins = layout.bins;
+    QPolygonF area;
+    area.reserve(2 * (bins.to - bins.from + 2));
+    area << QPointF(layout.xOf(bins.from), layout.plot.bottom());
+    for (int v = bins.from; v <= bins.to; ++v) {
+        const qreal y = ShareY(layout, shareAtOrBelow(v));
+        area << QPointF(layout.xOf(v), y) << QPointF(layout.xOf(v + 1), y);
+    }
+    area << QPointF(layout.xOf(bins.to + 1), layout.plot.bottom());
+    p.save();
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(112, 112, 112, 150));
+    p.drawPolygon(area);
     p.restore();
 }
 
@@ -653,7 +674,7 @@ void PaintAtOrBelowBackdrop(QPainter& p, const QWidget& widget, const ChartLayou
     PaintOutcomeAxis(p, layout, grid, tally);
     PaintEstimateNames(p, widget, layout, grid, summary);
     Key key(p, layout, grid, widget.height());
-    key.line(QPen(chart::kBar, 2), false, TOutcomeChart::tr("trials at or below"));
+    key.bar(QColor(112, 112, 112, 150), TOutcomeChart::tr("at or below"));
     if (layout.exact != nullptr)
         key.line(QPen(Qt::black, 1), false, TOutcomeChart::tr("exact"));
     if (tally.previous() != nullptr)
@@ -665,11 +686,8 @@ void PaintAtOrBelowOver(QPainter& p, const ChartLayout& layout, const Grid& grid
                         const engine::OutcomeTally& tally, const engine::OutcomeSummary& summary) {
     const std::vector<double> shares = engine::ShareAtOrBelow(tally.counts());
     const auto observed = [&](int v) { return shares[static_cast<std::size_t>(v - tally.lowest())]; };
-    if (tally.total() != 0) {
-        QPen pen(chart::kBar, 2);
-        pen.setJoinStyle(Qt::MiterJoin);
-        PaintShareSteps(p, layout, pen, observed);
-    }
+    if (tally.total() != 0)
+        PaintShareArea(p, layout, observed);
     PaintAxes(p, layout, grid);
     if (summary.safe) {
         PaintDashedEdge(p, layout, grid, SafeEdge(layout, grid, *summary.safe), chart::kSafe);
