@@ -13,20 +13,23 @@ ShareBand BinomialBand(int n, double p) {
         return {0, 0};
     if (p >= 1)
         return {1, 1};
-    // Only the counts within a few dozen standard deviations of the mean carry any weight;
-    // their chances are worked out in logarithms, which do not underflow at large n.
+    // Only the counts within a few dozen standard deviations of the mean carry any weight.
+    // The chance at the likeliest count is worked out in logarithms, which do not underflow
+    // at large n, and the others from it by the ratio of neighbouring terms.
     const double sd = std::sqrt(n * p * (1 - p));
     const int from = std::max(0, static_cast<int>(std::floor(n * p - 12 * sd - 12)));
     const int to = std::min(n, static_cast<int>(std::ceil(n * p + 12 * sd + 12)));
-    const double logN = std::lgamma(n + 1.0);
-    std::vector<double> chance;
-    chance.reserve(static_cast<std::size_t>(to - from + 1));
+    const int mode = std::clamp(static_cast<int>(std::floor((n + 1) * p)), from, to);
+    const double odds = p / (1 - p);
+    std::vector<double> chance(static_cast<std::size_t>(to - from + 1));
+    const auto at = [&](int k) -> double& { return chance[static_cast<std::size_t>(k - from)]; };
+    at(mode) = std::exp(std::lgamma(n + 1.0) - std::lgamma(mode + 1.0) -
+                        std::lgamma(n - mode + 1.0) + mode * std::log(p) +
+                        (n - mode) * std::log1p(-p));
+    for (int k = mode; k < to; ++k) at(k + 1) = at(k) * (n - k) / (k + 1) * odds;
+    for (int k = mode; k > from; --k) at(k - 1) = at(k) * k / (n - k + 1) / odds;
     double sum = 0;
-    for (int k = from; k <= to; ++k) {
-        chance.push_back(std::exp(logN - std::lgamma(k + 1.0) - std::lgamma(n - k + 1.0) +
-                                  k * std::log(p) + (n - k) * std::log1p(-p)));
-        sum += chance.back();
-    }
+    for (double c : chance) sum += c;
     ShareBand band{1, 1};
     bool lowFound = false;
     double cumulative = 0;

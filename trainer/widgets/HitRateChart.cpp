@@ -4,6 +4,7 @@
 #include "outcome_summary.h"
 #include "outcome_tally.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 
 #include <algorithm>
@@ -80,14 +81,17 @@ void PaintScale(QPainter& p, const RateLayout& layout, const Grid& grid) {
                Qt::AlignCenter, THitRateChart::tr("trial"));
 }
 
-// A share after every trial, one point per device pixel column at most.
+// A share after every trial, one point per device pixel column at most, from the last
+// point left of `fromX` on.
 QPolygonF RatePoints(const RateLayout& layout, const Grid& grid, const std::vector<Hits>& hits,
-                     bool safe) {
+                     bool safe, qreal fromX = 0) {
     QPolygonF points;
     const auto trials = static_cast<int>(hits.size());
     const int every =
         std::max(1, static_cast<int>(layout.scale / (layout.plot.width() * grid.dpr())));
-    for (int n = 1; n <= trials; n += every) {
+    const double fromTrial = (fromX - layout.plot.left()) / layout.plot.width() * layout.scale;
+    const int skipped = std::max(0, static_cast<int>(fromTrial) / every - 1);
+    for (int n = 1 + skipped * every; n <= trials; n += every) {
         const Hits& h = hits[static_cast<std::size_t>(n - 1)];
         points << QPointF(layout.xOf(n), layout.yOf(static_cast<double>(safe ? h.safe : h.best) / n));
         if (n + every > trials && n != trials) {
@@ -207,7 +211,7 @@ void THitRateChart::changed() {
     update();
 }
 
-void THitRateChart::paintEvent(QPaintEvent*) {
+void THitRateChart::paintEvent(QPaintEvent* event) {
     QPainter p(this);
     if (tally_ == nullptr || summary_ == nullptr || tally_->exercise() == 0) {
         p.fillRect(rect(), Qt::white);
@@ -231,8 +235,10 @@ void THitRateChart::paintEvent(QPaintEvent*) {
     p.drawPixmap(0, 0, backdrop_);
     if (hits.empty())
         return;
-    const QPolygonF safe = RatePoints(layout, grid, hits, true);
-    const QPolygonF best = RatePoints(layout, grid, hits, false);
+    // Only the part of the lines in the repainted area.
+    const qreal from = event->rect().left();
+    const QPolygonF safe = RatePoints(layout, grid, hits, true, from);
+    const QPolygonF best = RatePoints(layout, grid, hits, false, from);
     PaintRate(p, grid, safe, chart::kSafe);
     PaintRate(p, grid, best, chart::kBest);
     // The lines named at their ends, Safe above Best where they meet.
