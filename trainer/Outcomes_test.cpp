@@ -9,6 +9,7 @@
 #include "context_help.h"
 #include "recording_help.h"
 #include "scripted_dialogs.h"
+#include "widgets/HitRateChart.h"
 #include "widgets/OutcomeChart.h"
 #include "widgets/SpinEdit.h"
 
@@ -61,9 +62,23 @@ class OutcomesTest : public MainFormTestBase {
                                  .convertToFormat(QImage::Format_RGB32);
         TOutcomeChart fresh;
         fresh.resize(window->Chart->size());
+        fresh.setView(window->Chart->view());
         fresh.setPicture(&window->engine().outcomes(), &window->summary());
-        return !shown.isNull() &&
-               shown == fresh.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        if (shown.isNull() || shown != fresh.grab().toImage().convertToFormat(QImage::Format_RGB32))
+            return false;
+        // The hit rates as well, which repaint only their lines' ends.
+        const QPoint ratesAt = window->HitRates->mapTo(window, QPoint(0, 0));
+        const QImage rates = window->screen()
+                                 ->grabWindow(window->winId(), ratesAt.x(), ratesAt.y(),
+                                              window->HitRates->width(),
+                                              window->HitRates->height())
+                                 .toImage()
+                                 .convertToFormat(QImage::Format_RGB32);
+        THitRateChart freshRates;
+        freshRates.resize(window->HitRates->size());
+        freshRates.setPicture(&window->engine().outcomes(), &window->summary());
+        return !window->HitRates->isVisible() ||
+               rates == freshRates.grab().toImage().convertToFormat(QImage::Format_RGB32);
     }
 
     // Best and Safe by their arrows; the first press lands on the lowest value.
@@ -224,6 +239,44 @@ class OutcomesTest : public MainFormTestBase {
         QCOMPARE(cell(window->Table, 0, 2), QString("16.7 % (1 in 6)"));
     }
 
+    // After a new estimate the last run stays in view with its estimates and hit rates, in
+    // both views, until another exercise is chosen.
+    void lastRunStaysInViewUntilTheExerciseChanges() {
+        open(6);
+        form->TabSet1->setCurrentIndex(4);
+        setEstimates(6, 7);  // Best 6, Safe 13
+        TOutcomes* window = outcomes();
+        run(20);
+        const QString rightBest = form->edit_r2->text();
+        const QString rightSafe = form->Edit_r3->text();
+        QVERIFY(window->Previous->isHidden());
+        form->BitBtn1->click();
+        boxes->answers = {dialogs::mrYes};
+        form->BitBtn1->click();
+        QCOMPARE(form->Edit_r1->text(), QString());
+        const QString last = window->Previous->text();
+        QVERIFY2(last.startsWith(QString("Last run: Best 6 right: %1 of 20 (").arg(rightBest)),
+                 qPrintable(last));
+        QVERIFY2(last.contains(QString(", Safe 13 right: %1 of 20 (").arg(rightSafe)),
+                 qPrintable(last));
+        QVERIFY(window->Previous->isVisible());
+        QVERIFY(pictureIsCurrent(window));
+
+        setEstimates(8, 8);  // Best 8, Safe 16
+        run(6, dialogs::mrNo, window);
+        window->Views->setCurrentIndex(1);
+        QCOMPARE(window->Chart->view(), TOutcomeChart::View::AtOrBelow);
+        QVERIFY(window->Chart->accessibleDescription().contains(
+            "at or below Safe: " + form->Edit_r3->text() + " of 6"));
+        run(4, dialogs::mrNo, window);
+        QCOMPARE(window->Previous->text(), last);
+
+        form->TabSet1->setCurrentIndex(1);
+        QVERIFY(window->Previous->isHidden());
+        QCOMPARE(window->engine().outcomes().previous(), nullptr);
+        QVERIFY(pictureIsCurrent(window));
+    }
+
     void exerciseZeroShowsTheFacesOfEachDie() {
         open(0);
         form->TabSet1->setCurrentIndex(0);
@@ -253,6 +306,12 @@ class OutcomesTest : public MainFormTestBase {
         for (QLabel* estimate : {window->BestName, window->SafeRight, window->ExactNote}) {
             QVERIFY(estimate->isHidden());
         }
+        QVERIFY(window->Views->isHidden());
+        // The heading and the faces follow the dice chosen at once.
+        form->RadioButton1->click();
+        QCOMPARE(window->Heading->text(), QString("Exercise 0: 0 throws of one die"));
+        QCOMPARE(columns(window->Table), 2);
+        QVERIFY(pictureIsCurrent(window));
     }
 
     void menuBarKeepsItsCommandsAndHelpNumbers() {
