@@ -90,7 +90,7 @@ QPolygonF RatePoints(const RateLayout& layout, const Grid& grid, const std::vect
     const int every =
         std::max(1, static_cast<int>(layout.scale / (layout.plot.width() * grid.dpr())));
     const double fromTrial = (fromX - layout.plot.left()) / layout.plot.width() * layout.scale;
-    const int skipped = std::max(0, static_cast<int>(fromTrial) / every - 1);
+    const int skipped = std::max(0, static_cast<int>(fromTrial) / every - 3);
     for (int n = 1 + skipped * every; n <= trials; n += every) {
         const Hits& h = hits[static_cast<std::size_t>(n - 1)];
         points << QPointF(layout.xOf(n), layout.yOf(static_cast<double>(safe ? h.safe : h.best) / n));
@@ -245,8 +245,16 @@ void THitRateChart::paintEvent(QPaintEvent* event) {
     QFont bold = font();
     bold.setBold(true);
     p.setFont(bold);
-    const qreal safeY = safe.back().y();
-    const qreal bestY = std::max(best.back().y(), safeY + layout.line);
+    // Safe is right at least as often as Best, so its name goes above; names too close
+    // move apart evenly, and both stay beside the plot.
+    qreal safeY = safe.back().y();
+    qreal bestY = best.back().y();
+    if (bestY - safeY < layout.line) {
+        const qreal mid = std::clamp((safeY + bestY) / 2, layout.plot.top() + layout.line / 2,
+                                     layout.plot.bottom() - layout.line / 2);
+        safeY = mid - layout.line / 2;
+        bestY = mid + layout.line / 2;
+    }
     const qreal x = best.back().x() + 4;
     p.setPen(chart::kSafeText);
     p.drawText(QRectF(x, safeY - layout.line / 2, kRightMargin + 40, layout.line),
