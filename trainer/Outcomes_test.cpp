@@ -12,6 +12,7 @@
 #include "widgets/HitRateChart.h"
 #include "widgets/OutcomeChart.h"
 #include "widgets/SpinEdit.h"
+#include "trainer_engine.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -275,6 +276,35 @@ class OutcomesTest : public MainFormTestBase {
         QVERIFY(window->Previous->isHidden());
         QCOMPARE(window->engine().outcomes().previous(), nullptr);
         QVERIFY(pictureIsCurrent(window));
+    }
+
+    // No pair of dice makes 7 or 11: the curve of the exact chances leaves a gap there
+    // instead of claiming a count, while it runs through 5 and 9.
+    void expectedCurveIsNotDrawnAcrossImpossibleOutcomes() {
+        engine::TrainerEngine run;
+        run.SelectExercise(4);
+        const engine::OutcomeSummary summary =
+            engine::SummariseOutcomes(run.outcomes(), run.statistics().values(), 0, 0, 6, 2);
+        TOutcomeChart chart;
+        chart.resize(480, 320);
+        chart.setPicture(&run.outcomes(), &summary);
+        const QImage picture = chart.grab().toImage();
+        // Where the picture puts its outcomes: 1 to 36, one to a bar, from the scale's edge.
+        const QFontMetricsF fm(chart.font());
+        const qreal left = fm.horizontalAdvance(QStringLiteral("00000")) + 8;
+        const qreal unit = (chart.width() - 12 - left) / 36;
+        const auto blackIn = [&](int outcome) {
+            const int x = qRound(left + (outcome - 0.5) * unit);
+            int black = 0;
+            for (int y = 3 * qRound(fm.height()); y < chart.height() - 3 * qRound(fm.height()) - 20;
+                 ++y)
+                black += qGray(picture.pixel(x, y)) < 128 ? 1 : 0;
+            return black;
+        };
+        QVERIFY(blackIn(5) > 0);
+        QVERIFY(blackIn(9) > 0);
+        QCOMPARE(blackIn(7), 0);
+        QCOMPARE(blackIn(11), 0);
     }
 
     void exerciseZeroShowsTheFacesOfEachDie() {
