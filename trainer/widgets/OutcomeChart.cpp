@@ -701,8 +701,9 @@ void PaintAtOrBelowOver(QPainter& p, const ChartLayout& layout, const Grid& grid
                    chart::kBest);
         PaintBestTriangle(p, layout, x);
     }
+    // Below the levels' names, in the middle of the plot.
     if (tally.total() == 0)
-        PaintEmptyNote(p, layout, TOutcomeChart::tr("No trials yet"));
+        chart::PaintNote(p, layout.fm, layout.plot.center(), TOutcomeChart::tr("No trials yet"));
 }
 
 TOutcomeChart::BackdropKey KeyOf(const QWidget& widget, const ChartLayout& layout,
