@@ -335,6 +335,7 @@ void TMainForm::ResetExercise() {
 void TMainForm::ArrangeDice(int count) {
     Engine.ChooseDice(count);
     showDice();
+    showOutcomes();
 }
 
 void TMainForm::RadioButton1Click() {

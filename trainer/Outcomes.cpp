@@ -2,6 +2,7 @@
 
 #include "context_help.h"
 #include "trainer_engine.h"
+#include "widgets/HitRateChart.h"
 #include "widgets/OutcomeChart.h"
 
 #include <QAbstractTableModel>
@@ -11,6 +12,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QScreen>
+#include <QTabBar>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -118,7 +120,7 @@ class TOutcomes::TableModel final : public QAbstractTableModel {
             default:
                 if (shape_.exercise == 0)
                     return counts_[row][1];
-                return qs(engine::PercentText(shape_.exact->probability(value), 1));
+                return qs(engine::ExactChanceText(*shape_.exact, value));
         }
     }
 
@@ -173,16 +175,33 @@ TOutcomes::TOutcomes(const engine::TrainerEngine& engine, std::function<int()> c
     QAccessible::installFactory(accessibleOutcomesWindow);
     outside::setHelpContext(this, kHelpNumber);
 
+    Views = new QTabBar(this);
+    Views->addTab(tr("Counts"));
+    Views->addTab(tr("At or below"));
+    Views->setAccessibleName(tr("Outcomes picture view"));
+    Views->setDrawBase(false);
+    Views->setExpanding(true);
+    Views->setUsesScrollButtons(false);
     Chart = new TOutcomeChart(this);
     Chart->setAccessibleName(tr("Outcomes picture"));
+    HitRates = new THitRateChart(this);
+    HitRates->setAccessibleName(tr("Hit rates over the run"));
+    connect(Views, &QTabBar::currentChanged, this, [this](int view) {
+        Chart->setView(view == 1 ? TOutcomeChart::View::AtOrBelow : TOutcomeChart::View::Counts);
+        describePicture();
+    });
     Heading = makeLabel(this, QColor(), true);
     BestName = makeLabel(this, kBestText, true);
     BestRight = makeLabel(this);
     BestChance = makeLabel(this);
+    BestBand = makeLabel(this);
     SafeName = makeLabel(this, kSafeText, true);
     SafeRight = makeLabel(this);
     SafeChance = makeLabel(this);
+    SafeBand = makeLabel(this);
+    Levels = makeLabel(this);
     ExactNote = makeLabel(this);
+    Previous = makeLabel(this);
     // The lines that change with every trial keep one size, on one line, so that a new
     // count lays nothing out again; the side is wide enough for their longest texts.
     QFont bold = font();
@@ -192,7 +211,7 @@ TOutcomes::TOutcomes(const engine::TrainerEngine& engine, std::function<int()> c
                   QFontMetrics(bold).horizontalAdvance(
                       QStringLiteral("Exercise 0: 999999 throws of two dice")),
                   fontMetrics().horizontalAdvance(qs(engine::RightText("Safe", 65535, 65535)))});
-    for (QLabel* label : {Heading, BestRight, SafeRight}) {
+    for (QLabel* label : {Heading, BestRight, SafeRight, BestBand, SafeBand}) {
         label->setWordWrap(false);
         label->setFixedSize(sideWidth, label->fontMetrics().height());
     }
@@ -215,22 +234,30 @@ TOutcomes::TOutcomes(const engine::TrainerEngine& engine, std::function<int()> c
     auto* side = new QVBoxLayout;
     side->addWidget(Heading);
     side->addSpacing(4);
-    for (QLabel* label : {BestName, BestRight, BestChance}) side->addWidget(label);
+    for (QLabel* label : {BestName, BestRight, BestChance, BestBand}) side->addWidget(label);
     side->addSpacing(4);
-    for (QLabel* label : {SafeName, SafeRight, SafeChance}) side->addWidget(label);
+    for (QLabel* label : {SafeName, SafeRight, SafeChance, SafeBand, Levels})
+        side->addWidget(label);
     side->addSpacing(4);
     side->addWidget(ExactNote);
+    side->addWidget(Previous);
     side->addWidget(Table, 1);
     auto* sideWidget = new QWidget(this);
     sideWidget->setLayout(side);
     side->setContentsMargins(0, 0, 0, 0);
     sideWidget->setFixedWidth(sideWidth);
 
+    auto* pictures = new QVBoxLayout;
+    pictures->setSpacing(2);
+    pictures->addWidget(Views);
+    pictures->addWidget(Chart, 3);
+    pictures->addWidget(HitRates, 1);
     auto* layout = new QHBoxLayout(this);
-    layout->addWidget(Chart, 1);
+    layout->addLayout(pictures, 1);
     layout->addWidget(sideWidget);
-    resize(sideWidget->width() + 440, 400);
-    setMinimumSize(sideWidget->width() + 280, 300);
+    resize(sideWidget->width() + 480, 520);
+    // At its smallest the picture still has room for its whole key.
+    setMinimumSize(sideWidget->width() + 370, 440);
 
     // Esc closes the window as it closes a dialog.
     auto* close = new QAction(this);
@@ -240,6 +267,8 @@ TOutcomes::TOutcomes(const engine::TrainerEngine& engine, std::function<int()> c
     connect(close, &QAction::triggered, this, &QWidget::close);
 
     Chart->setPicture(&engine_.outcomes(), &summary_);
+    HitRates->setPicture(&engine_.outcomes(), &summary_);
+    setTabOrder(Table, Views);
     setFocusProxy(Table);
 }
 
@@ -254,13 +283,14 @@ void TOutcomes::refresh() {
     const engine::OutcomeTally& tally = engine_.outcomes();
     const Shown now{tally.exercise(),
                     tally.total(),
-                    tally.dice() != 0 ? tally.dice() : engine_.diceCount(),
+                    engine_.diceCount(),
                     engine_.estimates().best().value(),
                     engine_.estimates().safe().value(),
                     completedLevel_(),
                     statistics.Trials,
                     statistics.CorrectBest,
-                    statistics.CorrectSafe};
+                    statistics.CorrectSafe,
+                    tally.previous() != nullptr ? tally.previous()->hits.size() : 0};
     if (shown_ == now)
         return;
     // A new Best brings its row into view, where its count changes.
@@ -275,15 +305,40 @@ void TOutcomes::refresh() {
     showText(SafeName, summary_.safeName);
     showText(SafeRight, summary_.safeRight);
     showText(SafeChance, summary_.safeChance);
+    showText(BestBand, summary_.bestBand);
+    showText(SafeBand, summary_.safeBand);
+    showText(Levels, summary_.levels);
     showText(ExactNote, summary_.exactNote);
-    Chart->setAccessibleDescription(qs(summary_.heading +
-                                       (summary_.best ? ", " + summary_.bestName : "") +
-                                       (summary_.safe ? ", " + summary_.safeName : "")));
+    showText(Previous, summary_.previous);
+    // Free throws have no share at or below and no hit rates.
+    Views->setVisible(now.exercise != 0);
+    HitRates->setVisible(now.exercise != 0);
+    describePicture();
     model_->update(tally, summary_);
     if (bestMoved && summary_.best)
         Table->scrollTo(model_->index(*summary_.best - tally.lowest(), 0),
                         QAbstractItemView::PositionAtCenter);
     Chart->changed();
+    HitRates->changed();
+}
+
+void TOutcomes::describePicture() {
+    std::string text = summary_.heading;
+    if (summary_.best)
+        text += ", " + summary_.bestName;
+    if (summary_.safe)
+        text += ", " + summary_.safeName;
+    if (Chart->view() == TOutcomeChart::View::AtOrBelow && summary_.safe &&
+        !summary_.safeRight.empty())
+        text += "; at or below Safe: " + summary_.safeRight.substr(summary_.safeRight.find(':') + 2);
+    const QString shown = qs(text);
+    if (Chart->accessibleDescription() != shown)
+        Chart->setAccessibleDescription(shown);
+    const QString rates = qs(summary_.bestRight + "; " + summary_.safeRight +
+                             (summary_.bestBand.empty() ? "" : "; " + summary_.bestBand) +
+                             (summary_.safeBand.empty() ? "" : "; " + summary_.safeBand));
+    if (HitRates->accessibleDescription() != rates)
+        HitRates->setAccessibleDescription(rates);
 }
 
 void TOutcomes::placeBeside(const QWidget* other) {

@@ -9,6 +9,8 @@
 #include <optional>
 
 class QLabel;
+class QTabBar;
+class THitRateChart;
 class QTableView;
 class TOutcomeChart;
 
@@ -36,21 +38,31 @@ class TOutcomes : public QWidget {
     const engine::OutcomeSummary& summary() const { return summary_; }
     const engine::TrainerEngine& engine() const { return engine_; }
 
+    // "Counts" or "At or below", the chart's two views.
+    QTabBar* Views;
     TOutcomeChart* Chart;
+    THitRateChart* HitRates;
     QLabel* Heading;
     QLabel* BestName;
     QLabel* BestRight;
     QLabel* BestChance;
+    QLabel* BestBand;
     QLabel* SafeName;
     QLabel* SafeRight;
     QLabel* SafeChance;
+    QLabel* SafeBand;
+    QLabel* Levels;
     QLabel* ExactNote;
+    QLabel* Previous;
     QTableView* Table;
 
   protected:
     void showEvent(QShowEvent* event) override;
 
   private:
+    // What the picture shows said in words, for a screen reader.
+    void describePicture();
+
     class TableModel;
     // Everything the window shows depends on; a refresh that finds it unchanged does
     // nothing (in worksheet exercises eleven throws of twelve complete no trial).
@@ -64,6 +76,7 @@ class TOutcomes : public QWidget {
         std::uint16_t trials = 0;
         std::uint16_t correctBest = 0;
         std::uint16_t correctSafe = 0;
+        std::size_t previousTrials = 0;
         bool operator==(const Shown&) const = default;
     };
 

@@ -9,8 +9,10 @@
 #include "context_help.h"
 #include "recording_help.h"
 #include "scripted_dialogs.h"
+#include "widgets/HitRateChart.h"
 #include "widgets/OutcomeChart.h"
 #include "widgets/SpinEdit.h"
+#include "trainer_engine.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -27,6 +29,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cmath>
 #include <memory>
 
 class OutcomesTest : public MainFormTestBase {
@@ -60,9 +63,23 @@ class OutcomesTest : public MainFormTestBase {
                                  .convertToFormat(QImage::Format_RGB32);
         TOutcomeChart fresh;
         fresh.resize(window->Chart->size());
+        fresh.setView(window->Chart->view());
         fresh.setPicture(&window->engine().outcomes(), &window->summary());
-        return !shown.isNull() &&
-               shown == fresh.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        if (shown.isNull() || shown != fresh.grab().toImage().convertToFormat(QImage::Format_RGB32))
+            return false;
+        // The hit rates as well, which repaint only their lines' ends.
+        const QPoint ratesAt = window->HitRates->mapTo(window, QPoint(0, 0));
+        const QImage rates = window->screen()
+                                 ->grabWindow(window->winId(), ratesAt.x(), ratesAt.y(),
+                                              window->HitRates->width(),
+                                              window->HitRates->height())
+                                 .toImage()
+                                 .convertToFormat(QImage::Format_RGB32);
+        THitRateChart freshRates;
+        freshRates.resize(window->HitRates->size());
+        freshRates.setPicture(&window->engine().outcomes(), &window->summary());
+        return !window->HitRates->isVisible() ||
+               rates == freshRates.grab().toImage().convertToFormat(QImage::Format_RGB32);
     }
 
     // Best and Safe by their arrows; the first press lands on the lowest value.
@@ -148,12 +165,23 @@ class OutcomesTest : public MainFormTestBase {
         QCOMPARE(QString::number(total), form->Edit_r1->text());
         QCOMPARE(QString::number(atBest), form->edit_r2->text());
         QCOMPARE(QString::number(upToSafe), form->Edit_r3->text());
-        const auto share = [total](int n) { return qRound(100.0 * n / total); };
-        QCOMPARE(window->BestRight->text(),
-                 QString("Best right: %1 of %2 (%3 %)").arg(atBest).arg(total).arg(share(atBest)));
-        QCOMPARE(
-            window->SafeRight->text(),
-            QString("Safe right: %1 of %2 (%3 %)").arg(upToSafe).arg(total).arg(share(upToSafe)));
+        // "Best right: 3 of 20 (15 %)": the share as shown, to its last digit.
+        const auto rightText = [total](QLabel* label, const QString& estimate, int n) {
+            const QString text = label->text();
+            const QString head = QString("%1 right: %2 of %3 (").arg(estimate).arg(n).arg(total);
+            QVERIFY2(text.startsWith(head) && text.endsWith(" %)"), qPrintable(text));
+            const QString number = text.mid(head.size(), text.size() - head.size() - 3);
+            const qsizetype dot = number.indexOf('.');
+            const int decimals = dot < 0 ? 0 : int(number.size() - dot - 1);
+            QVERIFY2(std::abs(number.toDouble() - 100.0 * n / total) <=
+                         0.5 * std::pow(10.0, -decimals) + 1e-9,
+                     qPrintable(text));
+            // Two figures at least below 10 %, so a rare Best's share compares with its chance.
+            if (100.0 * n / total < 10 && n > 0)
+                QVERIFY2(decimals >= 1, qPrintable(text));
+        };
+        rightText(window->BestRight, "Best", atBest);
+        rightText(window->SafeRight, "Safe", upToSafe);
         QVERIFY(window->SafeRight->isVisible());
         QVERIFY2(unnamedControls(window).isEmpty(), qPrintable(unnamedControls(window).join(",")));
 
@@ -187,12 +215,12 @@ class OutcomesTest : public MainFormTestBase {
         QVERIFY(pictureIsCurrent(window));
         QCOMPARE(form->CompletedLevel, 4);
         QVERIFY(window->ExactNote->isHidden());
-        QCOMPARE(window->BestChance->text(), QString("could be right 11.1 % of the time"));
+        QCOMPARE(window->BestChance->text(), QString("could be right 11.1 % (1 in 9) of the time"));
         QCOMPARE(window->SafeChance->text(), QString("could be right 83.3 % of the time"));
         QCOMPARE(columns(window->Table), 3);
         QCOMPARE(cell(window->Table, 11, 0), QString("12"));
-        QCOMPARE(cell(window->Table, 11, 2), QString("11.1 %"));
-        QCOMPARE(cell(window->Table, 6, 2), QString("0.0 %"));  // no two faces make 7
+        QCOMPARE(cell(window->Table, 11, 2), QString("11.1 % (1 in 9)"));
+        QCOMPARE(cell(window->Table, 6, 2), QString("impossible"));  // no two faces make 7
 
         // A new Best moves its line and its name.
         form->BitBtn1->click();
@@ -209,7 +237,74 @@ class OutcomesTest : public MainFormTestBase {
         form->TabSet1->setCurrentIndex(1);
         QVERIFY(window->ExactNote->isHidden());
         QCOMPARE(columns(window->Table), 3);
-        QCOMPARE(cell(window->Table, 0, 2), QString("16.7 %"));
+        QCOMPARE(cell(window->Table, 0, 2), QString("16.7 % (1 in 6)"));
+    }
+
+    // After a new estimate the last run stays in view with its estimates and hit rates, in
+    // both views, until another exercise is chosen.
+    void lastRunStaysInViewUntilTheExerciseChanges() {
+        open(6);
+        form->TabSet1->setCurrentIndex(4);
+        setEstimates(6, 7);  // Best 6, Safe 13
+        TOutcomes* window = outcomes();
+        run(20);
+        const QString rightBest = form->edit_r2->text();
+        const QString rightSafe = form->Edit_r3->text();
+        QVERIFY(window->Previous->isHidden());
+        form->BitBtn1->click();
+        boxes->answers = {dialogs::mrYes};
+        form->BitBtn1->click();
+        QCOMPARE(form->Edit_r1->text(), QString());
+        const QString last = window->Previous->text();
+        QVERIFY2(last.startsWith(QString("Last run: Best 6 right: %1 of 20 (").arg(rightBest)),
+                 qPrintable(last));
+        QVERIFY2(last.contains(QString(", Safe 13 right: %1 of 20 (").arg(rightSafe)),
+                 qPrintable(last));
+        QVERIFY(window->Previous->isVisible());
+        QVERIFY(pictureIsCurrent(window));
+
+        setEstimates(8, 8);  // Best 8, Safe 16
+        run(6, dialogs::mrNo, window);
+        window->Views->setCurrentIndex(1);
+        QCOMPARE(window->Chart->view(), TOutcomeChart::View::AtOrBelow);
+        QVERIFY(window->Chart->accessibleDescription().contains(
+            "at or below Safe: " + form->Edit_r3->text() + " of 6"));
+        run(4, dialogs::mrNo, window);
+        QCOMPARE(window->Previous->text(), last);
+
+        form->TabSet1->setCurrentIndex(1);
+        QVERIFY(window->Previous->isHidden());
+        QCOMPARE(window->engine().outcomes().previous(), nullptr);
+        QVERIFY(pictureIsCurrent(window));
+    }
+
+    // No pair of dice makes 7 or 11: the curve of the exact chances leaves a gap there
+    // instead of claiming a count, while it runs through 5 and 9.
+    void expectedCurveIsNotDrawnAcrossImpossibleOutcomes() {
+        engine::TrainerEngine run;
+        run.SelectExercise(4);
+        const engine::OutcomeSummary summary =
+            engine::SummariseOutcomes(run.outcomes(), run.statistics().values(), 0, 0, 6, 2);
+        TOutcomeChart chart;
+        chart.resize(480, 320);
+        chart.setPicture(&run.outcomes(), &summary);
+        const QImage picture = chart.grab().toImage();
+        // Where the picture puts its outcomes: 1 to 36, one to a bar, from the scale's edge.
+        const QFontMetricsF fm(chart.font());
+        const qreal left = fm.horizontalAdvance(QStringLiteral("00000")) + 8;
+        const qreal unit = (chart.width() - 12 - left) / 36;
+        const auto blackIn = [&](int outcome) {
+            const int x = qRound(left + (outcome - 0.5) * unit);
+            int black = 0;
+            for (int y = 3 * qRound(fm.height()); y < chart.height() - 3 * qRound(fm.height()) - 20;
+                 ++y)
+                black += qGray(picture.pixel(x, y)) < 128 ? 1 : 0;
+            return black;
+        };
+        QVERIFY(blackIn(5) > 0);
+        QVERIFY(blackIn(9) > 0);
+        QCOMPARE(blackIn(7), 0);
+        QCOMPARE(blackIn(11), 0);
     }
 
     void exerciseZeroShowsTheFacesOfEachDie() {
@@ -241,6 +336,12 @@ class OutcomesTest : public MainFormTestBase {
         for (QLabel* estimate : {window->BestName, window->SafeRight, window->ExactNote}) {
             QVERIFY(estimate->isHidden());
         }
+        QVERIFY(window->Views->isHidden());
+        // The heading and the faces follow the dice chosen at once.
+        form->RadioButton1->click();
+        QCOMPARE(window->Heading->text(), QString("Exercise 0: 0 throws of one die"));
+        QCOMPARE(columns(window->Table), 2);
+        QVERIFY(pictureIsCurrent(window));
     }
 
     void menuBarKeepsItsCommandsAndHelpNumbers() {

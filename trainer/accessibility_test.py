@@ -175,13 +175,30 @@ check("outcomes", [row[0] for row in rows], ["1", "2", "3", "4", "5", "6"])
 check("counts add up to the trials", sum(int(row[1]) for row in rows), trials)
 check("count at Best 4", int(rows[3][1]), correct_best)
 check("counts up to Safe 5", sum(int(row[1]) for row in rows[:5]), correct_safe)
-check("exact chances", {row[2] for row in rows}, {"16.7 %"})
+check("exact chances", {row[2] for row in rows}, {"16.7 % (1 in 6)"})
 outcomes_window = next(n for n in walk(app) if n.name == "Outcomes" and n.getRoleName() != "menu item")
 lines = {n.name for n in walk(outcomes_window) if n.getRoleName() == "label"}
+def share_text(right):
+    # Whole per cents from 10 %, two figures at least below.
+    share = 100 * right / trials
+    if share >= 10 or right == 0:
+        return f"{math.floor(share + 0.5)} %"
+    decimals = max(1, 1 - math.floor(math.log10(share)))
+    return f"{share:.{decimals}f} %"
+right_lines = []
 for estimate, right in (("Best", correct_best), ("Safe", correct_safe)):
-    line = f"{estimate} right: {right} of {trials} ({math.floor(100 * right / trials + 0.5)} %)"
+    line = f"{estimate} right: {right} of {trials} ({share_text(right)})"
+    right_lines.append(line)
     check(f"{estimate} line", line in lines, True)
-check("Best could be right", "could be right 16.7 % of the time" in lines, True)
+check("Best could be right", "could be right 16.7 % (1 in 6) of the time" in lines, True)
+# The hit rates and their luck as text, and the view that reads the share off at Safe.
+hit_rates = next(n for n in walk(outcomes_window) if n.name == "Hit rates over the run")
+check("hit rates as text", all(line in hit_rates.description for line in right_lines), True)
+check("luck of the trials", "Best by luck alone: " in hit_rates.description, True)
+act(find(outcomes_window, "At or below", "page tab"), "Press")
+picture = next(n for n in walk(outcomes_window) if n.name == "Outcomes picture")
+until(lambda: "at or below Safe" in picture.description, 5)
+check("share at or below Safe", right_lines[1].split(": ", 1)[1] in picture.description, True)
 check("Safe could be right", "could be right 83.3 % of the time" in lines, True)
 check("Outcomes window role", outcomes_window.getRoleName(), "frame")
 

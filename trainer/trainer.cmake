@@ -22,6 +22,7 @@ add_library(kubos_trainer_windows STATIC
     About.cpp About.h
     Outcomes.cpp Outcomes.h
     widgets/OutcomeChart.cpp widgets/OutcomeChart.h
+    widgets/HitRateChart.cpp widgets/HitRateChart.h widgets/ChartPaint.h
     widgets/Panel.cpp widgets/Panel.h
     widgets/DiceTable.cpp widgets/DiceTable.h
     widgets/SpinEdit.cpp widgets/SpinEdit.h

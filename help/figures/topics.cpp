@@ -1,5 +1,8 @@
 #include "topics.h"
 
+#include "binomial_band.h"
+#include "outcome_summary.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -88,9 +91,9 @@ std::string Figure(const std::string& key, const std::vector<std::string>& args,
             throw std::runtime_error("{{" + std::string(placeholder) + "}} needs a value");
         return WholeNumber(args[i], placeholder);
     };
-    const bool oneValue =
-        key == "le" || key.starts_with("eq") || key == "sdmean" || key == "times_mean";
-    const std::size_t wanted = key == "between" ? 2 : oneValue ? 1 : 0;
+    const bool oneValue = key == "le" || key.starts_with("eq") || key == "sdmean" ||
+                          key == "times_mean" || key == "window";
+    const std::size_t wanted = key == "between" || key == "luck" ? 2 : oneValue ? 1 : 0;
     if (args.size() != wanted)
         throw std::runtime_error("{{" + std::string(placeholder) + "}} takes " +
                                  std::to_string(wanted) + " values");
@@ -138,6 +141,16 @@ std::string Figure(const std::string& key, const std::vector<std::string>& args,
     }
     if (key == "sdmean")
         return Fixed3(MeanSampleSd(d, arg(0)));
+    // As the Outcomes window writes them: the chance of one outcome, and the middle 95 % of
+    // the share of n trials at or below Safe v.
+    if (key == "window")
+        return engine::ExactChanceText(d, arg(0));
+    if (key == "luck") {
+        if (arg(0) < 1)
+            throw std::runtime_error("{{" + std::string(placeholder) + "}} needs a trial");
+        const engine::ShareBand band = engine::BinomialBand(arg(0), d.atMost(arg(1)));
+        return engine::PercentText(band.low, 0) + " to " + engine::PercentText(band.high, 0);
+    }
     if (key == "times_mean") {
         char times[32];
         std::snprintf(times, sizeof times, "%.2f", arg(0) / f.mean);

@@ -31,7 +31,9 @@ std::string DistributionSvg(int exercise, const ExerciseFigures& f);
 // Replaces every {{n.key}} in a topic by the figure it names, n being the exercise:
 //   lowest highest mean sd variance cv median mode pmode pmode_in safe90 psafe90 safe95
 //   psafe95 picture table, and with arguments le:v eq:v eq_in:v between:a:b, sdmean:n (the
-//   mean sample standard deviation after n trials) and times_mean:v (v over the mean).
+//   mean sample standard deviation after n trials), times_mean:v (v over the mean), and as
+//   the Outcomes window writes them window:v (the chance of v, "0.89 % (1 in 112)" or
+//   "impossible") and luck:n:v (the middle 95 % of the share of n trials at or below v).
 // An unknown key, exercise or argument throws std::runtime_error naming it.
 std::string ExpandTopic(std::string_view text, const AllFigures& all);
 

@@ -1,7 +1,10 @@
 #include "outcome_summary.h"
 
+#include "binomial_band.h"
 #include "catalogue.h"
+#include "cumulative_share.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -25,16 +28,71 @@ std::string PercentText(double p, int decimals) {
     return number;
 }
 
+namespace {
+
+// A share of trials: whole per cents from 10 %, below that as a chance is written, so a
+// rare Best's hit rate compares with its chance.
+std::string SharePercent(double share) {
+    return share >= 0.1 || share <= 0 ? PercentText(share, 0) : ChancePercent(share);
+}
+
+}  // namespace
+
 std::string RightText(const std::string& estimate, std::uint32_t right, std::uint32_t trials) {
     std::string text =
         estimate + " right: " + std::to_string(right) + " of " + std::to_string(trials);
     if (trials > 0)
-        text += " (" + PercentText(static_cast<double>(right) / trials, 0) + ")";
+        text += " (" + SharePercent(static_cast<double>(right) / trials) + ")";
     return text;
 }
 
-std::string ChanceText(double p) {
-    return "could be right " + PercentText(p, 1) + " of the time";
+std::string ChancePercent(double p) {
+    if (p <= 0 || p >= 1 || p >= 0.9995)
+        return PercentText(p, 1);
+    if (p < 1e-6)
+        return "under 0.0001 %";
+    // One decimal from 1 %, and one more for every tenfold below it.
+    const int decimals = std::max(1, 1 - static_cast<int>(std::floor(std::log10(p * 100))));
+    char number[32];
+    std::snprintf(number, sizeof number, "%.*f %%", decimals, p * 100);
+    return number;
+}
+
+std::string OneInText(double p) {
+    const std::string digits = std::to_string(std::llround(1 / p));
+    std::string text = "1 in ";
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0)
+            text += ',';
+        text += digits[i];
+    }
+    return text;
+}
+
+bool Impossible(const Distribution& exact, int outcome) {
+    return exact.count(outcome) == 0;
+}
+
+std::string ExactChanceText(const Distribution& exact, int outcome) {
+    if (Impossible(exact, outcome))
+        return "impossible";
+    const double p = exact.probability(outcome);
+    return ChancePercent(p) + " (" + OneInText(p) + ")";
+}
+
+std::string ChanceText(double p, bool oneIn) {
+    if (p <= 0)
+        return "can never be right";
+    std::string text = "could be right " + ChancePercent(p);
+    if (oneIn && p > 0)
+        text += " (" + OneInText(p) + ")";
+    return text + " of the time";
+}
+
+std::string BandText(const std::string& estimate, double p, std::uint32_t trials) {
+    const ShareBand band = BinomialBand(static_cast<int>(trials), p);
+    return estimate + " by luck alone: " + SharePercent(band.low) + " to " +
+           SharePercent(band.high);
 }
 
 bool ShowsExactChances(int exercise, int completedLevel) {
@@ -70,7 +128,7 @@ OutcomeSummary SummariseOutcomes(const OutcomeTally& tally, const TrialStatistic
     const int exercise = tally.exercise();
     const std::string name = "Exercise " + std::to_string(exercise) + ": ";
     if (exercise == 0) {
-        const int dice = tally.dice() != 0 ? tally.dice() : diceInUse;
+        const int dice = diceInUse;
         s.heading = name + Plural(tally.total(), "throw", "throws") +
                     (dice == 2 ? " of two dice" : " of one die");
         return s;
@@ -82,16 +140,37 @@ OutcomeSummary SummariseOutcomes(const OutcomeTally& tally, const TrialStatistic
     s.safeName = s.safe ? "Safe " + std::to_string(*s.safe) : "Safe not set";
     s.bestRight = RightText("Best", statistics.CorrectBest, statistics.Trials);
     s.safeRight = RightText("Safe", statistics.CorrectSafe, statistics.Trials);
+    if (const OutcomeTally::PastRun* last = tally.previous()) {
+        const auto trials = static_cast<std::uint32_t>(last->hits.size());
+        s.previous = "Last run: " + RightText("Best " + std::to_string(last->best),
+                                              last->hits.back().best, trials) +
+                     ", " + RightText("Safe " + std::to_string(last->safe),
+                                      last->hits.back().safe, trials);
+    }
     if (!ShowsExactChances(exercise, completedLevel)) {
         s.exactNote = "The exact chances appear once you have completed exercise " +
                       std::to_string(exercise) + ".";
         return s;
     }
     s.exact = &ExactDistributionOf(exercise);
-    if (s.best)
-        s.bestChance = ChanceText(s.exact->probability(*s.best));
-    if (s.safe)
-        s.safeChance = ChanceText(s.exact->atMost(*s.safe));
+    s.safe90 = LevelExceededOneIn(*s.exact, 10);
+    s.safe95 = LevelExceededOneIn(*s.exact, 20);
+    s.levels = s.safe90 == s.safe95
+                   ? "Safe " + std::to_string(s.safe90) + " holds 9 times in 10 and 19 in 20"
+                   : "Safe " + std::to_string(s.safe90) + " holds 9 times in 10, Safe " +
+                         std::to_string(s.safe95) + " 19 times in 20";
+    if (s.best) {
+        const double p = s.exact->probability(*s.best);
+        s.bestChance = ChanceText(p, true);
+        if (tally.total() != 0 && p > 0)
+            s.bestBand = BandText("Best", p, tally.total());
+    }
+    if (s.safe) {
+        const double p = s.exact->atMost(*s.safe);
+        s.safeChance = ChanceText(p, false);
+        if (tally.total() != 0 && p < 1)
+            s.safeBand = BandText("Safe", p, tally.total());
+    }
     return s;
 }
 

@@ -17,11 +17,31 @@ namespace engine {
 // A chance that is neither nothing nor certain never rounds to either: "under 0.1 %".
 std::string PercentText(double p, int decimals);
 
-// "Best right: 3 of 20 (15 %)"; without the share before the first trial.
+// "Best right: 3 of 20 (15 %)", "Best right: 1 of 500 (0.20 %)": whole per cents from
+// 10 %, below that as many digits as a chance gets; without the share before the first
+// trial.
 std::string RightText(const std::string& estimate, std::uint32_t right, std::uint32_t trials);
 
-// "could be right 16.7 % of the time".
-std::string ChanceText(double p);
+// An exact chance with at least two significant figures, so that neighbouring outcomes
+// can be told apart: "16.7 %", "0.89 %", "0.0012 %"; "under 0.0001 %" below that, never 0.
+std::string ChancePercent(double p);
+
+// "1 in 112", with thousands marked as the help topics mark them: "1 in 2,345".
+std::string OneInText(double p);
+
+// An outcome the exercise can never give.
+bool Impossible(const Distribution& exact, int outcome);
+
+// An outcome's exact chance as the table shows it: "0.89 % (1 in 112)", or "impossible".
+std::string ExactChanceText(const Distribution& exact, int outcome);
+
+// "could be right 11.1 % (1 in 9) of the time", or without the "1 in" for Safe.
+// A chance of nothing: "can never be right".
+std::string ChanceText(double p, bool oneIn);
+
+// "Best by luck alone: 0 % to 25 %": the middle 95 % of the share right in `trials` trials
+// of chance p.
+std::string BandText(const std::string& estimate, double p, std::uint32_t trials);
 
 // The exact chances of an exercise may be shown once the learner has completed it, so the
 // picture never gives away an estimate the exercise still asks for.
@@ -42,10 +62,19 @@ struct OutcomeSummary {
     std::string bestChance;  // ChanceText while exact chances are shown and the estimate is set
     std::string safeChance;
     std::string exactNote;  // the one line that stands in for the chances before completion
+    // With the exact chances: the outcomes Safe needs to be exceeded at most one time in ten
+    // and in twenty, and how far luck alone spreads each hit rate after these trials.
+    int safe90 = 0;
+    int safe95 = 0;
+    std::string levels;  // "Safe 20 holds 9 times in 10, Safe 24 19 times in 20"
+    std::string bestBand;
+    std::string safeBand;
+    // The run before the latest new estimate: "Last run: Best 6 right 2 of 20 (10 %), ..."
+    std::string previous;
     const Distribution* exact = nullptr;  // while exact chances are shown
 };
 
-// `diceInUse` names the dice of exercise 0 before its first throw.
+// `diceInUse` names the dice of exercise 0, as the learner chose them.
 OutcomeSummary SummariseOutcomes(const OutcomeTally& tally, const TrialStatistics& statistics,
                                  std::int32_t best, std::int32_t safe, int completedLevel,
                                  int diceInUse);

@@ -62,6 +62,44 @@ TEST(OutcomeTally, CountsWhatTheStatisticsCountDuringRuns) {
     }
 }
 
+TEST(OutcomeTally, HitsOverTheRunAndThePreviousRunUntilTheExerciseChanges) {
+    TrainerEngine engine;
+    engine.SelectExercise(4);
+    RunTrials(engine, 6, 12, 30);
+    RunTrials(engine, 6, 12, 10);
+    const OutcomeTally& tally = engine.outcomes();
+    ASSERT_EQ(tally.hits().size(), 40u);
+    const engine::TrialStatistics& s = engine.statistics().values();
+    EXPECT_EQ(tally.hits().back().best, s.CorrectBest);
+    EXPECT_EQ(tally.hits().back().safe, s.CorrectSafe);
+    for (std::size_t i = 1; i < tally.hits().size(); ++i) {
+        EXPECT_LE(tally.hits()[i].best - tally.hits()[i - 1].best, 1u);
+        EXPECT_LE(tally.hits()[i].safe - tally.hits()[i - 1].safe, 1u);
+    }
+    EXPECT_EQ(tally.previous(), nullptr);
+    const std::vector<OutcomeTally::Counter> counts = tally.counts();
+    const OutcomeTally::Counter rightBest = s.CorrectBest;
+
+    // A new estimate of the same exercise keeps the run as the previous one.
+    engine.SelectExercise(4);
+    ASSERT_NE(tally.previous(), nullptr);
+    EXPECT_EQ(tally.previous()->counts, counts);
+    EXPECT_EQ(tally.previous()->best, 6);
+    EXPECT_EQ(tally.previous()->safe, 12);
+    EXPECT_EQ(tally.previous()->hits.back().best, rightBest);
+    EXPECT_TRUE(tally.hits().empty());
+    RunTrials(engine, 4, 9, 5);
+    EXPECT_EQ(tally.previous()->counts, counts);
+    // A reset with no trial in between keeps the same previous run.
+    engine.SelectExercise(4);
+    engine.SelectExercise(4);
+    EXPECT_EQ(tally.previous()->best, 4);
+    EXPECT_EQ(tally.previous()->hits.size(), 5u);
+    // Another exercise drops it.
+    engine.SelectExercise(1);
+    EXPECT_EQ(tally.previous(), nullptr);
+}
+
 TEST(OutcomeTally, ExerciseZeroCountsTheFacesOfTheDiceInUse) {
     TrainerEngine engine;
     engine.SelectExercise(0);
@@ -84,9 +122,13 @@ TEST(OutcomeTally, ExerciseZeroCountsTheFacesOfTheDiceInUse) {
     EXPECT_EQ(second, 0u);
     EXPECT_EQ(engine.statistics().values().Trials, 0);  // free throws are no trials
 
-    // Two dice start the faces afresh and count both.
+    // Two dice start the faces afresh at once and count both.
+    engine.ChooseDice(1);
+    EXPECT_EQ(tally.total(), 60u);
     engine.ChooseDice(2);
-    EXPECT_EQ(tally.total(), 60u);  // until the first throw of two dice
+    EXPECT_EQ(tally.total(), 0u);
+    EXPECT_EQ(engine::SummariseOutcomes(tally, engine.statistics().values(), 0, 0, 6, 2).heading,
+              "Exercise 0: 0 throws of two dice");
     engine.StartRun();
     while (!engine.Tick().evaluated) {
     }
@@ -113,7 +155,7 @@ TEST(OutcomeSummary, TextsBesideThePicture) {
     EXPECT_EQ(engine::RightText("Best", 3, 20), "Best right: 3 of 20 (15 %)");
     EXPECT_EQ(engine::RightText("Safe", 17, 20), "Safe right: 17 of 20 (85 %)");
     EXPECT_EQ(engine::RightText("Safe", 0, 0), "Safe right: 0 of 0");
-    EXPECT_EQ(engine::ChanceText(1.0 / 6), "could be right 16.7 % of the time");
+    EXPECT_EQ(engine::ChanceText(1.0 / 6, true), "could be right 16.7 % (1 in 6) of the time");
 }
 
 TEST(OutcomeSummary, ExactChancesOnlyForCompletedExercises) {
@@ -137,8 +179,10 @@ TEST(OutcomeSummary, ExactChancesOnlyForCompletedExercises) {
         ASSERT_NE(after.exact, nullptr);
         EXPECT_EQ(after.exactNote, "");
         // 12 is 2x6, 3x4, 4x3, 6x2; 30 of the 36 pairs make at most 20.
-        EXPECT_EQ(after.bestChance, "could be right 11.1 % of the time");
+        EXPECT_EQ(after.bestChance, "could be right 11.1 % (1 in 9) of the time");
         EXPECT_EQ(after.safeChance, "could be right 83.3 % of the time");
+        // 30 and 36 (three pairs of 36) lie above 25, only 36 above 30.
+        EXPECT_EQ(after.levels, "Safe 25 holds 9 times in 10, Safe 30 19 times in 20");
     }
     for (int exercise : {0, 1, 6})
         EXPECT_EQ(engine::ShowsExactChances(exercise, exercise), exercise != 0);

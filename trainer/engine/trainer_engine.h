@@ -60,8 +60,12 @@ class TrainerEngine {
     // the exercise's range for both estimates and its dice arranged (exercise 0 keeps the
     // range and the dice as they are); Start enabled in exercise 0 only.
     void SelectExercise(int exercise);
-    // The learner picked one or two dice (exercise 0).
-    void ChooseDice(int count) { cycle_.ArrangeDice(count); }
+    // The learner picked one or two dice (exercise 0); the faces counted so far with the
+    // other number of dice are let go at once.
+    void ChooseDice(int count) {
+        cycle_.ArrangeDice(count);
+        outcomes_.ChooseDice(count);
+    }
 
     // The Start check; on failure Start is disabled and the window shows
     // kSafeBelowBestWarning and puts the focus on Best.

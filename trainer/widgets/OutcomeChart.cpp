@@ -1,5 +1,8 @@
 #include "OutcomeChart.h"
 
+#include "ChartPaint.h"
+#include "cumulative_share.h"
+#include "outcome_bins.h"
 #include "outcome_summary.h"
 #include "outcome_tally.h"
 
@@ -15,57 +18,42 @@
 
 namespace {
 
-// Okabe and Ito's colours, told apart by every kind of colour vision; text in darker
-// shades of them so that it stays readable on white.
-const QColor kBar(112, 112, 112);
-const QColor kBest(213, 94, 0);
-const QColor kBestText(163, 63, 0);
-const QColor kSafe(0, 114, 178);
-const QColor kSafeText(0, 90, 140);
-const QColor kSafeFill(86, 180, 233, 56);
-const QColor kSafeHatch(0, 114, 178, 90);
-const QColor kGrid(226, 226, 226);
-const QColor kAxis(64, 64, 64);
-const QColor kMuted(96, 96, 96);
+using chart::Grid;
+using Counter = engine::OutcomeTally::Counter;
 
-// A whole-number step from 1, 2, 5, 10, 20, ... so that about `steps` of them cover `span`.
-int RoundStep(double span, int steps) {
-    const double raw = span / steps;
-    if (raw <= 1)
-        return 1;
-    const double unit = std::pow(10.0, std::floor(std::log10(raw)));
-    for (double m : {1.0, 2.0, 5.0}) {
-        if (m * unit >= raw)
-            return static_cast<int>(m * unit);
-    }
-    return static_cast<int>(10 * unit);
-}
+// Where things go, in logical pixels.
+constexpr qreal kGapAbovePlot = 10;     // below the two lines of the estimates' names
+constexpr qreal kRightMargin = 12;      // between the plot and the widget's right edge
+constexpr qreal kBelowPlot = 16;        // beyond the three lines under the plot
+constexpr qreal kScaleGap = 6;          // between the count numbers and the plot
+constexpr qreal kTickLength = 4;
+constexpr qreal kMinBarPixels = 4;      // narrower outcomes are grouped into one bar
+constexpr qreal kBarGapShare = 0.15;    // of a bar's place, left open beside it
+constexpr qreal kDotsFrom = 12;         // bar places this wide get a dot on the curve
+constexpr qreal kDotRadius = 2.5;
+constexpr qreal kDash = 6;              // Safe's edge: dashes of 6 every 10 pixels
+constexpr qreal kDashPeriod = 10;
+constexpr qreal kMarkHalfWidth = 1;     // Best's line and Safe's edge are 2 pixels wide
+constexpr qreal kTriangleHalf = 6;      // Best's triangle above the plot
+constexpr qreal kTriangleHeight = 8;
+constexpr qreal kAboveBestBar = 3;      // Best's line stops this far above its bar
+constexpr qreal kNameGap = 8;           // between Best's line and its name
+constexpr qreal kKeySwatch = 10;
+constexpr qreal kKeyGap = 4;            // between a swatch and its text
+constexpr qreal kKeySpacing = 10;       // between one key entry and the next
+constexpr qreal kHeadroom = 1.12;       // the scale reaches this far over the tallest bar
+constexpr int kHatchSide = 8;
 
-// Edges on whole device pixels, so bars and rules stay sharp at any device-pixel ratio.
-class Grid {
-  public:
-    explicit Grid(qreal dpr) : dpr_(dpr) {}
-    qreal dpr() const { return dpr_; }
-    qreal snap(qreal v) const { return std::round(v * dpr_) / dpr_; }
-    qreal pixel() const { return 1 / dpr_; }
-    // A filled rectangle between snapped edges, at least one device pixel wide and high.
-    QRectF box(qreal left, qreal top, qreal right, qreal bottom) const {
-        const qreal l = snap(left);
-        const qreal t = snap(top);
-        return QRectF(QPointF(l, t), QPointF(std::max(snap(right), l + pixel()),
-                                             std::max(snap(bottom), t + pixel())));
-    }
-
-  private:
-    qreal dpr_;
-};
-
-// One value's place on the x axis.
-struct Slot {
-    int value = 0;  // outcome, or face in exercise 0
-    int die = 1;    // exercise 0: which die the face is of
+// One bar of the picture.
+struct Bar {
     qreal left = 0;
     qreal right = 0;
+    int value = 0;  // its lowest outcome, or its face in exercise 0
+    int die = 1;    // exercise 0: which die the face is of
+    Counter count = 0;
+    Counter atBest = 0;     // of `count`, the trials that equalled Best
+    double previous = 0;    // the previous run's, scaled to this run's trials once it has any
+    double chance = -1;     // exact, with the tails at the edges; -1 while not shown
     qreal centre() const { return (left + right) / 2; }
 };
 
@@ -76,92 +64,124 @@ struct ChartLayout {
         : fm(widget.font()),
           line(fm.height()),
           left(fm.horizontalAdvance(QStringLiteral("00000")) + 8),
-          plot(QPointF(left, 2 * line + 10),
-               QPointF(widget.width() - 12.0, widget.height() - 3 * line - 16)),
+          plot(QPointF(left, 2 * line + kGapAbovePlot),
+               QPointF(widget.width() - kRightMargin, widget.height() - 3 * line - kBelowPlot)),
           faces(tally.exercise() == 0),
           dice(faces ? std::max(tally.dice(), 1) : 1),
           exact(summary.exact),
           trials(tally.total()) {
-        // One place per value; in exercise 0 a group of six faces per die with a gap.
-        const int columns = faces ? dice * 6 + (dice - 1) : tally.highest() - tally.lowest() + 1;
-        w = plot.width() / columns;
-        for (int die = 1; die <= dice; ++die) {
-            for (int v = tally.lowest(); v <= tally.highest(); ++v) {
-                const int column = faces ? (die - 1) * 7 + (v - 1) : v - tally.lowest();
-                places.push_back(
-                    {v, die, plot.left() + column * w, plot.left() + (column + 1) * w});
-            }
+        if (!fits())
+            return;
+        if (faces)
+            placeFaces(tally);
+        else
+            placeOutcomes(tally, summary);
+        Counter top = 0;
+        double topPrevious = 0;
+        for (const Bar& b : bars) {
+            top = std::max(top, b.count);
+            topPrevious = std::max(topPrevious, b.previous);
+            topChance = std::max(topChance, b.chance);
         }
-        if (exact != nullptr) {
-            // The total once, not once per value.
-            const auto ways = static_cast<double>(exact->total());
-            for (const Slot& s : places) {
-                chances.push_back(static_cast<double>(exact->count(s.value)) / ways);
-                topChance = std::max(topChance, chances.back());
-            }
-            // The curve runs where the chances stand clear of the axis, at a thousandth of
-            // the highest or more, and one outcome on into each tail, so that it meets the
-            // axis without tracing it (in exercise 5 over less than half the range).
-            const auto clear = [this](double chance) { return chance >= topChance / 1000; };
-            const auto first = std::find_if(chances.begin(), chances.end(), clear);
-            const auto last = std::find_if(chances.rbegin(), chances.rend(), clear);
-            curveFrom =
-                std::max<std::size_t>(1, static_cast<std::size_t>(first - chances.begin())) - 1;
-            curveTo =
-                std::min(chances.size(),
-                         chances.size() - static_cast<std::size_t>(last - chances.rbegin()) + 1);
-        }
-        engine::OutcomeTally::Counter topCount = 0;
-        for (const Slot& s : places) topCount = std::max(topCount, tally.faceCount(s.die, s.value));
-        const double highest = std::max({1.0, static_cast<double>(topCount), trials * topChance});
-        step = RoundStep(highest, 4);
+        const double highest =
+            std::max({1.0, static_cast<double>(top), topPrevious, trials * topChance}) * kHeadroom;
+        step = chart::RoundStep(highest, 4);
         yMax = std::ceil(highest / step) * step;
     }
 
-    bool fits() const { return plot.width() >= 20 && plot.height() >= 20; }
-    const Slot& slotOf(int value) const {
-        return places[static_cast<std::size_t>(value - places.front().value)];
+    void placeFaces(const engine::OutcomeTally& tally) {
+        // A group of six faces per die with a gap between the groups.
+        const int columns = dice * 6 + (dice - 1);
+        unit = plot.width() / columns;
+        for (int die = 1; die <= dice; ++die) {
+            for (int face = 1; face <= 6; ++face) {
+                const int column = (die - 1) * 7 + face - 1;
+                Bar b;
+                b.left = plot.left() + column * unit;
+                b.right = b.left + unit;
+                b.value = face;
+                b.die = die;
+                b.count = tally.faceCount(die, face);
+                bars.push_back(b);
+            }
+        }
     }
+
+    void placeOutcomes(const engine::OutcomeTally& tally, const engine::OutcomeSummary& summary) {
+        // The axis keeps every outcome counted and both estimates, this run's and the last.
+        const engine::OutcomeTally::PastRun* last = tally.previous();
+        int low = tally.lowestCounted();
+        int high = tally.highestCounted();
+        const auto include = [&](std::int32_t v) {
+            low = std::min(low, static_cast<int>(v));
+            high = std::max(high, static_cast<int>(v));
+        };
+        if (low > high) {
+            low = tally.highest();
+            high = tally.lowest();
+        }
+        for (const std::optional<std::int32_t>& v : {summary.best, summary.safe})
+            if (v)
+                include(*v);
+        if (last != nullptr) {
+            include(std::clamp(last->best, tally.lowest(), tally.highest()));
+            include(std::clamp(last->safe, tally.lowest(), tally.highest()));
+        }
+        const bool none = low > high;
+        const engine::Distribution& axisChances = engine::ExactDistributionOf(tally.exercise());
+        bins = engine::MakeOutcomeBins(tally.lowest(), tally.highest(), &axisChances,
+                                       none ? 1 : low, none ? 0 : high, plot.width(),
+                                       kMinBarPixels);
+        unit = plot.width() / (bins.bars() * bins.width);
+        const std::vector<Counter> counts = engine::BarCounts(bins, tally.lowest(), tally.counts());
+        std::vector<Counter> previous;
+        double previousScale = 1;
+        if (last != nullptr) {
+            previous = engine::BarCounts(bins, tally.lowest(), last->counts);
+            // Set against as many trials as this run has, so the two shapes compare.
+            if (tally.total() != 0)
+                previousScale = static_cast<double>(tally.total()) /
+                                static_cast<double>(last->hits.size());
+        }
+        std::vector<double> chances;
+        if (exact != nullptr)
+            chances = engine::BarChances(bins, *exact);
+        for (int i = 0; i < bins.bars(); ++i) {
+            const auto at = static_cast<std::size_t>(i);
+            Bar b;
+            b.value = bins.lowOf(i);
+            b.left = xOf(b.value);
+            b.right = xOf(bins.highOf(i) + 1);
+            b.count = counts[at];
+            b.previous = previous.empty() ? 0 : previous[at] * previousScale;
+            b.chance = chances.empty() ? -1 : chances[at];
+            bars.push_back(b);
+        }
+        if (summary.best)
+            bars[static_cast<std::size_t>(bins.barOf(*summary.best))].atBest =
+                tally.count(*summary.best);
+    }
+
+    bool fits() const { return plot.width() >= 20 && plot.height() >= 20; }
+    // The left edge of an outcome's place; its right edge is that of the next outcome.
+    qreal xOf(int outcome) const { return plot.left() + (outcome - bins.first) * unit; }
+    qreal centreOf(int outcome) const { return xOf(outcome) + unit / 2; }
     qreal yOf(double count) const { return plot.bottom() - count / yMax * plot.height(); }
+    const Bar& barOf(int outcome) const {
+        return bars[static_cast<std::size_t>(bins.barOf(outcome))];
+    }
     // The count the exact chances lead one to expect after this many trials; before the
     // first trial their shape alone, up to four fifths of the height.
-    qreal expectedY(int value) const {
-        const double chance = chances[static_cast<std::size_t>(value - places.front().value)];
-        return trials > 0 ? yOf(trials * chance)
-                          : plot.bottom() - chance / topChance * 0.8 * plot.height();
+    qreal expectedY(const Bar& b) const {
+        return trials > 0 ? yOf(trials * b.chance)
+                          : plot.bottom() - b.chance / topChance * 0.8 * plot.height();
     }
-    // A bar's rectangle. Narrow places still get a bar two pixels wide, centred on its value.
-    QRectF barOf(const Grid& grid, const Slot& s, engine::OutcomeTally::Counter count) const {
-        const qreal gap = w >= 4 ? std::max(grid.pixel(), w * 0.15) : 0;
-        const qreal half = std::max(1.0, (s.right - s.left - gap) / 2);
-        return grid.box(s.centre() - half, yOf(count), s.centre() + half, plot.bottom());
-    }
-    // What new counts at the same scale repaint: the bars that grew, and the curve, which
-    // only rises, down to the axis, with room for its dots, smoothing and stacked strokes.
-    QRect grownArea(const Grid& grid, const std::vector<engine::OutcomeTally::Counter>& was,
-                    const std::vector<engine::OutcomeTally::Counter>& now) const {
-        QRectF grown;
-        for (std::size_t i = 0; i < now.size(); ++i) {
-            if (now[i] != was[i])
-                grown |= barOf(grid, places[i], now[i]);
-        }
-        if (exact != nullptr && curveTo > curveFrom) {
-            qreal top = plot.bottom();
-            for (std::size_t i = curveFrom; i < curveTo; ++i)
-                top = std::min(top, expectedY(places[i].value));
-            grown |= QRectF(QPointF(places[curveFrom].centre(), top),
-                            QPointF(places[curveTo - 1].centre(), plot.bottom()))
-                         .adjusted(-5, -5, 5, 3);
-        }
-        return grown.toAlignedRect().adjusted(-1, -1, 1, 1);
-    }
-    // What a new count can repaint: the plot with its axes, the count numbers beside it and
-    // the Best triangle above it.
-    QRect liveArea() const {
-        const qreal above = std::max<qreal>(10, line / 2 + 1);
-        return QRectF(QPointF(0, plot.top() - above),
-                      QPointF(plot.right() + 2, plot.bottom() + line / 2 + 1))
-            .toAlignedRect();
+    // A bar's rectangle for `count`. Narrow places still get a bar two pixels wide.
+    QRectF barRect(const Grid& grid, const Bar& b, double count) const {
+        const qreal width = b.right - b.left;
+        const qreal gap = width >= 4 ? std::max(grid.pixel(), width * kBarGapShare) : 0;
+        const qreal half = std::max(1.0, (width - gap) / 2);
+        return grid.box(b.centre() - half, yOf(count), b.centre() + half, plot.bottom());
     }
 
     QFontMetricsF fm;
@@ -172,281 +192,560 @@ struct ChartLayout {
     int dice;
     const engine::Distribution* exact;
     double trials;
-    std::vector<Slot> places;
-    std::vector<double> chances;  // of each place's value, with the exact chances
-    std::size_t curveFrom = 0;    // the places the curve runs through, [from, to)
-    std::size_t curveTo = 0;
-    qreal w = 1;
+    engine::OutcomeBins bins;
+    qreal unit = 1;  // pixels per outcome, or per face
+    std::vector<Bar> bars;
     double topChance = 0;
     int step = 1;
     double yMax = 1;
 };
 
-}  // namespace
+// ---------------------------------------------------------------- both views
 
-// The backdrop changes only with these; a new count alone repaints the plot over it.
-struct TOutcomeChart::BackdropKey {
-    QSize size;
-    qreal dpr = 0;
-    QFont font;
-    int exercise = -1;
-    int dice = 0;
-    std::optional<std::int32_t> best;
-    std::optional<std::int32_t> safe;
-    const engine::Distribution* exact = nullptr;
-    bool empty = true;
-    bool operator==(const BackdropKey&) const = default;
-};
-
-// The counts the counted part was drawn with, and at which scale, over the current backdrop.
-struct TOutcomeChart::Counted {
-    double yMax = 0;
-    int step = 0;
-    std::vector<engine::OutcomeTally::Counter> counts;
-
-    // `now` is drawn at the same scale, with no count smaller.
-    bool grewInto(const Counted& now) const {
-        return yMax == now.yMax && step == now.step &&
-               std::equal(now.counts.begin(), now.counts.end(), counts.begin(), counts.end(),
-                          std::greater_equal<>());
-    }
-};
-
-namespace {
-
-TOutcomeChart::BackdropKey KeyOf(const QWidget& widget, const ChartLayout& layout,
-                                 const engine::OutcomeTally& tally,
-                                 const engine::OutcomeSummary& summary) {
-    return {widget.size(),     widget.devicePixelRatioF(),
-            widget.font(),     tally.exercise(),
-            layout.dice,       summary.best,
-            summary.safe,      summary.exact,
-            tally.total() == 0};
-}
-
-// One 8 x 8 square of the hatching, drawn at the device-pixel ratio; its diagonal runs on
-// into the next square, so the squares tile without seams.
+// One square of the hatching, drawn at the device-pixel ratio; its diagonal runs on into
+// the next square, so the squares tile without seams.
 QPixmap HatchTile(qreal dpr) {
-    const int pixels = qRound(8 * dpr);
+    const int pixels = qRound(kHatchSide * dpr);
     const qreal side = pixels / dpr;
     QPixmap tile(pixels, pixels);
     tile.setDevicePixelRatio(dpr);
     tile.fill(Qt::transparent);
     QPainter t(&tile);
     t.setRenderHint(QPainter::Antialiasing);
-    t.setPen(QPen(kSafeHatch, 1));
+    t.setPen(QPen(chart::kSafeHatch, 1));
     for (qreal shift : {-side, 0.0, side})
         t.drawLine(QPointF(shift, side), QPointF(shift + side, 0));
     return tile;
 }
 
-QRectF SafeRegion(const ChartLayout& layout, const Grid& grid, std::int32_t safe) {
-    return QRectF(layout.plot.topLeft(),
-                  QPointF(grid.snap(layout.slotOf(safe).right), layout.plot.bottom()));
+qreal SafeEdge(const ChartLayout& layout, const Grid& grid, int safe) {
+    return grid.snap(layout.xOf(safe + 1));
 }
 
-// What changes only with the estimates, the exercise or the size: the region up to Safe,
-// the texts along the axis and above the plot, and the key.
-void PaintBackdrop(QPainter& p, const QWidget& widget, const ChartLayout& layout,
-                   const engine::OutcomeTally& tally, const engine::OutcomeSummary& summary,
-                   const Grid& grid) {
+// Up to Safe: a light fill under diagonal hatching.
+void PaintSafeRegion(QPainter& p, const ChartLayout& layout, const Grid& grid, int safe) {
+    const QRectF region(layout.plot.topLeft(),
+                        QPointF(SafeEdge(layout, grid, safe), layout.plot.bottom()));
+    p.fillRect(region, chart::kSafeFill);
+    p.setBrushOrigin(region.topLeft());
+    p.fillRect(region, QBrush(HatchTile(grid.dpr())));
+    p.setBrushOrigin(0, 0);
+}
+
+void PaintDashedEdge(QPainter& p, const ChartLayout& layout, const Grid& grid, qreal x,
+                     const QColor& colour) {
+    const QRectF& plot = layout.plot;
+    for (qreal y = plot.top(); y < plot.bottom(); y += kDashPeriod)
+        p.fillRect(grid.box(x - kMarkHalfWidth, y, x + kMarkHalfWidth,
+                            std::min(y + kDash, plot.bottom())),
+                   colour);
+}
+
+void PaintAxes(QPainter& p, const ChartLayout& layout, const Grid& grid) {
+    const QRectF& plot = layout.plot;
+    p.fillRect(grid.box(plot.left(), plot.bottom(), plot.right(), plot.bottom() + 1), chart::kAxis);
+    p.fillRect(grid.box(plot.left() - 1, plot.top(), plot.left(), plot.bottom() + 1),
+               chart::kAxis);
+}
+
+// Round outcomes along the axis, spaced so that their numbers never touch, and its title.
+void PaintOutcomeAxis(QPainter& p, const ChartLayout& layout, const Grid& grid,
+                      const engine::OutcomeTally& tally) {
     const QRectF& plot = layout.plot;
     const qreal line = layout.line;
-    const QFontMetricsF& fm = layout.fm;
-    QFont bold = widget.font();
-    bold.setBold(true);
-    const QFontMetricsF boldMetrics(bold);
-    p.fillRect(QRectF(QPointF(0, 0), widget.size()), Qt::white);
-
-    // Up to Safe: a light fill under diagonal hatching, tiled from one small square.
-    if (summary.safe) {
-        const QRectF region = SafeRegion(layout, grid, *summary.safe);
-        p.fillRect(region, kSafeFill);
-        p.setBrushOrigin(region.topLeft());
-        p.fillRect(region, QBrush(HatchTile(grid.dpr())));
-        p.setBrushOrigin(0, 0);
-    }
-
-    p.setPen(kMuted);
-    p.drawText(QRectF(0, line + 6, layout.left + 60, line), Qt::AlignLeft | Qt::AlignVCenter,
-               layout.faces ? TOutcomeChart::tr("Throws") : TOutcomeChart::tr("Trials"));
-
-    // Values along the axis, spaced so that their numbers never touch.
-    const qreal labelWidth = fm.horizontalAdvance(QString::number(tally.highest())) + 10;
-    const int every = layout.faces ? 1 : RoundStep(labelWidth / layout.w, 1);
-    p.setPen(kAxis);
-    for (const Slot& s : layout.places) {
-        if (s.value % every != 0)
-            continue;
-        const qreal x = grid.snap(s.centre());
-        p.fillRect(grid.box(x, plot.bottom() + 1, x + grid.pixel(), plot.bottom() + 5), kAxis);
-        p.drawText(QRectF(x - labelWidth / 2, plot.bottom() + 5, labelWidth, line), Qt::AlignCenter,
-                   QString::number(s.value));
-    }
-    const qreal titleTop = plot.bottom() + 5 + line;
+    const qreal labelWidth = layout.fm.horizontalAdvance(QString::number(tally.highest())) + 10;
+    p.setPen(chart::kAxis);
+    const auto tick = [&](qreal x, const QString& text) {
+        x = grid.snap(x);
+        p.fillRect(grid.box(x, plot.bottom() + 1, x + grid.pixel(), plot.bottom() + 1 + kTickLength),
+                   chart::kAxis);
+        p.drawText(QRectF(x - labelWidth / 2, plot.bottom() + 1 + kTickLength, labelWidth, line),
+                   Qt::AlignCenter, text);
+    };
+    const qreal titleTop = plot.bottom() + 1 + kTickLength + line;
     if (layout.faces) {
+        for (const Bar& b : layout.bars) tick(b.centre(), QString::number(b.value));
         for (int die = 1; die <= layout.dice; ++die) {
-            const qreal from = layout.places[static_cast<std::size_t>((die - 1) * 6)].left;
-            const qreal to = layout.places[static_cast<std::size_t>((die - 1) * 6 + 5)].right;
+            const qreal from = layout.bars[static_cast<std::size_t>((die - 1) * 6)].left;
+            const qreal to = layout.bars[static_cast<std::size_t>((die - 1) * 6 + 5)].right;
             p.drawText(QRectF(from, titleTop, to - from, line), Qt::AlignCenter,
                        layout.dice == 1 ? TOutcomeChart::tr("Face")
                                         : TOutcomeChart::tr("Die %1").arg(die));
         }
-    } else {
-        p.drawText(QRectF(plot.left(), titleTop, plot.width(), line), Qt::AlignCenter,
-                   TOutcomeChart::tr("Outcome"));
+        return;
     }
+    const engine::OutcomeBins& bins = layout.bins;
+    const int every = std::max(bins.width, chart::RoundStep(labelWidth / layout.unit, 1));
+    for (int v = (bins.from + every - 1) / every * every; v <= bins.to; v += every)
+        tick(bins.width == 1 ? layout.centreOf(v) : layout.xOf(v), QString::number(v));
+    QString title = TOutcomeChart::tr("Outcome");
+    if (bins.width > 1)
+        title = TOutcomeChart::tr("Outcome, %1 to a bar").arg(bins.width);
+    p.drawText(QRectF(plot.left(), titleTop, plot.width(), line), Qt::AlignCenter, title);
+}
 
-    // Safe named on the top line, ending at its edge; Best on the second, beside its line.
+// Safe named on the top line, ending at its edge; Best on the second, beside its line.
+void PaintEstimateNames(QPainter& p, const QWidget& widget, const ChartLayout& layout,
+                        const Grid& grid, const engine::OutcomeSummary& summary) {
+    QFont bold = widget.font();
+    bold.setBold(true);
+    const QFontMetricsF metrics(bold);
+    const qreal line = layout.line;
     p.setFont(bold);
     if (summary.safe) {
-        const qreal x = SafeRegion(layout, grid, *summary.safe).right();
+        const qreal x = SafeEdge(layout, grid, *summary.safe);
         const QString name = QString::fromStdString(summary.safeName);
-        const qreal textWidth = boldMetrics.horizontalAdvance(name) + 4;
-        const qreal at = std::clamp(x - textWidth, plot.left(), widget.width() - textWidth);
-        p.setPen(kSafeText);
-        p.drawText(QRectF(at, 2, textWidth, line), Qt::AlignRight | Qt::AlignVCenter, name);
+        const qreal width = metrics.horizontalAdvance(name) + 4;
+        const qreal at = std::clamp(x - width, layout.plot.left(), widget.width() - width);
+        p.setPen(chart::kSafeText);
+        p.drawText(QRectF(at, 2, width, line), Qt::AlignRight | Qt::AlignVCenter, name);
     }
     if (summary.best) {
-        const qreal x = layout.slotOf(*summary.best).centre();
+        const qreal x = layout.centreOf(*summary.best);
         const QString name = QString::fromStdString(summary.bestName);
-        const qreal textWidth = boldMetrics.horizontalAdvance(name) + 4;
-        const qreal at = std::clamp(x + 8, 0.0, widget.width() - textWidth);
-        p.setPen(kBestText);
-        p.drawText(QRectF(at, line + 2, textWidth, line), Qt::AlignLeft | Qt::AlignVCenter, name);
+        const qreal width = metrics.horizontalAdvance(name) + 4;
+        const qreal at = std::clamp(x + kNameGap, 0.0, widget.width() - width);
+        p.setPen(chart::kBestText);
+        p.drawText(QRectF(at, line + 2, width, line), Qt::AlignLeft | Qt::AlignVCenter, name);
     }
     p.setFont(widget.font());
-
-    // The key on the last line.
-    qreal x = plot.left();
-    const qreal keyTop = widget.height() - line - 4;
-    const qreal mid = keyTop + line / 2;
-    p.fillRect(grid.box(x, mid - 5, x + 10, mid + 5), kBar);
-    x += 14;
-    const QString counted =
-        layout.faces ? TOutcomeChart::tr("throws counted") : TOutcomeChart::tr("trials counted");
-    p.setPen(kAxis);
-    p.drawText(QRectF(x, keyTop, fm.horizontalAdvance(counted) + 2, line), Qt::AlignVCenter,
-               counted);
-    x += fm.horizontalAdvance(counted) + 18;
-    if (layout.exact != nullptr) {
-        p.save();
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(QPen(Qt::black, 1));
-        p.drawLine(QPointF(x, mid), QPointF(x + 18, mid));
-        p.setBrush(Qt::black);
-        p.setPen(Qt::NoPen);
-        p.drawEllipse(QPointF(x + 9, mid), 2.5, 2.5);
-        p.restore();
-        x += 22;
-        const QString expected = layout.trials > 0
-                                     ? TOutcomeChart::tr("expected from the exact chances")
-                                     : TOutcomeChart::tr("shape of the exact chances");
-        p.drawText(QRectF(x, keyTop, fm.horizontalAdvance(expected) + 2, line), Qt::AlignVCenter,
-                   expected);
-    }
-
-    if (tally.total() == 0) {
-        p.setPen(kMuted);
-        p.drawText(
-            QRectF(plot.left(), plot.top() + line, plot.width(), line), Qt::AlignCenter,
-            layout.faces ? TOutcomeChart::tr("No throws yet") : TOutcomeChart::tr("No trials yet"));
-    }
 }
 
-// A bar for `count` at the place `s`; nothing for no count.
-void PaintBar(QPainter& p, const ChartLayout& layout, const Grid& grid, const Slot& s,
-              engine::OutcomeTally::Counter count) {
-    if (count != 0)
-        p.fillRect(layout.barOf(grid, s, count), kBar);
-}
-
-std::vector<engine::OutcomeTally::Counter> CountsOf(const ChartLayout& layout,
-                                                    const engine::OutcomeTally& tally) {
-    std::vector<engine::OutcomeTally::Counter> counts;
-    counts.reserve(layout.places.size());
-    for (const Slot& s : layout.places) counts.push_back(tally.faceCount(s.die, s.value));
-    return counts;
-}
-
-// What the counts draw at one scale: the count rules with their numbers and the bars.
-void PaintCounted(QPainter& p, const ChartLayout& layout,
-                  const std::vector<engine::OutcomeTally::Counter>& counts, const Grid& grid) {
+// The last run's estimates, thin and faint, where they differ from this run's.
+void PaintPreviousEstimates(QPainter& p, const ChartLayout& layout, const Grid& grid,
+                            const engine::OutcomeTally& tally,
+                            const engine::OutcomeSummary& summary) {
+    const engine::OutcomeTally::PastRun* last = tally.previous();
+    if (last == nullptr || layout.faces)
+        return;
     const QRectF& plot = layout.plot;
-    // Count rules and their numbers, which move with the scale; before the first trial the
-    // shape of the chances has no count to show.
-    if (layout.trials > 0 || layout.exact == nullptr) {
-        for (int y = 0; y <= layout.yMax; y += layout.step) {
-            const qreal at = grid.snap(layout.yOf(y));
-            if (y > 0)
-                p.fillRect(grid.box(plot.left(), at, plot.right(), at), kGrid);
-            p.setPen(kMuted);
-            p.drawText(QRectF(0, at - layout.line / 2, layout.left - 6, layout.line),
-                       Qt::AlignRight | Qt::AlignVCenter, QString::number(y));
-        }
+    const int best = std::clamp(last->best, tally.lowest(), tally.highest());
+    const int safe = std::clamp(last->safe, tally.lowest(), tally.highest());
+    if (summary.best != best) {
+        const qreal x = grid.snap(layout.centreOf(best));
+        p.fillRect(grid.box(x, plot.top(), x + grid.pixel(), plot.bottom()), chart::kBestFaint);
     }
-    for (std::size_t i = 0; i < counts.size(); ++i)
-        PaintBar(p, layout, grid, layout.places[i], counts[i]);
+    if (summary.safe != safe) {
+        const qreal x = SafeEdge(layout, grid, safe);
+        for (qreal y = plot.top(); y < plot.bottom(); y += kDashPeriod)
+            p.fillRect(grid.box(x, y, x + grid.pixel(), std::min(y + kDash, plot.bottom())),
+                       chart::kSafeFaint);
+    }
 }
 
-// What moves with every count over the counted part: the curve of the exact chances, the
-// axes and the two estimates' marks.
-void PaintMarks(QPainter& p, const ChartLayout& layout, const engine::OutcomeSummary& summary,
-                const Grid& grid) {
-    const QRectF& plot = layout.plot;
-    // The exact chances: a black curve through the outcomes that can happen.
-    if (layout.exact != nullptr) {
-        std::vector<QPointF> points;
-        points.reserve(layout.places.size());
-        for (std::size_t i = layout.curveFrom; i < layout.curveTo; ++i) {
-            const Slot& s = layout.places[i];
-            if (layout.exact->count(s.value) != 0)
-                points.emplace_back(s.centre(), layout.expectedY(s.value));
+// Best: a solid line under a downward triangle.
+void PaintBestTriangle(QPainter& p, const ChartLayout& layout, qreal x) {
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(chart::kBest);
+    const qreal tip = layout.plot.top();
+    p.drawPolygon(QPolygonF{QPointF(x - kTriangleHalf, tip - kTriangleHeight),
+                            QPointF(x + kTriangleHalf, tip - kTriangleHeight), QPointF(x, tip)});
+    p.restore();
+}
+
+// A note in the middle of an empty plot, on its own white ground so that no mark runs
+// through it.
+void PaintEmptyNote(QPainter& p, const ChartLayout& layout, const QString& note) {
+    chart::PaintNote(p, layout.fm,
+                     QPointF(layout.plot.center().x(), layout.plot.top() + 1.5 * layout.line + 3),
+                     note);
+}
+
+// The key on the last line: entries of a swatch and a text, left to right.
+class Key {
+  public:
+    Key(QPainter& p, const ChartLayout& layout, const Grid& grid, qreal bottom)
+        : p_(p), layout_(layout), grid_(grid), x_(layout.plot.left()),
+          top_(bottom - layout.line - 4), mid_(top_ + layout.line / 2) {}
+
+    void bar(const QColor& colour, const QString& text) {
+        p_.fillRect(grid_.box(x_, mid_ - kKeySwatch / 2, x_ + kKeySwatch, mid_ + kKeySwatch / 2),
+                    colour);
+        entry(kKeySwatch, text);
+    }
+    void line(const QPen& pen, bool dot, const QString& text) {
+        p_.save();
+        p_.setRenderHint(QPainter::Antialiasing);
+        p_.setPen(pen);
+        p_.drawLine(QPointF(x_, mid_), QPointF(x_ + 18, mid_));
+        if (dot) {
+            p_.setBrush(pen.color());
+            p_.setPen(Qt::NoPen);
+            p_.drawEllipse(QPointF(x_ + 9, mid_), kDotRadius, kDotRadius);
         }
-        p.save();
-        p.setRenderHint(QPainter::Antialiasing);
-        // Thin lines take the painter's fast path: one device pixel per stroke, one stroke
-        // per device pixel of a logical one, stacked, so the curve is as thick at every
-        // device-pixel ratio and costs a fraction of one wide line.
-        p.setPen(QPen(Qt::black, 0));
-        const int strokes = std::max(1, qRound(grid.dpr()));
-        for (int i = 0; i < strokes; ++i) {
-            p.drawPolyline(points.data(), static_cast<int>(points.size()));
-            p.translate(0, grid.pixel());
-        }
-        p.translate(0, -strokes * grid.pixel());
-        if (layout.w >= 6) {
-            p.setBrush(Qt::black);
-            p.setPen(Qt::NoPen);
-            for (const QPointF& at : points) p.drawEllipse(at, 2.5, 2.5);
-        }
-        p.restore();
+        p_.restore();
+        entry(18, text);
     }
 
-    p.fillRect(grid.box(plot.left(), plot.bottom(), plot.right(), plot.bottom() + 1), kAxis);
-    p.fillRect(grid.box(plot.left() - 1, plot.top(), plot.left(), plot.bottom() + 1), kAxis);
+  private:
+    void entry(qreal swatch, const QString& text) {
+        x_ += swatch + kKeyGap;
+        // An entry past the right edge is shortened rather than cut off.
+        const qreal room = layout_.plot.right() + kRightMargin - x_;
+        const QString shown = layout_.fm.elidedText(text, Qt::ElideRight, room);
+        const qreal width = layout_.fm.horizontalAdvance(shown) + 2;
+        p_.setPen(chart::kAxis);
+        p_.drawText(QRectF(x_, top_, width, layout_.line), Qt::AlignVCenter, shown);
+        x_ += width + kKeySpacing;
+    }
 
-    // Safe: a dashed edge.
+    QPainter& p_;
+    const ChartLayout& layout_;
+    const Grid& grid_;
+    qreal x_;
+    qreal top_;
+    qreal mid_;
+};
+
+QPen PreviousPen(const Grid& grid) {
+    QPen pen(chart::kPrevious, 2 * grid.pixel() * grid.dpr());
+    pen.setCapStyle(Qt::FlatCap);
+    return pen;
+}
+
+// ---------------------------------------------------------------- the counts
+
+// The count rules with their numbers; before the first trial the shape of the chances has
+// no count to show.
+void PaintCountScale(QPainter& p, const ChartLayout& layout, const Grid& grid) {
+    if (layout.trials == 0 && layout.exact != nullptr)
+        return;
+    const QRectF& plot = layout.plot;
+    for (int y = 0; y <= layout.yMax; y += layout.step) {
+        const qreal at = grid.snap(layout.yOf(y));
+        if (y > 0)
+            p.fillRect(grid.box(plot.left(), at, plot.right(), at), chart::kGrid);
+        p.setPen(chart::kMuted);
+        p.drawText(QRectF(0, at - layout.line / 2, layout.left - kScaleGap, layout.line),
+                   Qt::AlignRight | Qt::AlignVCenter, QString::number(y));
+    }
+}
+
+// Grey bars; the trials at Best in Best's colour at the foot of its bar.
+void PaintBars(QPainter& p, const ChartLayout& layout, const Grid& grid) {
+    for (const Bar& b : layout.bars) {
+        if (b.count != 0)
+            p.fillRect(layout.barRect(grid, b, b.count), chart::kBar);
+        if (b.atBest != 0)
+            p.fillRect(layout.barRect(grid, b, b.atBest), chart::kBest);
+    }
+}
+
+// The previous run's counts as a faint outline along the tops of its bars.
+void PaintPreviousCounts(QPainter& p, const ChartLayout& layout, const Grid& grid) {
+    QPainterPath outline;
+    bool drawing = false;
+    for (const Bar& b : layout.bars) {
+        if (b.previous == 0) {
+            drawing = false;
+            continue;
+        }
+        const QRectF r = layout.barRect(grid, b, b.previous);
+        if (!drawing)
+            outline.moveTo(r.bottomLeft());
+        outline.lineTo(r.topLeft());
+        outline.lineTo(r.topRight());
+        outline.lineTo(r.bottomRight());
+        drawing = true;
+    }
+    p.save();
+    p.setPen(PreviousPen(grid));
+    p.drawPath(outline);
+    p.restore();
+}
+
+// The exact chances: a black curve through the bars that can happen, broken at those that
+// cannot, so that it never claims a count there.
+void PaintExpectedCurve(QPainter& p, const ChartLayout& layout, const Grid& grid) {
+    std::vector<std::vector<QPointF>> runs(1);
+    for (const Bar& b : layout.bars) {
+        if (b.chance > 0)
+            runs.back().emplace_back(b.centre(), layout.expectedY(b));
+        else if (!runs.back().empty())
+            runs.emplace_back();
+    }
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    // Thin lines take the painter's fast path: one device pixel per stroke, one stroke per
+    // device pixel of a logical one, stacked, so the curve is as thick at every ratio.
+    p.setPen(QPen(Qt::black, 0));
+    const int strokes = std::max(1, qRound(grid.dpr()));
+    for (int i = 0; i < strokes; ++i) {
+        for (const std::vector<QPointF>& run : runs)
+            p.drawPolyline(run.data(), static_cast<int>(run.size()));
+        p.translate(0, grid.pixel());
+    }
+    p.translate(0, -strokes * grid.pixel());
+    p.setBrush(Qt::black);
+    p.setPen(Qt::NoPen);
+    for (const std::vector<QPointF>& run : runs) {
+        // A lone outcome between impossible ones is a dot, not a line.
+        if (layout.unit * layout.bins.width >= kDotsFrom || run.size() == 1)
+            for (const QPointF& at : run) p.drawEllipse(at, kDotRadius, kDotRadius);
+    }
+    p.restore();
+}
+
+// Best's line from its triangle down to just above its bar, which stays in view.
+void PaintBestOverBars(QPainter& p, const ChartLayout& layout, const Grid& grid, int best) {
+    const qreal x = layout.centreOf(best);
+    const Bar& bar = layout.barOf(best);
+    const qreal foot = bar.count != 0 ? layout.barRect(grid, bar, bar.count).top() - kAboveBestBar
+                                      : layout.plot.bottom();
+    if (foot > layout.plot.top())
+        p.fillRect(grid.box(x - kMarkHalfWidth, layout.plot.top(), x + kMarkHalfWidth, foot),
+                   chart::kBest);
+    PaintBestTriangle(p, layout, x);
+}
+
+void PaintCountsKey(QPainter& p, const ChartLayout& layout, const Grid& grid,
+                    const engine::OutcomeTally& tally, qreal bottom) {
+    Key key(p, layout, grid, bottom);
+    key.bar(chart::kBar, layout.faces ? TOutcomeChart::tr("throws") : TOutcomeChart::tr("trials"));
+    if (!layout.faces)
+        key.bar(chart::kBest, TOutcomeChart::tr("at Best"));
+    if (layout.exact != nullptr)
+        key.line(QPen(Qt::black, 1), true,
+                 layout.trials > 0 ? TOutcomeChart::tr("expected")
+                                   : TOutcomeChart::tr("shape of the chances"));
+    if (tally.previous() != nullptr)
+        key.line(PreviousPen(grid), false, TOutcomeChart::tr("last run"));
+}
+
+// What stays while counts are added at one scale: the region up to Safe, the scale, the
+// texts along the axis and above the plot, the last run's estimates and the key.
+void PaintCountsBackdrop(QPainter& p, const QWidget& widget, const ChartLayout& layout,
+                         const Grid& grid, const engine::OutcomeTally& tally,
+                         const engine::OutcomeSummary& summary) {
+    if (summary.safe)
+        PaintSafeRegion(p, layout, grid, *summary.safe);
+    PaintCountScale(p, layout, grid);
+    PaintPreviousEstimates(p, layout, grid, tally, summary);
+    PaintOutcomeAxis(p, layout, grid, tally);
+    PaintEstimateNames(p, widget, layout, grid, summary);
+    PaintCountsKey(p, layout, grid, tally, widget.height());
+}
+
+// What every count moves, over the backdrop.
+void PaintCountsOver(QPainter& p, const ChartLayout& layout, const Grid& grid,
+                     const engine::OutcomeTally& tally, const engine::OutcomeSummary& summary) {
+    PaintBars(p, layout, grid);
+    PaintPreviousCounts(p, layout, grid);
+    if (layout.exact != nullptr)
+        PaintExpectedCurve(p, layout, grid);
+    PaintAxes(p, layout, grid);
+    if (summary.safe)
+        PaintDashedEdge(p, layout, grid, SafeEdge(layout, grid, *summary.safe), chart::kSafe);
+    if (summary.best)
+        PaintBestOverBars(p, layout, grid, *summary.best);
+    if (tally.total() == 0)
+        PaintEmptyNote(p, layout, layout.faces ? TOutcomeChart::tr("No throws yet")
+                                               : TOutcomeChart::tr("No trials yet"));
+}
+
+// ---------------------------------------------------------------- at or below
+
+qreal ShareY(const ChartLayout& layout, double share) {
+    return layout.plot.bottom() - share * layout.plot.height();
+}
+
+void PaintShareScale(QPainter& p, const ChartLayout& layout, const Grid& grid) {
+    const QRectF& plot = layout.plot;
+    for (int percent = 0; percent <= 100; percent += 25) {
+        const qreal at = grid.snap(ShareY(layout, percent / 100.0));
+        if (percent > 0)
+            p.fillRect(grid.box(plot.left(), at, plot.right(), at), chart::kGrid);
+        p.setPen(chart::kMuted);
+        p.drawText(QRectF(0, at - layout.line / 2, layout.left - kScaleGap, layout.line),
+                   Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("%1 %").arg(percent));
+    }
+}
+
+// A share for each outcome on the axis as steps, outcome by outcome.
+void PaintShareSteps(QPainter& p, const ChartLayout& layout, const QPen& pen,
+                     const std::function<double(int)>& shareAtOrBelow) {
+    const engine::OutcomeBins& bins = layout.bins;
+    QPolygonF steps;
+    steps.reserve(2 * (bins.to - bins.from + 1));
+    for (int v = bins.from; v <= bins.to; ++v) {
+        const qreal y = ShareY(layout, shareAtOrBelow(v));
+        steps << QPointF(layout.xOf(v), y) << QPointF(layout.xOf(v + 1), y);
+    }
+    p.save();
+    p.setPen(pen);
+    p.drawPolyline(steps);
+    p.restore();
+}
+
+// This run's share as a grey area under its steps, told apart from the lines of the exact
+// share and the last run at a glance.
+void PaintShareArea(QPainter& p, const ChartLayout& layout,
+                    const std::function<double(int)>& shareAtOrBelow) {
+    const engine::OutcomeBins& bins = layout.bins;
+    QPolygonF area;
+    area.reserve(2 * (bins.to - bins.from + 2));
+    area << QPointF(layout.xOf(bins.from), layout.plot.bottom());
+    for (int v = bins.from; v <= bins.to; ++v) {
+        const qreal y = ShareY(layout, shareAtOrBelow(v));
+        area << QPointF(layout.xOf(v), y) << QPointF(layout.xOf(v + 1), y);
+    }
+    area << QPointF(layout.xOf(bins.to + 1), layout.plot.bottom());
+    p.save();
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(112, 112, 112, 150));
+    p.drawPolygon(area);
+    p.restore();
+}
+
+// The shares that Safe holds 9 times in 10 and 19 times in 20, with the outcome that holds it.
+void PaintLevels(QPainter& p, const ChartLayout& layout, const Grid& grid,
+                 const engine::OutcomeSummary& summary) {
+    const QRectF& plot = layout.plot;
+    const struct {
+        double share;
+        int level;
+        QString text;
+    } levels[] = {{0.9, summary.safe90, TOutcomeChart::tr("90 % at %1")},
+                  {0.95, summary.safe95, TOutcomeChart::tr("95 % at %1")}};
+    p.setPen(chart::kAxis);
+    for (const auto& l : levels) {
+        const qreal y = grid.snap(ShareY(layout, l.share));
+        for (qreal x = plot.left(); x < plot.right(); x += 4)
+            p.fillRect(grid.box(x, y, std::min(x + 2, plot.right()), y + grid.pixel()),
+                       chart::kAxis);
+        const qreal x = grid.snap(layout.xOf(l.level + 1));
+        for (qreal down = y; down < plot.bottom(); down += 4)
+            p.fillRect(grid.box(x, down, x + grid.pixel(), std::min(down + 2, plot.bottom())),
+                       chart::kAxis);
+    }
+    // Their names below the lowest mark, left of the 90 % outcome's line.
+    const QString text = levels[0].text.arg(summary.safe90) + QStringLiteral(", ") +
+                         levels[1].text.arg(summary.safe95);
+    const qreal width = layout.fm.horizontalAdvance(text) + 4;
+    const qreal x = std::max(plot.left() + 4, layout.xOf(summary.safe90 + 1) - width - 4);
+    p.drawText(QRectF(x, ShareY(layout, 0.9) + 2, width, layout.line),
+               Qt::AlignRight | Qt::AlignTop, text);
+}
+
+// Safe read off: the share of trials at or below it, across to the scale.
+void PaintSafeReading(QPainter& p, const ChartLayout& layout, const Grid& grid, int safe,
+                      double share) {
+    const qreal x = SafeEdge(layout, grid, safe);
+    const qreal y = grid.snap(ShareY(layout, share));
+    p.fillRect(grid.box(layout.plot.left(), y - kMarkHalfWidth, x, y + kMarkHalfWidth),
+               chart::kSafe);
+    const QString text = TOutcomeChart::tr("%1 at or below").arg(
+        QString::fromStdString(engine::PercentText(share, 0)));
+    QFont bold = p.font();
+    bold.setBold(true);
+    p.save();
+    p.setFont(bold);
+    const qreal width = QFontMetricsF(bold).horizontalAdvance(text) + 4;
+    const qreal at = std::max(layout.plot.left() + 2, x - width - 4);
+    const qreal top = std::max(layout.plot.top(), y - layout.line - 2);
+    p.fillRect(QRectF(at, top, width, layout.line), QColor(255, 255, 255, 200));
+    p.setPen(chart::kSafeText);
+    p.drawText(QRectF(at, top, width, layout.line), Qt::AlignRight | Qt::AlignVCenter, text);
+    p.restore();
+}
+
+// What stays while trials are added: the region up to Safe, the scale, the exact share
+// with its levels, the last run's share and estimates, the texts and the key.
+void PaintAtOrBelowBackdrop(QPainter& p, const QWidget& widget, const ChartLayout& layout,
+                            const Grid& grid, const engine::OutcomeTally& tally,
+                            const engine::OutcomeSummary& summary) {
+    if (summary.safe)
+        PaintSafeRegion(p, layout, grid, *summary.safe);
+    PaintShareScale(p, layout, grid);
+    if (const engine::OutcomeTally::PastRun* last = tally.previous()) {
+        const std::vector<double> before = engine::ShareAtOrBelow(last->counts);
+        PaintShareSteps(p, layout, PreviousPen(grid), [&](int v) {
+            return before[static_cast<std::size_t>(v - tally.lowest())];
+        });
+    }
+    if (layout.exact != nullptr) {
+        PaintLevels(p, layout, grid, summary);
+        PaintShareSteps(p, layout, QPen(Qt::black, 1),
+                        [&](int v) { return layout.exact->atMost(v); });
+    }
+    PaintPreviousEstimates(p, layout, grid, tally, summary);
+    PaintOutcomeAxis(p, layout, grid, tally);
+    PaintEstimateNames(p, widget, layout, grid, summary);
+    Key key(p, layout, grid, widget.height());
+    key.bar(QColor(112, 112, 112, 150), TOutcomeChart::tr("at or below"));
+    if (layout.exact != nullptr)
+        key.line(QPen(Qt::black, 1), false, TOutcomeChart::tr("exact"));
+    if (tally.previous() != nullptr)
+        key.line(PreviousPen(grid), false, TOutcomeChart::tr("last run"));
+}
+
+// The share of this run's trials, read off at Safe, and the marks over it.
+void PaintAtOrBelowOver(QPainter& p, const ChartLayout& layout, const Grid& grid,
+                        const engine::OutcomeTally& tally, const engine::OutcomeSummary& summary) {
+    const std::vector<double> shares = engine::ShareAtOrBelow(tally.counts());
+    const auto observed = [&](int v) { return shares[static_cast<std::size_t>(v - tally.lowest())]; };
+    if (tally.total() != 0)
+        PaintShareArea(p, layout, observed);
+    PaintAxes(p, layout, grid);
     if (summary.safe) {
-        const qreal x = SafeRegion(layout, grid, *summary.safe).right();
-        for (qreal y = plot.top(); y < plot.bottom(); y += 10)
-            p.fillRect(grid.box(x - 1, y, x + 1, std::min(y + 6, plot.bottom())), kSafe);
+        PaintDashedEdge(p, layout, grid, SafeEdge(layout, grid, *summary.safe), chart::kSafe);
+        if (tally.total() != 0)
+            PaintSafeReading(p, layout, grid, *summary.safe, observed(*summary.safe));
     }
-    // Best: a solid line under a downward triangle.
     if (summary.best) {
-        const qreal x = layout.slotOf(*summary.best).centre();
-        p.fillRect(grid.box(x - 1, plot.top(), x + 1, plot.bottom()), kBest);
-        p.save();
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(Qt::NoPen);
-        p.setBrush(kBest);
-        const qreal tip = plot.top();
-        p.drawPolygon(QPolygonF{QPointF(x - 6, tip - 8), QPointF(x + 6, tip - 8), QPointF(x, tip)});
-        p.restore();
+        const qreal x = grid.snap(layout.centreOf(*summary.best));
+        p.fillRect(grid.box(x - grid.pixel(), layout.plot.top(), x + grid.pixel(),
+                            layout.plot.bottom()),
+                   chart::kBest);
+        PaintBestTriangle(p, layout, x);
     }
+    // Below the levels' names, in the middle of the plot.
+    if (tally.total() == 0)
+        chart::PaintNote(p, layout.fm, layout.plot.center(), TOutcomeChart::tr("No trials yet"));
+}
+
+TOutcomeChart::BackdropKey KeyOf(const QWidget& widget, const ChartLayout& layout,
+                                 const engine::OutcomeTally& tally,
+                                 const engine::OutcomeSummary& summary, bool shares) {
+    const engine::OutcomeTally::PastRun* last = tally.previous();
+    return {widget.size(),
+            widget.devicePixelRatioF(),
+            widget.font(),
+            shares,
+            tally.exercise(),
+            layout.dice,
+            summary.best,
+            summary.safe,
+            summary.exact,
+            {layout.bins.from, layout.bins.to, layout.bins.width},
+            shares ? 0 : layout.yMax,
+            tally.total() == 0,
+            last != nullptr ? last->hits.size() : 0,
+            last != nullptr ? last->best : 0,
+            last != nullptr ? last->safe : 0};
+}
+
+// What a new count over the same backdrop can change: the plot with its axes and Best's
+// triangle above it.
+QRect LiveArea(const ChartLayout& layout) {
+    return layout.plot.adjusted(-2, -kTriangleHeight - 1, 2, 2).toAlignedRect();
 }
 
 }  // namespace
+
+void TOutcomeChart::changed() {
+    if (tally_ != nullptr && summary_ != nullptr && !backdrop_.isNull()) {
+        const ChartLayout layout(*this, *tally_, *summary_);
+        const bool shares = view_ == View::AtOrBelow && !layout.faces;
+        if (layout.fits() && KeyOf(*this, layout, *tally_, *summary_, shares) == backdropKey_) {
+            update(LiveArea(layout));
+            return;
+        }
+    }
+    update();
+}
 
 TOutcomeChart::TOutcomeChart(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -462,29 +761,14 @@ void TOutcomeChart::setPicture(const engine::OutcomeTally* tally,
     update();
 }
 
-void TOutcomeChart::changed() {
-    if (tally_ == nullptr || summary_ == nullptr || backdropKey_ == nullptr) {
-        requested_.reset();
-        update();
+void TOutcomeChart::setView(View view) {
+    if (view_ == view)
         return;
-    }
-    const ChartLayout layout(*this, *tally_, *summary_);
-    if (!layout.fits() || !(KeyOf(*this, layout, *tally_, *summary_) == *backdropKey_)) {
-        requested_.reset();
-        update();
-        return;
-    }
-    auto now =
-        std::make_unique<Counted>(Counted{layout.yMax, layout.step, CountsOf(layout, *tally_)});
-    if (requested_ != nullptr && requested_->grewInto(*now)) {
-        update(layout.grownArea(Grid(devicePixelRatioF()), requested_->counts, now->counts));
-    } else {
-        update(layout.liveArea());
-    }
-    requested_ = std::move(now);
+    view_ = view;
+    update();
 }
 
-void TOutcomeChart::paintEvent(QPaintEvent* event) {
+void TOutcomeChart::paintEvent(QPaintEvent*) {
     QPainter p(this);
     if (tally_ == nullptr || summary_ == nullptr) {
         p.fillRect(rect(), Qt::white);
@@ -496,36 +780,21 @@ void TOutcomeChart::paintEvent(QPaintEvent* event) {
         return;
     }
     const Grid grid(devicePixelRatioF());
-    const BackdropKey key = KeyOf(*this, layout, *tally_, *summary_);
-    if (backdropKey_ == nullptr || !(*backdropKey_ == key)) {
-        backdrop_ = QPixmap((QSizeF(size()) * grid.dpr()).toSize());
-        backdrop_.setDevicePixelRatio(grid.dpr());
+    const bool shares = view_ == View::AtOrBelow && !layout.faces;
+    const BackdropKey key = KeyOf(*this, layout, *tally_, *summary_, shares);
+    if (backdrop_.isNull() || !(key == backdropKey_)) {
+        backdrop_ = chart::WhiteBackdrop(*this);
         QPainter b(&backdrop_);
         b.setFont(font());
-        PaintBackdrop(b, *this, layout, *tally_, *summary_, grid);
-        backdropKey_ = std::make_unique<BackdropKey>(key);
-        counted_.reset();
+        if (shares)
+            PaintAtOrBelowBackdrop(b, *this, layout, grid, *tally_, *summary_);
+        else
+            PaintCountsBackdrop(b, *this, layout, grid, *tally_, *summary_);
+        backdropKey_ = key;
     }
-    // The counted part at this scale: made afresh over the backdrop when the scale or the
-    // backdrop changed, otherwise only the bars that grew are painted on.
-    auto now =
-        std::make_unique<Counted>(Counted{layout.yMax, layout.step, CountsOf(layout, *tally_)});
-    if (counted_ != nullptr && counted_->grewInto(*now)) {
-        QPainter c(&countedPicture_);
-        for (std::size_t i = 0; i < now->counts.size(); ++i) {
-            if (now->counts[i] != counted_->counts[i])
-                PaintBar(c, layout, grid, layout.places[i], now->counts[i]);
-        }
-    } else {
-        countedPicture_ = backdrop_.copy();
-        QPainter c(&countedPicture_);
-        c.setFont(font());
-        PaintCounted(c, layout, now->counts, grid);
-    }
-    counted_ = std::move(now);
-
-    const QRect area = event->rect();
-    p.drawPixmap(area, countedPicture_,
-                 QRectF(QPointF(area.topLeft()) * grid.dpr(), QSizeF(area.size()) * grid.dpr()));
-    PaintMarks(p, layout, *summary_, grid);
+    p.drawPixmap(0, 0, backdrop_);
+    if (shares)
+        PaintAtOrBelowOver(p, layout, grid, *tally_, *summary_);
+    else
+        PaintCountsOver(p, layout, grid, *tally_, *summary_);
 }

@@ -1,36 +1,63 @@
 #pragma once
 
+#include <QFont>
 #include <QPixmap>
 #include <QWidget>
 
-#include <memory>
+#include <array>
+#include <cstdint>
+#include <optional>
 
 namespace engine {
 class OutcomeTally;
 struct OutcomeSummary;
 }  // namespace engine
 
-// The picture of the Outcomes window: a bar per outcome value with its count over the
-// exercise's whole range, Best as a solid line with a triangle, the region up to Safe
-// hatched behind a dashed edge, and the exact chances as a black curve of the counts they
-// lead one to expect. In exercise 0 the faces of one die, or of two side by side.
+// The picture of the Outcomes window, in one of two views.
+// Counts: a bar per outcome, or per group of outcomes where one would get only a few
+// pixels, over the outcomes that matter; the trials at Best in Best's colour at the foot of
+// its bar, Best's line stopping above it; the region up to Safe hatched behind a dashed
+// edge; the exact chances as a black curve of the counts they lead one to expect, broken
+// at outcomes that cannot happen; the previous run as a faint outline.
+// At or below: the share of trials at or below each outcome, read off at Safe, with the
+// exact share and the levels held 9 times in 10 and 19 times in 20 once they are shown.
+// In exercise 0 the faces of one die, or of two side by side.
 // Best and Safe differ in shape and label, not only in colour.
 class TOutcomeChart : public QWidget {
     Q_OBJECT
   public:
+    enum class View { Counts, AtOrBelow };
+
     explicit TOutcomeChart(QWidget* parent = nullptr);
     ~TOutcomeChart() override;
 
     // What to draw; both stay owned by the caller and are read at every paint.
     void setPicture(const engine::OutcomeTally* tally, const engine::OutcomeSummary* summary);
-    // The run changed: only the plot is repainted while its backdrop (labels, scale, the
-    // region up to Safe) stays as it was.
+    void setView(View view);
+    View view() const { return view_; }
+    // The run changed: while the backdrop stays, only the plot is repainted.
     void changed();
 
-    // What the cached backdrop was drawn for.
-    struct BackdropKey;
-    // What the counted part (rules and bars over the backdrop) was drawn with.
-    struct Counted;
+    // What the kept backdrop (everything that a new count at the same scale leaves as it
+    // was) was drawn for.
+    struct BackdropKey {
+        QSize size;
+        qreal dpr = 0;
+        QFont font;
+        bool shares = false;
+        int exercise = -1;
+        int dice = 0;
+        std::optional<std::int32_t> best;
+        std::optional<std::int32_t> safe;
+        const void* exact = nullptr;
+        std::array<int, 3> axis{};  // the bars' first and last outcome and width
+        double yMax = 0;
+        bool empty = true;
+        std::size_t previousTrials = 0;
+        std::int32_t previousBest = 0;
+        std::int32_t previousSafe = 0;
+        bool operator==(const BackdropKey&) const = default;
+    };
 
     QSize sizeHint() const override { return {480, 320}; }
     QSize minimumSizeHint() const override { return {260, 180}; }
@@ -41,10 +68,7 @@ class TOutcomeChart : public QWidget {
   private:
     const engine::OutcomeTally* tally_ = nullptr;
     const engine::OutcomeSummary* summary_ = nullptr;
+    View view_ = View::Counts;
     QPixmap backdrop_;
-    std::unique_ptr<BackdropKey> backdropKey_;
-    QPixmap countedPicture_;
-    std::unique_ptr<Counted> counted_;
-    // What the last change asked to show, so that the next repaints only what grew.
-    std::unique_ptr<Counted> requested_;
+    BackdropKey backdropKey_;
 };
