@@ -280,18 +280,15 @@ TEST_F(DosTest, NormalFilesOnly) {
 
 TEST_F(DosTest, FreeSpaceAndFixedDrives) {
     EXPECT_GT(dos_->DiskFree(3), 0);
-    // Other tests write to the same file system meanwhile: compare drive 0 with C: only
-    // between two equal readings of C:.
-    bool compared = false;
-    for (int attempt = 0; attempt < 20 && !compared; ++attempt) {
+    // Other tests write to the same file system meanwhile, and may put back what they took
+    // between two readings: drive 0 is C: when some reading of it matches C:'s on both sides.
+    bool same = false;
+    for (int attempt = 0; attempt < 200 && !same; ++attempt) {
         const std::int64_t before = dos_->DiskFree(3);
         const std::int64_t current = dos_->DiskFree(0);
-        if (dos_->DiskFree(3) == before) {
-            EXPECT_EQ(current, before);
-            compared = true;
-        }
+        same = current == before && dos_->DiskFree(3) == before;
     }
-    EXPECT_TRUE(compared) << "free space of C: never held still";
+    EXPECT_TRUE(same) << "free space of drive 0 never matched C:'s";
     EXPECT_EQ(dos_->DiskFree(1), -1);  // A: unmapped
     EXPECT_EQ(dos_->DiskFree(27), -1);
     DriveTable table;
