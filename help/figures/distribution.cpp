@@ -73,17 +73,6 @@ std::string Percent(double p) {
     return text;
 }
 
-std::string OneIn(double p) {
-    const std::string digits = std::to_string(std::llround(1 / p));
-    std::string text = "1 in ";
-    for (std::size_t i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (digits.size() - i) % 3 == 0)
-            text += ',';
-        text += digits[i];
-    }
-    return text;
-}
-
 std::string ListOf(const std::vector<int>& values) {
     std::string text;
     for (std::size_t i = 0; i < values.size(); ++i) {

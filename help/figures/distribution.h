@@ -41,8 +41,6 @@ double MeanSampleSd(const Distribution& d, int trials);
 std::string Fixed3(double value);
 // A probability as a percentage with one decimal: "16.7%".
 std::string Percent(double p);
-// "1 in 9" for 1/9; the count grouped by thousands.
-std::string OneIn(double p);
 // "6", "6 and 12", "1, 2, 3 and 4".
 std::string ListOf(const std::vector<int>& values);
 

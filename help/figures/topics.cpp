@@ -70,7 +70,7 @@ std::string Table(const ExerciseFigures& e) {
     row("CV", Fixed3(f.cv));
     row("Most likely outcome", ListOf(f.mostLikely));
     row("Chance that a Best of it is exactly right", Percent(f.pMostLikely) + " (" +
-                                                         OneIn(f.pMostLikely) + ")" +
+                                                         engine::OneInText(f.pMostLikely) + ")" +
                                                          (f.mostLikely.size() > 1 ? " each" : ""));
     row("Median", std::to_string(f.median));
     row("Safe, exceeded at most 1 time in 10", std::to_string(f.safe90) + holds +
@@ -116,7 +116,7 @@ std::string Figure(const std::string& key, const std::vector<std::string>& args,
     if (key == "pmode")
         return Percent(f.pMostLikely);
     if (key == "pmode_in")
-        return OneIn(f.pMostLikely);
+        return engine::OneInText(f.pMostLikely);
     if (key == "safe90")
         return std::to_string(f.safe90);
     if (key == "psafe90")
@@ -132,7 +132,7 @@ std::string Figure(const std::string& key, const std::vector<std::string>& args,
     if (key == "eq_in") {
         if (d.count(arg(0)) == 0)
             throw std::runtime_error("{{" + std::string(placeholder) + "}} never happens");
-        return OneIn(d.probability(arg(0)));
+        return engine::OneInText(d.probability(arg(0)));
     }
     if (key == "between") {
         if (arg(0) > arg(1))
@@ -258,8 +258,8 @@ std::string OutcomeBars(const Plot& plot, const ExerciseFigures& e) {
     auto bar = [&](int v, double barWidth, const char* colour) {
         const double barTop = plot.y(d.probability(v));
         return "<rect x=\"" + Num(plot.x(v) - barWidth / 2) + "\" y=\"" + Num(barTop) +
-               "\" width=\"" + Num(barWidth) + "\" height=\"" + Num(axisY - barTop) +
-               "\" fill=\"" + colour + "\"/>\n";
+               "\" width=\"" + Num(barWidth) + "\" height=\"" + Num(axisY - barTop) + "\" fill=\"" +
+               colour + "\"/>\n";
     };
     std::string svg;
     if (narrow) {
@@ -359,9 +359,8 @@ std::string MarkedLevels(const Plot& plot, const Figures& f) {
 
 std::string DistributionSvg(int exercise, const ExerciseFigures& e) {
     const Plot plot(e.figures);
-    return PictureStart(exercise) + ShareGrid(plot) + OutcomeBars(plot, e) +
-           Axes(plot, e.figures) + MostLikelyKey(e.figures) + MarkedLevels(plot, e.figures) +
-           "</svg>\n";
+    return PictureStart(exercise) + ShareGrid(plot) + OutcomeBars(plot, e) + Axes(plot, e.figures) +
+           MostLikelyKey(e.figures) + MarkedLevels(plot, e.figures) + "</svg>\n";
 }
 
 std::string ExpandTopic(std::string_view text, const AllFigures& all) {
