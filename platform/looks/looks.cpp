@@ -48,10 +48,9 @@ const QStringList& familiesOf(Face face) {
     // Chosen once, on the thread that draws the windows.
     static const std::array<QStringList, 4> chosen = [] {
         const QStringList installed = QFontDatabase::families();
-        return std::array<QStringList, 4>{chosenFamilies(Face::MsSansSerif, installed),
-                                          chosenFamilies(Face::Arial, installed),
-                                          chosenFamilies(Face::System, installed),
-                                          chosenFamilies(Face::HelpPicture, installed)};
+        return std::array<QStringList, 4>{
+            chosenFamilies(Face::MsSansSerif, installed), chosenFamilies(Face::Arial, installed),
+            chosenFamilies(Face::System, installed), chosenFamilies(Face::HelpPicture, installed)};
     }();
     return chosen.at(static_cast<std::size_t>(face));
 }

@@ -49,12 +49,12 @@ class LooksTest : public QObject {
         QTest::addColumn<looks::Face>("face");
         QTest::addColumn<QStringList>("designed");
         QTest::addColumn<int>("pixelSize");
-        QTest::newRow("MS Sans Serif") << looks::Face::MsSansSerif
-                                       << QStringList{"MS Sans Serif", "Liberation Sans"} << 11;
+        QTest::newRow("MS Sans Serif")
+            << looks::Face::MsSansSerif << QStringList{"MS Sans Serif", "Liberation Sans"} << 11;
         QTest::newRow("Arial") << looks::Face::Arial << QStringList{"Arial"} << 12;
         QTest::newRow("System") << looks::Face::System << QStringList{"Liberation Sans"} << 13;
-        QTest::newRow("help picture") << looks::Face::HelpPicture << QStringList{"Sans Serif"}
-                                      << 12;
+        QTest::newRow("help picture")
+            << looks::Face::HelpPicture << QStringList{"Sans Serif"} << 12;
     }
     void faceDrawsAsQtsStandIn() {
         QFETCH(looks::Face, face);
