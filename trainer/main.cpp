@@ -78,8 +78,10 @@ int main(int argc, char* argv[]) {
     MainForm->startUp();
     MainForm->show();
     MainForm->activateWindow();
-    // Once the start-up's events are handled: while the learner looks at the window.
-    QTimer::singleShot(0, &app, [&help] {
+    // While the learner looks at the window. A step queued at once would run before the
+    // window's first drawing, which comes a round trip to the display later and would wait
+    // for it; a tenth of a second later the window is drawn.
+    QTimer::singleShot(100, &app, [&help] {
         QApplication::setWindowIcon(kubosIcon());
         // So that the first F1 waits less.
         help.prepare();
