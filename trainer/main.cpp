@@ -17,7 +17,10 @@
 #include <QApplication>
 #include <QTimer>
 
+#include <fontconfig/fontconfig.h>
+
 #include <memory>
+#include <thread>
 #include <utility>
 
 namespace {
@@ -34,6 +37,9 @@ T* madeOnce(std::unique_ptr<T>& slot, Args&&... args) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    // The font configuration, a few hundred files read and parsed, loads while the
+    // application connects to the display; the main window's first face needs it.
+    std::jthread fontConfiguration([] { FcInit(); });
     // The menu bar belongs inside the fixed window, as designed, never in a desktop's global
     // menu; not looking for one also saves start-up a round to the session bus.
     QApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
@@ -51,6 +57,7 @@ int main(int argc, char* argv[]) {
     outside::ContextHelp contextHelp(help, outside::kHelpFile);
     app.installEventFilter(&contextHelp);
 
+    fontConfiguration.join();
     const MainFormServices services{boxes, help};
     std::unique_ptr<TMainForm> MainForm;
     try {

@@ -22,7 +22,8 @@ target_link_libraries(kubos_trainer_windows PUBLIC
     kubos_outside_controls kubos_outside_help kubos_dialogs kubos_winhelp kubos_dos Qt6::Widgets)
 
 add_executable(kubos main.cpp)
-target_link_libraries(kubos PRIVATE kubos_trainer_windows kubos_frames)
+find_package(Fontconfig REQUIRED)
+target_link_libraries(kubos PRIVATE kubos_trainer_windows kubos_frames Fontconfig::Fontconfig)
 # The help file travels with the program.
 if(TARGET kubos_help)
     add_dependencies(kubos kubos_help)
