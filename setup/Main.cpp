@@ -30,6 +30,11 @@ using setup::PathIn;
 
 namespace {
 
+// The setup window's colours.
+const QColor kTeal{0x00, 0x80, 0x80};
+const QColor kSilver{0xc0, 0xc0, 0xc0};
+const QColor kYellow{0xff, 0xff, 0x00};
+
 std::string dosText(const QString& text) {
     return text.toStdString();
 }
@@ -41,16 +46,16 @@ QLabel* makeLabel(QWidget* parent, const QString& text, const QRect& place, cons
     label->setFont(font);
     label->setWordWrap(wrap);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    looks::SetFontColour(label, colour);
+    looks::setTextColour(label, colour);
     return label;
 }
 
 QPushButton* makeButton(QWidget* parent, const QString& caption, looks::Glyph glyph,
                         const QRect& place) {
-    auto* button = new QPushButton(looks::GlyphIcon(glyph), caption, parent);
+    auto* button = new QPushButton(looks::glyphIcon(glyph), caption, parent);
     button->setGeometry(place);
-    button->setFont(looks::SansSerif(11, true));
-    looks::SetFontColour(button, Qt::black, looks::WhenDisabled::Greyed);
+    button->setFont(looks::font(looks::Face::MsSansSerif, 11, true));
+    looks::setTextColour(button, Qt::black, looks::WhenDisabled::Greyed);
     button->setAccessibleName(caption);
     return button;
 }
@@ -65,11 +70,11 @@ QRadioButton* makeOption(QWidget* parent, const QString& caption, const QRect& p
 QLineEdit* makeEdit(QWidget* parent, const QString& text, const QString& name, const QRect& place) {
     auto* edit = new QLineEdit(text, parent);
     edit->setGeometry(place);
-    edit->setFont(looks::SansSerif(11, true));
+    edit->setFont(looks::font(looks::Face::MsSansSerif, 11, true));
     edit->setMaxLength(setup::kMaxTextLength);
     edit->setAccessibleName(name);
     edit->setEnabled(false);
-    looks::SetFontColour(edit, looks::kSilver);
+    looks::setTextColour(edit, kSilver);
     return edit;
 }
 
@@ -120,17 +125,17 @@ TForm1::TForm1(SetupServices services, QWidget* parent)
     setFixedSize(416, 274);
     setAutoFillBackground(true);
     QPalette background = palette();
-    background.setColor(QPalette::Window, looks::kTeal);
+    background.setColor(QPalette::Window, kTeal);
     setPalette(background);
-    setFont(looks::SansSerif(11, true));
-    looks::SetFontColour(this, Qt::white);
+    setFont(looks::font(looks::Face::MsSansSerif, 11, true));
+    looks::setTextColour(this, Qt::white);
 
-    const QFont header = looks::SansSerif(24, true, true);
-    const QFont step = looks::SansSerif(13, true, true);
+    const QFont header = looks::font(looks::Face::MsSansSerif, 24, true, true);
+    const QFont step = looks::font(looks::Face::MsSansSerif, 13, true, true);
     LabelHeader = makeLabel(this, QStringLiteral("KUBOS SETUP . . . "), {90, 8, 235, 29}, header,
                             Qt::white, false);
     Label1 = makeLabel(this, QStringLiteral("1. Select required operation."), {29, 44, 236, 25},
-                       step, looks::kYellow, true);
+                       step, kYellow, true);
     Label2 = makeLabel(this, QStringLiteral("2. Accept or modify installation directory."),
                        {25, 67, 332, 22}, step, Qt::white, true);
     Label3 = makeLabel(this, QStringLiteral("3. Accept or modify group name."), {25, 89, 272, 20},
@@ -138,7 +143,7 @@ TForm1::TForm1(SetupServices services, QWidget* parent)
     LabelOK = makeLabel(this, QStringLiteral("4. Then press OK."), {25, 112, 132, 21}, step,
                         Qt::white, true);
     Label4 = makeLabel(this, QStringLiteral("Checking disk space"), {233, 133, 164, 20}, step,
-                       looks::kYellow, true);
+                       kYellow, true);
     for (QLabel* hidden : {Label2, Label3, LabelOK, Label4}) {
         hidden->hide();
     }
@@ -147,9 +152,9 @@ TForm1::TForm1(SetupServices services, QWidget* parent)
     Panel1->setGeometry(0, 165, 416, 109);
     Panel1->setAutoFillBackground(true);
     QPalette face = Panel1->palette();
-    face.setColor(QPalette::Window, looks::kSilver);
+    face.setColor(QPalette::Window, kSilver);
     Panel1->setPalette(face);
-    looks::SetFontColour(Panel1, Qt::black, looks::WhenDisabled::Greyed);
+    looks::setTextColour(Panel1, Qt::black, looks::WhenDisabled::Greyed);
 
     GroupBox1 = new QGroupBox(QStringLiteral("Required operation"), Panel1);
     GroupBox1->setGeometry(12, 12, 161, 85);
@@ -246,7 +251,7 @@ void TForm1::setButtonsEnabled(bool enabled) {
 
 void TForm1::FormActivate() {
     activated_ = true;
-    inactiveFieldColour_ = looks::FontColour(Edit1);
+    inactiveFieldColour_ = looks::textColour(Edit1);
     SourceDir_ = setup::SourceDirOf(services_.ownPath);
     if (setup::OnHardDisk(SourceDir_)) {
         RadioButton3->setEnabled(true);
@@ -284,25 +289,25 @@ void TForm1::RadioButton3Click() {
 void TForm1::ShowSteps() {
     BitBtn1->setEnabled(true);
     Label1->setText(QStringLiteral("1. Select required operation."));
-    looks::SetFontColour(Label1, Qt::white);
+    looks::setTextColour(Label1, Qt::white);
     Label1->show();
     Label2->setText(QStringLiteral("2. Accept or modify installation directory."));
-    looks::SetFontColour(Label2, looks::kYellow);
+    looks::setTextColour(Label2, kYellow);
     Label2->show();
     Label3->setText(QStringLiteral("3. Accept or modify group name."));
-    looks::SetFontColour(Label3, looks::kYellow);
+    looks::setTextColour(Label3, kYellow);
     LabelOK->show();
     const QColor active = LabelDir->palette().color(QPalette::WindowText);
-    looks::SetFontColour(Edit1, active);
+    looks::setTextColour(Edit1, active);
     Edit1->setEnabled(true);
     if (RadioButton2->isChecked()) {
         Label3->hide();
         Edit2->setEnabled(false);
-        looks::SetFontColour(Edit2, inactiveFieldColour_);
+        looks::setTextColour(Edit2, inactiveFieldColour_);
     } else {
         Label3->show();
         Edit2->setEnabled(true);
-        looks::SetFontColour(Edit2, active);
+        looks::setTextColour(Edit2, active);
     }
 }
 

@@ -36,9 +36,10 @@ TNew_user::TNew_user(const learners::UserRecord& UserRecord, std::int16_t& Progr
       Label2(new QLabel(QStringLiteral("User PIN"), this)),
       Edit3(addPinEdit("Edit3", {16, 72, 97, 20})),
       Label3(new QLabel(QStringLiteral("Re-enter PIN"), this)),
-      OKBtn(addButton(QStringLiteral("OK"), "OKBtn", {220, 8, 77, 27}, Glyph::Ok)),
-      CancelBtn(addButton(QStringLiteral("Cancel"), "CancelBtn", {220, 40, 77, 27}, Glyph::Cancel)),
-      BitBtn1(addButton(QStringLiteral("&Help"), "BitBtn1", {220, 72, 77, 27}, Glyph::Help)),
+      OKBtn(addButton(QStringLiteral("OK"), "OKBtn", {220, 8, 77, 27}, looks::Glyph::Ok)),
+      CancelBtn(addButton(QStringLiteral("Cancel"), "CancelBtn", {220, 40, 77, 27},
+                          looks::Glyph::Cancel)),
+      BitBtn1(addButton(QStringLiteral("&Help"), "BitBtn1", {220, 72, 77, 27}, looks::Glyph::Help)),
       UserRecord_(UserRecord),
       ProgressValid_(ProgressValid) {
     setObjectName(QStringLiteral("New_user"));

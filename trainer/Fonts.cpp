@@ -1,51 +1,19 @@
 #include "Fonts.h"
 
-#include "InstalledFamily.h"
-
-#include <QStringList>
+#include "looks.h"
 
 namespace fonts {
 
-namespace {
-
-const QString kArial = QStringLiteral("Arial");
-const QString kMsSansSerif = QStringLiteral("MS Sans Serif");
-// No scalable "MS Sans Serif" exists here; Liberation Sans has its narrow metrics.
-const QString kLiberationSans = QStringLiteral("Liberation Sans");
-// The default face of a desktop without settings; the help picture's "?" is drawn in it.
-const QString kDefaultFamily = QStringLiteral("Sans Serif");
-
-QFont face(const QStringList& families, int pixelSize, bool bold) {
-    QFont font(families.first());
-    font.setFamilies(families);
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(pixelSize);
-    font.setBold(bold);
-    return withInstalledFamily(font);
-}
-
-}  // namespace
-
 QFont arialBold(int pixelSize) {
-    return face({kArial}, pixelSize, true);
+    return looks::font(looks::Face::Arial, pixelSize, true);
 }
 
 QFont msSansSerifBold(int pixelSize) {
-    return face({kMsSansSerif, kLiberationSans}, pixelSize, true);
+    return looks::font(looks::Face::MsSansSerif, pixelSize, true);
 }
 
-// The old "System" face was a bold sans serif too; sharing the family saves loading another.
 QFont system(int pixelSize) {
-    return face({kLiberationSans}, pixelSize, true);
-}
-
-void lookUpDesignedFaces() {
-    for (const QStringList& families :
-         {QStringList{kArial}, QStringList{kMsSansSerif, kLiberationSans},
-          QStringList{kLiberationSans}}) {
-        installedFamily({families, QFont::SansSerif});
-    }
-    installedFamily({{kDefaultFamily}});
+    return looks::font(looks::Face::System, pixelSize, true);
 }
 
 }  // namespace fonts

@@ -1,6 +1,6 @@
 #include "Icon.h"
 
-#include "PaintedIcon.h"
+#include "painted_icon.h"
 
 #include <QPainter>
 

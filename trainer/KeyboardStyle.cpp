@@ -1,6 +1,6 @@
 #include "KeyboardStyle.h"
 
-#include "PaintedIcon.h"
+#include "painted_icon.h"
 
 #include <QPainter>
 #include <QProxyStyle>

@@ -6,7 +6,6 @@
 #include "dialogs.h"
 #include "help_topics.h"
 #include "learners/pin_filter.h"
-#include "widgets/MadeInFont.h"
 #include "winhelp.h"
 
 #include <QApplication>
@@ -118,19 +117,19 @@ void TLearnerDialog::reject() {
 }
 
 QPushButton* TLearnerDialog::addButton(const QString& caption, const char* name, QRect place,
-                                       std::optional<Glyph> picture) {
+                                       std::optional<looks::Glyph> picture) {
     auto* button = new QPushButton(caption, this);
     button->setObjectName(QString::fromLatin1(name));
     button->setGeometry(place);
     if (picture) {
-        button->setIcon(glyphIcon(*picture));
+        button->setIcon(looks::glyphIcon(*picture));
     }
     button->setAccessibleName(QString(caption).remove(QLatin1Char('&')));
     return button;
 }
 
 QLineEdit* TLearnerDialog::addEdit() {
-    return madeInFont(font(), [this] { return new QLineEdit(this); });
+    return new QLineEdit(this);
 }
 
 QLineEdit* TLearnerDialog::addPinEdit(const char* name, QRect place) {
@@ -178,9 +177,9 @@ TPasswordDlg::TPasswordDlg(const learners::UserRecord& UserRecord, std::int8_t& 
       Label2(new QLabel(QStringLiteral("Enter PIN"), this)),
       Edit1(addPinEdit("Edit1", {7, 8, 37, 20})),
       Edit2(addEdit()),
-      OKBtn(addButton(QStringLiteral("OK"), "OKBtn", {5, 78, 67, 27}, Glyph::Ok)),
+      OKBtn(addButton(QStringLiteral("OK"), "OKBtn", {5, 78, 67, 27}, looks::Glyph::Ok)),
       BitBtn2(addButton(QStringLiteral("New User"), "BitBtn2", {76, 78, 67, 27}, std::nullopt)),
-      BitBtn1(addButton(QStringLiteral("&Help"), "BitBtn1", {146, 78, 67, 27}, Glyph::Help)),
+      BitBtn1(addButton(QStringLiteral("&Help"), "BitBtn1", {146, 78, 67, 27}, looks::Glyph::Help)),
       UserRecord_(UserRecord),
       CompletedLevel_(CompletedLevel),
       today_(systemToday) {

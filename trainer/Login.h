@@ -2,12 +2,12 @@
 
 #include "learners/day_number.h"
 #include "learners/user_record.h"
+#include "looks.h"
 
 #include <QDialog>
 #include <QFont>
 #include <QRect>
 #include <QString>
-#include "Glyphs.h"
 
 #include <cstdint>
 #include <functional>
@@ -57,7 +57,7 @@ class TLearnerDialog : public QDialog {
 
     // A push button placed as designed, with a standard picture if given.
     QPushButton* addButton(const QString& caption, const char* name, QRect place,
-                           std::optional<Glyph> picture);
+                           std::optional<looks::Glyph> picture);
     // A line edit in the dialog's font.
     QLineEdit* addEdit();
     // A PIN entry: at most four characters, each shown as "*".

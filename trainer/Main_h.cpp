@@ -3,13 +3,13 @@
 
 #include "About.h"
 #include "Fonts.h"
-#include "Glyphs.h"
 #include "Outcomes.h"
 #include "context_help.h"
 #include "dialogs.h"
 #include "dice.h"
 #include "gauge.h"
 #include "help_topics.h"
+#include "looks.h"
 #include "widgets/DiceTable.h"
 #include "widgets/Panel.h"
 #include "widgets/SpinButton.h"
@@ -546,7 +546,7 @@ void TMainForm::SpinEdit3Change() {
 // ---------------------------------------------------------------- roll cycle
 
 void TMainForm::setStartButtonKind(bool cancelKind) {
-    BitBtn1->setIcon(glyphIcon(cancelKind ? Glyph::Cancel : Glyph::Ok));
+    BitBtn1->setIcon(looks::glyphIcon(cancelKind ? looks::Glyph::Cancel : looks::Glyph::Ok));
     BitBtn1->setText(cancelKind ? tr("Stop") : tr("Start"));
     BitBtn1->setAccessibleName(BitBtn1->text());
     escapeAction_->setEnabled(cancelKind);

@@ -9,7 +9,6 @@
 #include "dice.h"
 #include "gauge.h"
 #include "widgets/DiceTable.h"
-#include "widgets/MadeInFont.h"
 #include "widgets/Panel.h"
 #include "widgets/SpinButton.h"
 #include "widgets/SpinEdit.h"
@@ -44,7 +43,7 @@ QLabel* makeLabel(QWidget* parent, const QString& text, int left, int top) {
 // writes. They read as available text, not as disabled or editable boxes, yet keep the
 // look of the designed disabled edits: their panel's text on a greyed field.
 QLineEdit* makeResultBox(QWidget* parent, int left, int top, const QString& name) {
-    auto* box = madeInFont(parent->font(), [parent] { return new QLineEdit(parent); });
+    auto* box = new QLineEdit(parent);
     box->setGeometry(left, top, 40, 17);
     box->setFrame(false);
     box->setReadOnly(true);
@@ -101,7 +100,6 @@ void TMainForm::buildLeftColumn() {
     // Panel1's two-pixel frame leaves 269 pixels inside, shared top and bottom.
     Panel3 = new TDiceTable(Panel1);
     Panel3->setGeometry(3, 3, 269, 267);
-    Panel3->drawAhead();
     Panel3->setAccessibleName(tr("Dice table"));
     MhDice1 = std::make_unique<TMhDice>(Panel3);
     MhDice1->setGeometry(54, 42, 64, 64);
@@ -159,7 +157,7 @@ void TMainForm::buildLeftColumn() {
 void TMainForm::buildPanelWork() {
     PanelWork = makePanel(Panel2, 3, 3, 228, 218);
     Label11 = makeLabel(PanelWork, tr("Worksheet"), 6, 3);
-    SpinEdit3 = madeInFont(PanelWork->font(), [this] { return new TSpinEdit(PanelWork, true); });
+    SpinEdit3 = new TSpinEdit(PanelWork, true);
     SpinEdit3->setGeometry(14, 23, 41, 24);
     SpinEdit3->setShownText(QStringLiteral("1"));
     SpinEdit3->setUpArrowLowers(true);
@@ -174,8 +172,7 @@ void TMainForm::buildPanelWork() {
     }
     Label15 = new QLabel(tr("Worksheet Total"), PanelWork);
     Label15->setGeometry(3, 150, 98, 16);
-    EditEst = madeInFont(PanelWork->font(),
-                         [this] { return new QLineEdit(QStringLiteral("0"), PanelWork); });
+    EditEst = new QLineEdit(QStringLiteral("0"), PanelWork);
     EditEst->setGeometry(50, 167, 30, 22);
     EditEst->setAccessibleName(tr("Worksheet Total"));
 
@@ -263,11 +260,11 @@ void TMainForm::buildPanelEst() {
     PanelEst1 = makePanel(Panel2, 3, 324, 228, 48);
     Label6 = makeLabel(PanelEst1, tr("Estimates"), 6, 18);
     Label4 = makeLabel(PanelEst1, tr("Best"), 88, 1);
-    SpinEdit1 = madeInFont(PanelEst1->font(), [this] { return new TSpinEdit(PanelEst1, false); });
+    SpinEdit1 = new TSpinEdit(PanelEst1, false);
     SpinEdit1->setGeometry(80, 16, 46, 24);
     SpinEdit1->setAccessibleName(tr("Best"));
     Label5 = makeLabel(PanelEst1, tr("Safe"), 176, 1);
-    SpinEdit2 = madeInFont(PanelEst1->font(), [this] { return new TSpinEdit(PanelEst1, false); });
+    SpinEdit2 = new TSpinEdit(PanelEst1, false);
     SpinEdit2->setGeometry(168, 16, 46, 24);
     SpinEdit2->setAccessibleName(tr("Safe"));
     // The estimate labels keep their own black text; the boxes follow the panel.

@@ -242,28 +242,21 @@ class MainFormTest : public MainFormTestBase {
         QCOMPARE(form->Timer1->interval(), 100);
     }
 
-    // The table is drawn once and kept: drawn ahead it looks as drawn when first shown, and
-    // a new size or colour draws it again.
+    // The table is drawn when first shown and kept: a new size or colour draws it again.
     void diceTablePictureFollowsItsLook() {
-        const auto drawn = [](QSize size, bool ahead, QColor background = QColor(192, 192, 192)) {
+        const auto drawn = [](QSize size, QColor background = QColor(192, 192, 192)) {
             TDiceTable table(nullptr);
             table.resize(size);
             table.setBackground(background);
-            if (ahead) {
-                table.drawAhead();
-            }
             return table.grab().toImage();
         };
-        QCOMPARE(drawn(QSize(269, 267), true), drawn(QSize(269, 267), false));
-
         TDiceTable table(nullptr);
         table.resize(269, 267);
-        table.drawAhead();
         QVERIFY(!table.grab().isNull());
         table.resize(200, 150);
-        QCOMPARE(table.grab().toImage(), drawn(QSize(200, 150), false));
+        QCOMPARE(table.grab().toImage(), drawn(QSize(200, 150)));
         table.setBackground(Qt::white);
-        QCOMPARE(table.grab().toImage(), drawn(QSize(200, 150), false, Qt::white));
+        QCOMPARE(table.grab().toImage(), drawn(QSize(200, 150), Qt::white));
     }
 
     void startUpHasAllTabsThenActivationKeepsTheLevel() {

@@ -3,9 +3,6 @@
 #include "About.h"
 #include "Application.h"
 #include "Dialog.h"
-#include "FontConfigLoad.h"
-#include "Glyphs.h"
-#include "HelperThread.h"
 #include "Icon.h"
 #include "KeyboardStyle.h"
 #include "Login.h"
@@ -15,17 +12,14 @@
 #include "dialogs.h"
 #include "fixed_windows.h"
 #include "help_topics.h"
-#include "learners/user_record.h"
 #include "vbx.h"
 #include "winhelp.h"
 
 #include <QApplication>
-#include <QScopeGuard>
-#include <QStyle>
 #include <QTimer>
-#include <QWindow>
 
-#include <functional>
+#include <fontconfig/fontconfig.h>
+
 #include <memory>
 #include <thread>
 #include <utility>
@@ -41,75 +35,35 @@ T* madeOnce(std::unique_ptr<T>& slot, Args&&... args) {
     return slot.get();
 }
 
-// A shown window the server has not yet asked to be drawn.
-QWindow* undrawnWindow() {
-    for (QWindow* window : QGuiApplication::topLevelWindows()) {
-        if (window->isVisible() && !window->isExposed()) {
-            return window;
-        }
-    }
-    return nullptr;
-}
-
-// Runs `then` once `window` has first been drawn on screen, and any window opened over it
-// meanwhile (the log-in dialog) too.
-class AfterFirstExpose final : public QObject {
-  public:
-    AfterFirstExpose(QWindow* window, std::function<void()> then)
-        : QObject(window), then_(std::move(then)) {
-        window->installEventFilter(this);
-    }
-
-    bool eventFilter(QObject* watched, QEvent* e) override {
-        if (e->type() == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed()) {
-            watched->removeEventFilter(this);
-            // Queued twice: the window draws while this expose is being delivered, and the
-            // activation queued with it may open a dialog first.
-            QTimer::singleShot(0, watched, [then = then_] {
-                QTimer::singleShot(0, [then] {
-                    if (QWindow* next = undrawnWindow()) {
-                        new AfterFirstExpose(next, then);
-                    } else {
-                        then();
-                    }
-                });
-            });
-            deleteLater();
-        }
-        return false;
-    }
-
-  private:
-    std::function<void()> then_;
-};
-
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    // Before any thread runs: it may set the bus address in the environment.
     dde::NeverAutolaunchABus();
+    // The font configuration, a few hundred files read and parsed, loads while the
+    // application connects to the display; the main window's first face needs it.
+    std::jthread fontConfiguration([] { FcInit(); });
     // The menu bar belongs inside the fixed window, as designed, never in a desktop's global
     // menu; not looking for one also saves start-up a round to the session bus.
     QApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
-    FontConfigLoad fontConfig;
     dialogs::Dialogs& boxes = dialogs::defaultDialogs();
     TApplication app(argc, argv, boxes);
-    const auto filled = qScopeGuard([&fontConfig] { fontConfig.finish(); });
     frames::keepFixedWindowsNormal(app);
     QApplication::setStyle(keyboardStyle());
     QApplication::setApplicationName(QStringLiteral("Kubos"));
     // Every window shows the program's icon, drawn once at each size. A window manager takes
-    // a small one first; the large ones, for task switchers, are drawn once the main window
-    // (and the log-in dialog, with a learner file) is on screen.
+    // a small one first; the large ones, for task switchers, are drawn once the start-up is
+    // done.
     QApplication::setWindowIcon(kubosIcon({QSize(16, 16), QSize(32, 32)}));
 
     winhelp::Help& help = winhelp::defaultHelp();
     outside::ContextHelp contextHelp(help, outside::kHelpFile);
     app.installEventFilter(&contextHelp);
 
+    fontConfiguration.join();
     const MainFormServices services{boxes, help};
     learners::RemoveStaleTemporaries(services.learnerFile.toStdString());
     std::unique_ptr<TMainForm> MainForm;
-    fontConfig.wait();
     try {
         MainForm = std::make_unique<TMainForm>(services);
     } catch (const vbx::Error& failure) {
@@ -135,18 +89,12 @@ int main(int argc, char* argv[]) {
     MainForm->startUp();
     MainForm->show();
     MainForm->activateWindow();
-    // With a learner file the log-in dialog follows the main window; the "?" of its Help
-    // button is drawn meanwhile on another core. The main window's faces are all loaded by
-    // now, so neither waits for the other.
-    std::jthread helpPicture;
-    if (learners::UserFileExists(services.learnerFile.toStdString())) {
-        const int side = qRound(QApplication::style()->pixelMetric(QStyle::PM_ButtonIconSize) *
-                                qApp->devicePixelRatio());
-        helpPicture = startHelperThread([side] { drawGlyphAhead(Glyph::Help, QSize(side, side)); });
-    }
-    new AfterFirstExpose(MainForm->windowHandle(), [&help] {
+    // While the learner looks at the window. A step queued at once would run before the
+    // window's first drawing, which comes a round trip to the display later and would wait
+    // for it; a tenth of a second later the window is drawn.
+    QTimer::singleShot(100, &app, [&help] {
         QApplication::setWindowIcon(kubosIcon());
-        // While the learner looks at the window, so that the first F1 waits less.
+        // So that the first F1 waits less.
         help.prepare();
     });
     return QApplication::exec();

@@ -2,18 +2,9 @@
 
 # Faces, button pictures and the icon, shared by all the trainer's windows.
 add_library(kubos_trainer_looks STATIC
-    Fonts.cpp Fonts.h InstalledFamily.cpp InstalledFamily.h Glyphs.cpp Glyphs.h Icon.cpp Icon.h
-    PaintedIcon.cpp PaintedIcon.h KeyboardStyle.cpp KeyboardStyle.h)
+    Fonts.cpp Fonts.h Icon.cpp Icon.h KeyboardStyle.cpp KeyboardStyle.h)
 target_include_directories(kubos_trainer_looks PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
-find_package(Fontconfig REQUIRED)
-target_link_libraries(kubos_trainer_looks PUBLIC Qt6::Widgets PRIVATE Fontconfig::Fontconfig)
-kubos_add_qtest(InstalledFamily_test SOURCES InstalledFamily_test.cpp LIBS kubos_trainer_looks)
-kubos_add_qtest(Glyphs_test SOURCES Glyphs_test.cpp LIBS kubos_trainer_looks)
-
-# Start-up helpers run beside the main thread rather than behind it.
-add_library(kubos_helper_thread STATIC HelperThread.cpp HelperThread.h)
-target_include_directories(kubos_helper_thread PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
-kubos_add_qtest(HelperThread_test SOURCES HelperThread_test.cpp LIBS kubos_helper_thread)
+target_link_libraries(kubos_trainer_looks PUBLIC kubos_looks Qt6::Widgets)
 
 add_library(kubos_trainer_windows STATIC
     Main_h.cpp Main_h_layout.cpp Main_h_progress.cpp Main_h.h
@@ -26,14 +17,14 @@ add_library(kubos_trainer_windows STATIC
     widgets/Panel.cpp widgets/Panel.h
     widgets/DiceTable.cpp widgets/DiceTable.h
     widgets/SpinEdit.cpp widgets/SpinEdit.h
-    widgets/MadeInFont.h
     widgets/SpinButton.cpp widgets/SpinButton.h)
 target_include_directories(kubos_trainer_windows PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
 target_link_libraries(kubos_trainer_windows PUBLIC
-    kubos_trainer_looks kubos_helper_thread kubos_engine kubos_learners kubos_learner_dialogs
+    kubos_trainer_looks kubos_engine kubos_learners kubos_learner_dialogs
     kubos_outside_controls kubos_outside_help kubos_dialogs kubos_winhelp kubos_dos Qt6::Widgets)
 
-add_executable(kubos main.cpp FontConfigLoad.cpp FontConfigLoad.h)
+add_executable(kubos main.cpp)
+find_package(Fontconfig REQUIRED)
 target_link_libraries(kubos PRIVATE kubos_trainer_windows kubos_frames kubos_dde Fontconfig::Fontconfig)
 
 # The die as a PNG, drawn by the windows' own icon code: carried in the program file and

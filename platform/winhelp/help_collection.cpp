@@ -4,6 +4,7 @@
 
 #include <QCryptographicHash>
 #include <QDataStream>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QHelpContentModel>
@@ -73,12 +74,15 @@ bool HelpCollection::readFacts() {
 }
 
 HelpCollection::~HelpCollection() {
-    // The engine reads its index and contents on threads of its own, which touch its own
-    // members; destroyed under a running one it corrupts the heap (a window closed just as
-    // it opened, or the program ending then). Both take milliseconds.
+    // QHelpContentModel and QHelpIndexModel fill themselves on threads of their own (Qt's
+    // QHelpContentProvider and QHelpIndexProvider), which read the engine's members, and
+    // QHelpEngine's destructor does not wait for them: destroyed under a running one it
+    // corrupts the heap (a window closed just as it opened, or the program ending then).
+    // Both take milliseconds; a reading that hangs does not hold the program's end for good.
     const QHelpIndexModel* index = engine_->indexModel();
     const QHelpContentModel* contents = engine_->contentModel();
-    while (index->isCreatingIndex() || contents->isCreatingContents()) {
+    const QDeadlineTimer deadline(5000);
+    while ((index->isCreatingIndex() || contents->isCreatingContents()) && !deadline.hasExpired()) {
         QThread::msleep(1);
     }
 }

@@ -1,7 +1,5 @@
 #include "DiceTable.h"
 
-#include "HelperThread.h"
-
 #include <QPainter>
 
 namespace {
@@ -68,17 +66,7 @@ TDiceTable::Look TDiceTable::look() const {
             devicePixelRatioF()};
 }
 
-void TDiceTable::drawAhead() {
-    drawn_ = look();
-    std::packaged_task<QImage()> draw([look = drawn_] { return drawTable(look); });
-    ahead_ = draw.get_future();
-    drawing_ = startHelperThread(std::move(draw));
-}
-
 const QImage& TDiceTable::picture() {
-    if (ahead_.valid()) {
-        picture_ = ahead_.get();
-    }
     if (const Look now = look(); picture_.isNull() || now != drawn_) {
         picture_ = drawTable(now);
         drawn_ = now;

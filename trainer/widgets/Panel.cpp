@@ -1,5 +1,7 @@
 #include "Panel.h"
 
+#include "looks.h"
+
 #include <QPainter>
 
 namespace {
@@ -20,9 +22,6 @@ void drawRing(QPainter& p, QRect r, TPanel::Bevel bevel) {
     p.drawLine(r.topRight(), r.bottomRight());
 }
 
-const QPalette::ColorRole kTextRoles[] = {QPalette::WindowText, QPalette::Text,
-                                          QPalette::ButtonText};
-
 }  // namespace
 
 TPanel::TPanel(QWidget* parent, Bevel outer, Bevel inner)
@@ -38,13 +37,7 @@ void TPanel::setBackground(const QColor& colour) {
 }
 
 void TPanel::setTextColour(const QColor& colour) {
-    QPalette pal = palette();
-    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        for (auto role : kTextRoles) {
-            pal.setColor(group, role, colour);
-        }
-    }
-    setPalette(pal);
+    looks::setTextColour(this, colour);
 }
 
 QColor TPanel::textColour() const {
@@ -74,11 +67,5 @@ void TPanel::paintBevels(QPainter& p, QRect rect, Bevel outer, Bevel inner) {
 }
 
 void setOwnTextColour(QWidget* widget, const QColor& colour) {
-    QPalette pal = widget->palette();
-    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        for (auto role : kTextRoles) {
-            pal.setColor(group, role, colour);
-        }
-    }
-    widget->setPalette(pal);
+    looks::setTextColour(widget, colour);
 }

@@ -1,4 +1,4 @@
-#include "PaintedIcon.h"
+#include "painted_icon.h"
 
 #include <QCache>
 #include <QIconEngine>
@@ -17,8 +17,8 @@ void paintWith(const IconPainter& painter, QPainter* p, const QRect& rect, bool 
 
 class PaintedIconEngine final : public QIconEngine {
   public:
-    PaintedIconEngine(IconPainter painter, QList<QSize> sizes, DrawnAhead ahead)
-        : painter_(std::move(painter)), sizes_(std::move(sizes)), ahead_(std::move(ahead)) {}
+    PaintedIconEngine(IconPainter painter, QList<QSize> sizes)
+        : painter_(std::move(painter)), sizes_(std::move(sizes)) {}
 
     void paint(QPainter* p, const QRect& rect, QIcon::Mode mode, QIcon::State) override {
         paintWith(painter_, p, rect, mode == QIcon::Disabled);
@@ -32,31 +32,26 @@ class PaintedIconEngine final : public QIconEngine {
         if (const QPixmap* drawn = drawn_.object(key)) {
             return *drawn;
         }
-        const bool disabled = mode == QIcon::Disabled;
-        QImage image = ahead_ ? ahead_(size, disabled) : QImage();
-        if (image.isNull()) {
-            image = paintedImage(painter_, size, disabled);
-        }
-        const QPixmap pm = QPixmap::fromImage(std::move(image));
+        const QPixmap pm =
+            QPixmap::fromImage(paintedImage(painter_, size, mode == QIcon::Disabled));
         drawn_.insert(key, new QPixmap(pm), pm.width() * pm.height());
         return pm;
     }
 
     QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override { return sizes_; }
 
-    QIconEngine* clone() const override { return new PaintedIconEngine(painter_, sizes_, ahead_); }
+    QIconEngine* clone() const override { return new PaintedIconEngine(painter_, sizes_); }
 
   private:
     IconPainter painter_;
     QList<QSize> sizes_;
-    DrawnAhead ahead_;
     QCache<QString, QPixmap> drawn_{256 * 256};
 };
 
 }  // namespace
 
-QIcon paintedIcon(IconPainter painter, QList<QSize> sizes, DrawnAhead ahead) {
-    return QIcon(new PaintedIconEngine(std::move(painter), std::move(sizes), std::move(ahead)));
+QIcon paintedIcon(IconPainter painter, QList<QSize> sizes) {
+    return QIcon(new PaintedIconEngine(std::move(painter), std::move(sizes)));
 }
 
 QImage paintedImage(const IconPainter& painter, QSize size, bool disabled) {

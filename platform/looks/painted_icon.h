@@ -11,12 +11,9 @@ class QPainter;
 // The function paints into `rect`; `disabled` asks for the greyed look.
 using IconPainter = std::function<void(QPainter& painter, const QRect& rect, bool disabled)>;
 
-// Pictures of an icon drawn beforehand: the one at `size`, or a null image.
-using DrawnAhead = std::function<QImage(QSize size, bool disabled)>;
-
 // `sizes`, when given, are the sizes a window offers its window manager, in place of the
-// platform's choice. A picture `ahead` has is shown rather than drawn again.
-QIcon paintedIcon(IconPainter painter, QList<QSize> sizes = {}, DrawnAhead ahead = {});
+// platform's choice.
+QIcon paintedIcon(IconPainter painter, QList<QSize> sizes = {});
 
-// The picture the icon shows at `size`. Any thread may draw one once the application exists.
+// The picture the icon shows at `size`.
 QImage paintedImage(const IconPainter& painter, QSize size, bool disabled);
