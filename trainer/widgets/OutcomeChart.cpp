@@ -43,6 +43,8 @@ constexpr qreal kKeyGap = 4;            // between a swatch and its text
 constexpr qreal kKeySpacing = 10;       // between one key entry and the next
 constexpr qreal kHeadroom = 1.12;       // the scale reaches this far over the tallest bar
 constexpr int kHatchSide = 8;
+constexpr qreal kNoteInset = 4;         // between the plot's corner and the note's ground
+constexpr qreal kNotePadding = 3;       // around the note's text on its ground
 
 // One bar of the picture.
 struct Bar {
@@ -606,10 +608,7 @@ void PaintLevels(QPainter& p, const ChartLayout& layout, const Grid& grid,
     const struct {
         double share;
         int level;
-        QString text;
-    } levels[] = {{0.9, summary.safe90, TOutcomeChart::tr("90 % at %1")},
-                  {0.95, summary.safe95, TOutcomeChart::tr("95 % at %1")}};
-    p.setPen(chart::kAxis);
+    } levels[] = {{0.9, summary.safe90}, {0.95, summary.safe95}};
     for (const auto& l : levels) {
         const qreal y = grid.snap(ShareY(layout, l.share));
         for (qreal x = plot.left(); x < plot.right(); x += 4)
@@ -620,13 +619,82 @@ void PaintLevels(QPainter& p, const ChartLayout& layout, const Grid& grid,
             p.fillRect(grid.box(x, down, x + grid.pixel(), std::min(down + 2, plot.bottom())),
                        chart::kAxis);
     }
-    // Their names below the lowest mark, left of the 90 % outcome's line.
-    const QString text = levels[0].text.arg(summary.safe90) + QStringLiteral(", ") +
-                         levels[1].text.arg(summary.safe95);
-    const qreal width = layout.fm.horizontalAdvance(text) + 4;
-    const qreal x = std::max(plot.left() + 4, layout.xOf(summary.safe90 + 1) - width - 4);
-    p.drawText(QRectF(x, ShareY(layout, 0.9) + 2, width, layout.line),
-               Qt::AlignRight | Qt::AlignTop, text);
+}
+
+// The share at or below Safe and the levels' outcomes, in the plot's top left corner on
+// a ground of their own, so that no line or area runs through them. The reading's line
+// leaves the corner towards Safe; up there the shares of outcomes below the levels never
+// reach, so only the hatching and the levels' lines pass under it.
+// Where the note of `size` goes: in the plot's top left corner, or else just right of
+// Best's line, whichever leaves Best's line and every share's line outside it; the corner
+// if neither does. `highestShare` gives the highest of the shares drawn at an outcome.
+QRectF NotePlace(const ChartLayout& layout, QSizeF size, std::optional<std::int32_t> best,
+                 const std::function<double(int)>& highestShare) {
+    const QRectF& plot = layout.plot;
+    const auto clear = [&](const QRectF& box) {
+        if (box.right() > plot.right())
+            return false;
+        if (best) {
+            const qreal x = layout.centreOf(*best);
+            if (x + kMarkHalfWidth >= box.left() && x - kMarkHalfWidth <= box.right())
+                return false;
+        }
+        // The shares climb from left to right: the last outcome under the box is the highest.
+        const int last = std::min(layout.bins.to, layout.bins.from + static_cast<int>(std::floor(
+                                                        (box.right() - plot.left()) / layout.unit)));
+        return ShareY(layout, highestShare(last)) > box.bottom() + 1;
+    };
+    // On whole pixels, so that the ground's edges are as sharp as its text.
+    const auto at = [&](qreal left) {
+        return QRectF(QRectF(QPointF(left, plot.top() + kNoteInset), size).toAlignedRect());
+    };
+    const QRectF corner = at(plot.left() + kNoteInset);
+    if (clear(corner) || !best)
+        return corner;
+    const QRectF beside = at(layout.centreOf(*best) + kMarkHalfWidth + kNoteInset);
+    return clear(beside) ? beside : corner;
+}
+
+QRectF PaintAtOrBelowNote(QPainter& p, const ChartLayout& layout,
+                          const engine::OutcomeSummary& summary, std::optional<double> atSafe,
+                          const std::function<double(int)>& highestShare) {
+    QString reading;
+    if (atSafe)
+        reading = TOutcomeChart::tr("%1 at or below Safe")
+                      .arg(QString::fromStdString(engine::PercentText(*atSafe, 0)));
+    QString levels;
+    if (layout.exact != nullptr)
+        levels = TOutcomeChart::tr("90 % at %1, 95 % at %2").arg(summary.safe90).arg(summary.safe95);
+    if (reading.isEmpty() && levels.isEmpty())
+        return {};
+    QFont bold = p.font();
+    bold.setBold(true);
+    const QFontMetricsF boldMetrics(bold);
+    const qreal room = layout.plot.width() - 2 * kNotePadding - 2 * kNoteInset;
+    reading = boldMetrics.elidedText(reading, Qt::ElideRight, room);
+    levels = layout.fm.elidedText(levels, Qt::ElideRight, room);
+    const qreal width = std::max(reading.isEmpty() ? 0 : boldMetrics.horizontalAdvance(reading),
+                                 levels.isEmpty() ? 0 : layout.fm.horizontalAdvance(levels));
+    const int rows = (reading.isEmpty() ? 0 : 1) + (levels.isEmpty() ? 0 : 1);
+    const QRectF box = NotePlace(
+        layout, QSizeF(width + 2 * kNotePadding, rows * layout.line + 2 * kNotePadding),
+        summary.best, highestShare);
+    p.fillRect(box, Qt::white);
+    qreal top = box.top() + kNotePadding;
+    const qreal left = box.left() + kNotePadding;
+    if (!reading.isEmpty()) {
+        const QFont plain = p.font();
+        p.setFont(bold);
+        p.setPen(chart::kSafeText);
+        p.drawText(QRectF(left, top, width, layout.line), Qt::AlignLeft | Qt::AlignVCenter, reading);
+        p.setFont(plain);
+        top += layout.line;
+    }
+    if (!levels.isEmpty()) {
+        p.setPen(chart::kAxis);
+        p.drawText(QRectF(left, top, width, layout.line), Qt::AlignLeft | Qt::AlignVCenter, levels);
+    }
+    return box;
 }
 
 // Safe read off: the share of trials at or below it, across to the scale.
@@ -636,19 +704,6 @@ void PaintSafeReading(QPainter& p, const ChartLayout& layout, const Grid& grid, 
     const qreal y = grid.snap(ShareY(layout, share));
     p.fillRect(grid.box(layout.plot.left(), y - kMarkHalfWidth, x, y + kMarkHalfWidth),
                chart::kSafe);
-    const QString text = TOutcomeChart::tr("%1 at or below").arg(
-        QString::fromStdString(engine::PercentText(share, 0)));
-    QFont bold = p.font();
-    bold.setBold(true);
-    p.save();
-    p.setFont(bold);
-    const qreal width = QFontMetricsF(bold).horizontalAdvance(text) + 4;
-    const qreal at = std::max(layout.plot.left() + 2, x - width - 4);
-    const qreal top = std::max(layout.plot.top(), y - layout.line - 2);
-    p.fillRect(QRectF(at, top, width, layout.line), QColor(255, 255, 255, 200));
-    p.setPen(chart::kSafeText);
-    p.drawText(QRectF(at, top, width, layout.line), Qt::AlignRight | Qt::AlignVCenter, text);
-    p.restore();
 }
 
 // What stays while trials are added: the region up to Safe, the scale, the exact share
@@ -681,8 +736,9 @@ void PaintAtOrBelowBackdrop(QPainter& p, const QWidget& widget, const ChartLayou
         key.line(PreviousPen(grid), false, TOutcomeChart::tr("last run"));
 }
 
-// The share of this run's trials, read off at Safe, and the marks over it.
-void PaintAtOrBelowOver(QPainter& p, const ChartLayout& layout, const Grid& grid,
+// The share of this run's trials, read off at Safe, and the marks over it; returns where
+// its note went.
+QRectF PaintAtOrBelowOver(QPainter& p, const ChartLayout& layout, const Grid& grid,
                         const engine::OutcomeTally& tally, const engine::OutcomeSummary& summary) {
     const std::vector<double> shares = engine::ShareAtOrBelow(tally.counts());
     const auto observed = [&](int v) { return shares[static_cast<std::size_t>(v - tally.lowest())]; };
@@ -701,9 +757,22 @@ void PaintAtOrBelowOver(QPainter& p, const ChartLayout& layout, const Grid& grid
                    chart::kBest);
         PaintBestTriangle(p, layout, x);
     }
-    // Below the levels' names, in the middle of the plot.
     if (tally.total() == 0)
         chart::PaintNote(p, layout.fm, layout.plot.center(), TOutcomeChart::tr("No trials yet"));
+    std::optional<double> atSafe;
+    if (summary.safe && tally.total() != 0)
+        atSafe = observed(*summary.safe);
+    const std::vector<double> before = tally.previous() != nullptr
+                                           ? engine::ShareAtOrBelow(tally.previous()->counts)
+                                           : std::vector<double>();
+    return PaintAtOrBelowNote(p, layout, summary, atSafe, [&](int v) {
+        double highest = tally.total() != 0 ? observed(v) : 0;
+        if (layout.exact != nullptr)
+            highest = std::max(highest, layout.exact->atMost(v));
+        if (!before.empty())
+            highest = std::max(highest, before[static_cast<std::size_t>(v - tally.lowest())]);
+        return highest;
+    });
 }
 
 TOutcomeChart::BackdropKey KeyOf(const QWidget& widget, const ChartLayout& layout,
@@ -783,7 +852,7 @@ void TOutcomeChart::paintEvent(QPaintEvent*) {
     const bool shares = view_ == View::AtOrBelow && !layout.faces;
     const BackdropKey key = KeyOf(*this, layout, *tally_, *summary_, shares);
     if (backdrop_.isNull() || !(key == backdropKey_)) {
-        backdrop_ = chart::WhiteBackdrop(*this);
+        chart::WhiteBackdrop(backdrop_, *this);
         QPainter b(&backdrop_);
         b.setFont(font());
         if (shares)
@@ -793,8 +862,9 @@ void TOutcomeChart::paintEvent(QPaintEvent*) {
         backdropKey_ = key;
     }
     p.drawPixmap(0, 0, backdrop_);
+    note_ = {};
     if (shares)
-        PaintAtOrBelowOver(p, layout, grid, *tally_, *summary_);
+        note_ = PaintAtOrBelowOver(p, layout, grid, *tally_, *summary_);
     else
         PaintCountsOver(p, layout, grid, *tally_, *summary_);
 }

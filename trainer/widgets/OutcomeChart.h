@@ -59,6 +59,9 @@ class TOutcomeChart : public QWidget {
         bool operator==(const BackdropKey&) const = default;
     };
 
+    // Where the last paint put the note of the share at Safe and the levels, if any.
+    QRectF note() const { return note_; }
+
     QSize sizeHint() const override { return {480, 320}; }
     QSize minimumSizeHint() const override { return {260, 180}; }
 
@@ -71,4 +74,5 @@ class TOutcomeChart : public QWidget {
     View view_ = View::Counts;
     QPixmap backdrop_;
     BackdropKey backdropKey_;
+    QRectF note_;
 };
