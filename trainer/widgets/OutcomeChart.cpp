@@ -409,17 +409,34 @@ QPen PreviousPen(const Grid& grid) {
 
 // ---------------------------------------------------------------- the counts
 
-// The count rules with their numbers; before the first trial the shape of the chances has
-// no count to show.
-void PaintCountScale(QPainter& p, const ChartLayout& layout, const Grid& grid) {
-    if (layout.trials == 0 && layout.exact != nullptr)
+// Before the first trial the shape of the chances has no count to show.
+bool ShowsCounts(const ChartLayout& layout) {
+    return layout.trials > 0 || layout.exact == nullptr;
+}
+
+// The count rules across the plot.
+void PaintCountRules(QPainter& p, const ChartLayout& layout, const Grid& grid) {
+    if (!ShowsCounts(layout))
         return;
     const QRectF& plot = layout.plot;
+    for (int y = layout.step; y <= layout.yMax; y += layout.step) {
+        const qreal at = grid.snap(layout.yOf(y));
+        p.fillRect(grid.box(plot.left(), at, plot.right(), at), chart::kGrid);
+    }
+}
+
+// Where the count rules' numbers go, left of the plot and above the outcomes' numbers.
+QRectF CountNumbersArea(const ChartLayout& layout) {
+    return QRectF(QPointF(0, layout.plot.top() - layout.line),
+                  QPointF(layout.left - kScaleGap, layout.plot.bottom() + 1 + kTickLength));
+}
+
+void PaintCountNumbers(QPainter& p, const ChartLayout& layout, const Grid& grid) {
+    if (!ShowsCounts(layout))
+        return;
+    p.setPen(chart::kMuted);
     for (int y = 0; y <= layout.yMax; y += layout.step) {
         const qreal at = grid.snap(layout.yOf(y));
-        if (y > 0)
-            p.fillRect(grid.box(plot.left(), at, plot.right(), at), chart::kGrid);
-        p.setPen(chart::kMuted);
         p.drawText(QRectF(0, at - layout.line / 2, layout.left - kScaleGap, layout.line),
                    Qt::AlignRight | Qt::AlignVCenter, QString::number(y));
     }
@@ -516,14 +533,16 @@ void PaintCountsKey(QPainter& p, const ChartLayout& layout, const Grid& grid,
         key.line(PreviousPen(grid), false, TOutcomeChart::tr("last run"));
 }
 
-// What stays while counts are added at one scale: the region up to Safe, the scale, the
-// texts along the axis and above the plot, the last run's estimates and the key.
+// What stays while counts are added: the region up to Safe, the texts along the axis and
+// above the plot, the last run's estimates and the key. The count rules move with the
+// tallest bar, about a dozen times in a run: they are drawn with the bars, and their
+// numbers are drawn again into the backdrop alone.
 void PaintCountsBackdrop(QPainter& p, const QWidget& widget, const ChartLayout& layout,
                          const Grid& grid, const engine::OutcomeTally& tally,
                          const engine::OutcomeSummary& summary) {
     if (summary.safe)
         PaintSafeRegion(p, layout, grid, *summary.safe);
-    PaintCountScale(p, layout, grid);
+    PaintCountNumbers(p, layout, grid);
     PaintPreviousEstimates(p, layout, grid, tally, summary);
     PaintOutcomeAxis(p, layout, grid, tally);
     PaintEstimateNames(p, widget, layout, grid, summary);
@@ -533,6 +552,7 @@ void PaintCountsBackdrop(QPainter& p, const QWidget& widget, const ChartLayout& 
 // What every count moves, over the backdrop.
 void PaintCountsOver(QPainter& p, const ChartLayout& layout, const Grid& grid,
                      const engine::OutcomeTally& tally, const engine::OutcomeSummary& summary) {
+    PaintCountRules(p, layout, grid);
     PaintBars(p, layout, grid);
     PaintPreviousCounts(p, layout, grid);
     if (layout.exact != nullptr)
@@ -789,7 +809,6 @@ TOutcomeChart::BackdropKey KeyOf(const QWidget& widget, const ChartLayout& layou
             summary.safe,
             summary.exact,
             {layout.bins.from, layout.bins.to, layout.bins.width},
-            shares ? 0 : layout.yMax,
             tally.total() == 0,
             last != nullptr ? last->hits.size() : 0,
             last != nullptr ? last->best : 0,
@@ -809,7 +828,9 @@ void TOutcomeChart::changed() {
         const ChartLayout layout(*this, *tally_, *summary_);
         const bool shares = view_ == View::AtOrBelow && !layout.faces;
         if (layout.fits() && KeyOf(*this, layout, *tally_, *summary_, shares) == backdropKey_) {
-            update(LiveArea(layout));
+            const bool numbers = !shares && layout.yMax != numbersFor_;
+            update(numbers ? LiveArea(layout).united(CountNumbersArea(layout).toAlignedRect())
+                           : LiveArea(layout));
             return;
         }
     }
@@ -860,6 +881,13 @@ void TOutcomeChart::paintEvent(QPaintEvent*) {
         else
             PaintCountsBackdrop(b, *this, layout, grid, *tally_, *summary_);
         backdropKey_ = key;
+        numbersFor_ = layout.yMax;
+    } else if (!shares && layout.yMax != numbersFor_) {
+        QPainter b(&backdrop_);
+        b.setFont(font());
+        b.fillRect(CountNumbersArea(layout), Qt::white);
+        PaintCountNumbers(b, layout, grid);
+        numbersFor_ = layout.yMax;
     }
     p.drawPixmap(0, 0, backdrop_);
     note_ = {};

@@ -51,7 +51,6 @@ class TOutcomeChart : public QWidget {
         std::optional<std::int32_t> safe;
         const void* exact = nullptr;
         std::array<int, 3> axis{};  // the bars' first and last outcome and width
-        double yMax = 0;
         bool empty = true;
         std::size_t previousTrials = 0;
         std::int32_t previousBest = 0;
@@ -74,5 +73,6 @@ class TOutcomeChart : public QWidget {
     View view_ = View::Counts;
     QPixmap backdrop_;
     BackdropKey backdropKey_;
+    double numbersFor_ = 0;  // the top of the count scale whose numbers the backdrop shows
     QRectF note_;
 };
