@@ -118,7 +118,9 @@ void PaintRate(QPainter& p, const Grid& grid, const QPolygonF& points, const QCo
     p.restore();
 }
 
-// The chance as a dashed line inside its band.
+// The chance as a dashed line inside its band. The band's faint fill goes without
+// smoothing: smoothed, its area cost a millisecond or two at every step of the axis, and its
+// edges in so light a shade look the same.
 void PaintChance(QPainter& p, const RateLayout& layout, double chance,
                  const std::vector<int>& trials, const std::vector<engine::ShareBand>& band,
                  const QColor& colour) {
@@ -130,10 +132,10 @@ void PaintChance(QPainter& p, const RateLayout& layout, double chance,
     QColor fill = colour;
     fill.setAlpha(40);
     p.save();
-    p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
     p.setBrush(fill);
     p.drawPolygon(area);
+    p.setRenderHint(QPainter::Antialiasing);
     QPen pen(colour, 1, Qt::DashLine);
     p.setPen(pen);
     p.drawLine(QPointF(layout.plot.left(), layout.yOf(chance)),
