@@ -20,7 +20,8 @@ struct OutcomeSummary;
 // edge; the exact chances as a black curve of the counts they lead one to expect, broken
 // at outcomes that cannot happen; the previous run as a faint outline.
 // At or below: the share of trials at or below each outcome, read off at Safe, with the
-// exact share and the levels held 9 times in 10 and 19 times in 20 once they are shown.
+// exact share and the levels held 9 times in 10 and 19 times in 20 once they are shown;
+// the share at Safe and the levels' outcomes written in a note on a ground of its own.
 // In exercise 0 the faces of one die, or of two side by side.
 // Best and Safe differ in shape and label, not only in colour.
 class TOutcomeChart : public QWidget {
