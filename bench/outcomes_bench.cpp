@@ -85,5 +85,13 @@ int main(int argc, char* argv[]) {
         "the same in processor time of this thread: median %.3f ms, 99th percentile "
         "%.3f ms, worst %.3f ms\n",
         percentile(cpu, 0.5), percentile(cpu, 0.99), percentile(cpu, 1.0));
+    // Where the slow ones come from: the trials whose update took longest.
+    std::vector<std::size_t> order(update.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::sort(order.begin(), order.end(), [&](auto a, auto b) { return update[a] > update[b]; });
+    std::printf("slowest updates (trial: ms):");
+    for (std::size_t i = 0; i < std::min<std::size_t>(10, order.size()); ++i)
+        std::printf(" %zu: %.2f", order[i] + 1, update[order[i]]);
+    std::printf("\n");
     return 0;
 }

@@ -9,9 +9,11 @@
 #include "context_help.h"
 #include "recording_help.h"
 #include "scripted_dialogs.h"
+#include "widgets/ChartPaint.h"
 #include "widgets/HitRateChart.h"
 #include "widgets/OutcomeChart.h"
 #include "widgets/SpinEdit.h"
+#include "cumulative_share.h"
 #include "trainer_engine.h"
 
 #include <QAccessible>
@@ -121,7 +123,141 @@ class OutcomesTest : public MainFormTestBase {
         return QAccessible::queryAccessibleInterface(table)->tableInterface()->columnCount();
     }
 
+    // `trials` more trials of the engine alone, then stopped.
+    static void runEngine(engine::TrainerEngine& run, int trials) {
+        run.StartRun();
+        const auto until = run.outcomes().total() + static_cast<unsigned>(trials);
+        for (int guard = 0; guard < 1000000 && run.outcomes().total() < until; ++guard) run.Tick();
+        run.StopRun();
+    }
+
+    // A colour that text of `ink` anti-aliased on white can give: white moved the same part
+    // of the way towards the ink in every channel.
+    static bool inkOnWhite(QRgb pixel, const QColor& ink) {
+        double low = 1;
+        double high = 0;
+        for (auto [have, want] : {std::pair{qRed(pixel), ink.red()}, {qGreen(pixel), ink.green()},
+                                  {qBlue(pixel), ink.blue()}}) {
+            const double part = (255.0 - have) / (255.0 - want);
+            low = std::min(low, part);
+            high = std::max(high, part);
+        }
+        return high - low < 0.15 && high <= 1.05;
+    }
+
+    static bool near(QRgb pixel, const QColor& colour, int by) {
+        return std::abs(qRed(pixel) - colour.red()) <= by &&
+               std::abs(qGreen(pixel) - colour.green()) <= by &&
+               std::abs(qBlue(pixel) - colour.blue()) <= by;
+    }
+
   private slots:
+    // The share at Safe and the levels stand on a white ground of their own, so that no
+    // line, area or hatching runs through their text, in every exercise at the usual size
+    // and the smallest; where there is room Best's line passes beside them.
+    void atOrBelowNoteStandsOnItsOwnGround() {
+        using Box = engine::Estimates::Box;
+        for (int exercise = 1; exercise <= 6; ++exercise) {
+            engine::TrainerEngine run;
+            run.SelectExercise(exercise);
+            const engine::Distribution& d = engine::ExactDistributionOf(exercise);
+            int mode = d.lowest;
+            for (int v = d.lowest; v <= d.highest(); ++v)
+                if (d.count(v) > d.count(mode))
+                    mode = v;
+            run.estimates().set(Box::Best, mode);
+            run.estimates().set(Box::Safe, engine::LevelExceededOneIn(d, 10));
+            runEngine(run, 300);
+            run.SelectExercise(exercise);  // a new estimate: the last run stays in view
+            const int best = mode + 1;
+            const int safe = engine::LevelExceededOneIn(d, 20);
+            run.estimates().set(Box::Best, best);
+            run.estimates().set(Box::Safe, safe);
+            runEngine(run, 40);
+            const engine::OutcomeSummary summary = engine::SummariseOutcomes(
+                run.outcomes(), run.statistics().values(), best, safe, 6, 1);
+            for (QSize size : {QSize(480, 320), QSize(260, 180)}) {
+                const QString where = QString("exercise %1 at %2x%3")
+                                          .arg(exercise)
+                                          .arg(size.width())
+                                          .arg(size.height());
+                TOutcomeChart chart;
+                chart.resize(size);
+                chart.setView(TOutcomeChart::View::AtOrBelow);
+                chart.setPicture(&run.outcomes(), &summary);
+                const QImage picture = chart.grab().toImage().convertToFormat(QImage::Format_RGB32);
+                const QRect note = chart.note().toAlignedRect();
+                QVERIFY2(!note.isEmpty() && QRect(QPoint(0, 0), size).contains(note),
+                         qPrintable(where));
+                // Its rim, where no letter reaches, is white; inside, only the ink of its text.
+                for (int y = note.top(); y <= note.bottom(); ++y) {
+                    for (int x = note.left(); x <= note.right(); ++x) {
+                        const QRgb pixel = picture.pixel(x, y);
+                        const bool rim = x < note.left() + 3 || x > note.right() - 3 ||
+                                         y < note.top() + 2 || y > note.bottom() - 2;
+                        QVERIFY2(rim ? pixel == qRgb(255, 255, 255)
+                                     : inkOnWhite(pixel, chart::kSafeText) ||
+                                           inkOnWhite(pixel, chart::kAxis),
+                                 qPrintable(QString("%1: (%2, %3) is #%4")
+                                                .arg(where)
+                                                .arg(x)
+                                                .arg(y)
+                                                .arg(pixel & 0xffffff, 6, 16, QChar('0'))));
+                    }
+                }
+                // Best's line stays in view at the note's height, beside it; in exercises 4
+                // and 6 the shares climb so steeply beside Best that the note keeps the corner.
+                if (size.width() == 480 && exercise != 4 && exercise != 6) {
+                    bool bestBeside = false;
+                    for (int x = 0; x < picture.width() && !bestBeside; ++x)
+                        bestBeside = picture.pixel(x, note.center().y()) == chart::kBest.rgb();
+                    QVERIFY2(bestBeside, qPrintable(where));
+                }
+            }
+        }
+    }
+
+    // After a long run a short new one spans the small plot's axis, so that it can be read;
+    // the last run's faint lines stop at that axis's end.
+    void hitRatesSpanTheRunBeingMade() {
+        using Box = engine::Estimates::Box;
+        engine::TrainerEngine run;
+        run.SelectExercise(2);
+        run.estimates().set(Box::Best, 42);
+        run.estimates().set(Box::Safe, 50);
+        runEngine(run, 200);
+        run.SelectExercise(2);
+        run.estimates().set(Box::Best, 42);
+        run.estimates().set(Box::Safe, 50);
+        runEngine(run, 7);
+        QCOMPARE(run.outcomes().hits().size(), 7u);
+        QCOMPARE(run.outcomes().previous()->hits.size(), 200u);
+        const engine::OutcomeSummary summary =
+            engine::SummariseOutcomes(run.outcomes(), run.statistics().values(), 42, 50, 0, 1);
+        THitRateChart rates;
+        rates.resize(480, 130);
+        rates.setPicture(&run.outcomes(), &summary);
+        const QImage picture = rates.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QFontMetricsF fm(rates.font());
+        const int left = qRound(fm.horizontalAdvance(QStringLiteral("100 %")) + 10);
+        const int right = rates.width() - 40;
+        int end = -1;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = left; x <= right; ++x)
+                if (near(picture.pixel(x, y), chart::kSafe, 30))
+                    end = std::max(end, x);
+        // 7 trials on an axis of 10.
+        const double at = static_cast<double>(end - left) / (right - left);
+        QVERIFY2(at > 0.6 && at < 0.8, qPrintable(QString::number(at)));
+        const QColor faint = QColor::fromRgbF(1 - chart::kSafeFaint.alphaF() * (1 - chart::kSafe.redF()),
+                                              1 - chart::kSafeFaint.alphaF() * (1 - chart::kSafe.greenF()),
+                                              1 - chart::kSafeFaint.alphaF() * (1 - chart::kSafe.blueF()));
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = right + 2; x < right + 4; ++x)  // between the plot and the names
+                QVERIFY2(!near(picture.pixel(x, y), faint, 12),
+                         qPrintable(QString("faint at (%1, %2)").arg(x).arg(y)));
+    }
+
     void init() { freshServices(); }
     void cleanup() { form.reset(); }
 

@@ -62,13 +62,16 @@ class Grid {
     qreal dpr_;
 };
 
-// A white picture of the widget's size at its device-pixel ratio, for a backdrop.
-inline QPixmap WhiteBackdrop(const QWidget& widget) {
+// Makes `backdrop` a white picture of the widget's size at its device-pixel ratio, kept
+// rather than made anew while that size stays.
+inline void WhiteBackdrop(QPixmap& backdrop, const QWidget& widget) {
     const qreal dpr = widget.devicePixelRatioF();
-    QPixmap backdrop((QSizeF(widget.size()) * dpr).toSize());
-    backdrop.setDevicePixelRatio(dpr);
+    const QSize pixels = (QSizeF(widget.size()) * dpr).toSize();
+    if (backdrop.size() != pixels || backdrop.devicePixelRatio() != dpr) {
+        backdrop = QPixmap(pixels);
+        backdrop.setDevicePixelRatio(dpr);
+    }
     backdrop.fill(Qt::white);
-    return backdrop;
 }
 
 // A note centred on `centre`, on its own white ground so that no mark runs through it.

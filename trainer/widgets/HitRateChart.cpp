@@ -81,12 +81,12 @@ void PaintScale(QPainter& p, const RateLayout& layout, const Grid& grid) {
                Qt::AlignCenter, THitRateChart::tr("trial"));
 }
 
-// A share after every trial, one point per device pixel column at most, from the last
-// point left of `fromX` on.
+// A share after every trial up to the scale's end, one point per device pixel column at
+// most, from the last point left of `fromX` on.
 QPolygonF RatePoints(const RateLayout& layout, const Grid& grid, const std::vector<Hits>& hits,
                      bool safe, qreal fromX = 0) {
     QPolygonF points;
-    const auto trials = static_cast<int>(hits.size());
+    const int trials = std::min(static_cast<int>(hits.size()), layout.scale);
     const int every =
         std::max(1, static_cast<int>(layout.scale / (layout.plot.width() * grid.dpr())));
     const double fromTrial = (fromX - layout.plot.left()) / layout.plot.width() * layout.scale;
@@ -95,7 +95,7 @@ QPolygonF RatePoints(const RateLayout& layout, const Grid& grid, const std::vect
         const Hits& h = hits[static_cast<std::size_t>(n - 1)];
         points << QPointF(layout.xOf(n), layout.yOf(static_cast<double>(safe ? h.safe : h.best) / n));
         if (n + every > trials && n != trials) {
-            const Hits& last = hits.back();
+            const Hits& last = hits[static_cast<std::size_t>(trials - 1)];
             points << QPointF(layout.xOf(trials),
                               layout.yOf(static_cast<double>(safe ? last.safe : last.best) /
                                          trials));
@@ -118,7 +118,9 @@ void PaintRate(QPainter& p, const Grid& grid, const QPolygonF& points, const QCo
     p.restore();
 }
 
-// The chance as a dashed line inside its band.
+// The chance as a dashed line inside its band. The band's faint fill goes without
+// smoothing: smoothed, its area cost a millisecond or two at every step of the axis, and its
+// edges in so light a shade look the same.
 void PaintChance(QPainter& p, const RateLayout& layout, double chance,
                  const std::vector<int>& trials, const std::vector<engine::ShareBand>& band,
                  const QColor& colour) {
@@ -130,10 +132,10 @@ void PaintChance(QPainter& p, const RateLayout& layout, double chance,
     QColor fill = colour;
     fill.setAlpha(40);
     p.save();
-    p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
     p.setBrush(fill);
     p.drawPolygon(area);
+    p.setRenderHint(QPainter::Antialiasing);
     QPen pen(colour, 1, Qt::DashLine);
     p.setPen(pen);
     p.drawLine(QPointF(layout.plot.left(), layout.yOf(chance)),
@@ -186,10 +188,10 @@ THitRateChart::BackdropKey THitRateChart::keyOf(const RateLayout& layout) const 
             tally_->hits().empty()};
 }
 
+// The axis spans this run, so that a short run after a long one stays readable; the last
+// run is drawn up to as many trials.
 int THitRateChart::scaleEnd() const {
-    const engine::OutcomeTally::PastRun* last = tally_->previous();
-    return ScaleEnd(static_cast<int>(
-        std::max(tally_->hits().size(), last != nullptr ? last->hits.size() : 0)));
+    return ScaleEnd(static_cast<int>(tally_->hits().size()));
 }
 
 void THitRateChart::changed() {
@@ -226,7 +228,7 @@ void THitRateChart::paintEvent(QPaintEvent* event) {
     const Grid grid(devicePixelRatioF());
     const BackdropKey key = keyOf(layout);
     if (backdrop_.isNull() || !(key == backdropKey_)) {
-        backdrop_ = chart::WhiteBackdrop(*this);
+        chart::WhiteBackdrop(backdrop_, *this);
         QPainter b(&backdrop_);
         b.setFont(font());
         paintBackdrop(b, layout, grid, key);
@@ -246,7 +248,8 @@ void THitRateChart::paintEvent(QPaintEvent* event) {
     bold.setBold(true);
     p.setFont(bold);
     // Safe is right at least as often as Best, so its name goes above; names too close
-    // move apart evenly, and both stay beside the plot.
+    // move apart evenly. Both stand right of the plot, where no line runs, at the height
+    // of their line's end.
     qreal safeY = safe.back().y();
     qreal bestY = best.back().y();
     if (bestY - safeY < layout.line) {
@@ -255,7 +258,7 @@ void THitRateChart::paintEvent(QPaintEvent* event) {
         safeY = mid - layout.line / 2;
         bestY = mid + layout.line / 2;
     }
-    const qreal x = best.back().x() + 4;
+    const qreal x = layout.plot.right() + 4;
     p.setPen(chart::kSafeText);
     p.drawText(QRectF(x, safeY - layout.line / 2, kRightMargin + 40, layout.line),
                Qt::AlignLeft | Qt::AlignVCenter, tr("Safe"));

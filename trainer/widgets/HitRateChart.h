@@ -18,8 +18,8 @@ struct OutcomeSummary;
 
 // How often Best and Safe were right, in per cent of the trials so far, against the trial
 // number; with the exact chances each chance as a line inside the band that the luck of n
-// trials gives, so that the share is seen to settle on its chance. The previous run's
-// shares faint behind.
+// trials gives, so that the share is seen to settle on its chance. The trial axis spans
+// this run; the previous run's shares faint behind, as far as the axis goes.
 class THitRateChart : public QWidget {
     Q_OBJECT
   public:

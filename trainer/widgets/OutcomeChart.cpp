@@ -43,6 +43,8 @@ constexpr qreal kKeyGap = 4;            // between a swatch and its text
 constexpr qreal kKeySpacing = 10;       // between one key entry and the next
 constexpr qreal kHeadroom = 1.12;       // the scale reaches this far over the tallest bar
 constexpr int kHatchSide = 8;
+constexpr qreal kNoteInset = 4;         // between the plot's corner and the note's ground
+constexpr qreal kNotePadding = 3;       // around the note's text on its ground
 
 // One bar of the picture.
 struct Bar {
@@ -407,17 +409,34 @@ QPen PreviousPen(const Grid& grid) {
 
 // ---------------------------------------------------------------- the counts
 
-// The count rules with their numbers; before the first trial the shape of the chances has
-// no count to show.
-void PaintCountScale(QPainter& p, const ChartLayout& layout, const Grid& grid) {
-    if (layout.trials == 0 && layout.exact != nullptr)
+// Before the first trial the shape of the chances has no count to show.
+bool ShowsCounts(const ChartLayout& layout) {
+    return layout.trials > 0 || layout.exact == nullptr;
+}
+
+// The count rules across the plot.
+void PaintCountRules(QPainter& p, const ChartLayout& layout, const Grid& grid) {
+    if (!ShowsCounts(layout))
         return;
     const QRectF& plot = layout.plot;
+    for (int y = layout.step; y <= layout.yMax; y += layout.step) {
+        const qreal at = grid.snap(layout.yOf(y));
+        p.fillRect(grid.box(plot.left(), at, plot.right(), at), chart::kGrid);
+    }
+}
+
+// Where the count rules' numbers go, left of the plot and above the outcomes' numbers.
+QRectF CountNumbersArea(const ChartLayout& layout) {
+    return QRectF(QPointF(0, layout.plot.top() - layout.line),
+                  QPointF(layout.left - kScaleGap, layout.plot.bottom() + 1 + kTickLength));
+}
+
+void PaintCountNumbers(QPainter& p, const ChartLayout& layout, const Grid& grid) {
+    if (!ShowsCounts(layout))
+        return;
+    p.setPen(chart::kMuted);
     for (int y = 0; y <= layout.yMax; y += layout.step) {
         const qreal at = grid.snap(layout.yOf(y));
-        if (y > 0)
-            p.fillRect(grid.box(plot.left(), at, plot.right(), at), chart::kGrid);
-        p.setPen(chart::kMuted);
         p.drawText(QRectF(0, at - layout.line / 2, layout.left - kScaleGap, layout.line),
                    Qt::AlignRight | Qt::AlignVCenter, QString::number(y));
     }
@@ -514,14 +533,16 @@ void PaintCountsKey(QPainter& p, const ChartLayout& layout, const Grid& grid,
         key.line(PreviousPen(grid), false, TOutcomeChart::tr("last run"));
 }
 
-// What stays while counts are added at one scale: the region up to Safe, the scale, the
-// texts along the axis and above the plot, the last run's estimates and the key.
+// What stays while counts are added: the region up to Safe, the texts along the axis and
+// above the plot, the last run's estimates and the key. The count rules move with the
+// tallest bar, about a dozen times in a run: they are drawn with the bars, and their
+// numbers are drawn again into the backdrop alone.
 void PaintCountsBackdrop(QPainter& p, const QWidget& widget, const ChartLayout& layout,
                          const Grid& grid, const engine::OutcomeTally& tally,
                          const engine::OutcomeSummary& summary) {
     if (summary.safe)
         PaintSafeRegion(p, layout, grid, *summary.safe);
-    PaintCountScale(p, layout, grid);
+    PaintCountNumbers(p, layout, grid);
     PaintPreviousEstimates(p, layout, grid, tally, summary);
     PaintOutcomeAxis(p, layout, grid, tally);
     PaintEstimateNames(p, widget, layout, grid, summary);
@@ -531,6 +552,7 @@ void PaintCountsBackdrop(QPainter& p, const QWidget& widget, const ChartLayout& 
 // What every count moves, over the backdrop.
 void PaintCountsOver(QPainter& p, const ChartLayout& layout, const Grid& grid,
                      const engine::OutcomeTally& tally, const engine::OutcomeSummary& summary) {
+    PaintCountRules(p, layout, grid);
     PaintBars(p, layout, grid);
     PaintPreviousCounts(p, layout, grid);
     if (layout.exact != nullptr)
@@ -606,10 +628,7 @@ void PaintLevels(QPainter& p, const ChartLayout& layout, const Grid& grid,
     const struct {
         double share;
         int level;
-        QString text;
-    } levels[] = {{0.9, summary.safe90, TOutcomeChart::tr("90 % at %1")},
-                  {0.95, summary.safe95, TOutcomeChart::tr("95 % at %1")}};
-    p.setPen(chart::kAxis);
+    } levels[] = {{0.9, summary.safe90}, {0.95, summary.safe95}};
     for (const auto& l : levels) {
         const qreal y = grid.snap(ShareY(layout, l.share));
         for (qreal x = plot.left(); x < plot.right(); x += 4)
@@ -620,13 +639,82 @@ void PaintLevels(QPainter& p, const ChartLayout& layout, const Grid& grid,
             p.fillRect(grid.box(x, down, x + grid.pixel(), std::min(down + 2, plot.bottom())),
                        chart::kAxis);
     }
-    // Their names below the lowest mark, left of the 90 % outcome's line.
-    const QString text = levels[0].text.arg(summary.safe90) + QStringLiteral(", ") +
-                         levels[1].text.arg(summary.safe95);
-    const qreal width = layout.fm.horizontalAdvance(text) + 4;
-    const qreal x = std::max(plot.left() + 4, layout.xOf(summary.safe90 + 1) - width - 4);
-    p.drawText(QRectF(x, ShareY(layout, 0.9) + 2, width, layout.line),
-               Qt::AlignRight | Qt::AlignTop, text);
+}
+
+// The share at or below Safe and the levels' outcomes, in the plot's top left corner on
+// a ground of their own, so that no line or area runs through them. The reading's line
+// leaves the corner towards Safe; up there the shares of outcomes below the levels never
+// reach, so only the hatching and the levels' lines pass under it.
+// Where the note of `size` goes: in the plot's top left corner, or else just right of
+// Best's line, whichever leaves Best's line and every share's line outside it; the corner
+// if neither does. `highestShare` gives the highest of the shares drawn at an outcome.
+QRectF NotePlace(const ChartLayout& layout, QSizeF size, std::optional<std::int32_t> best,
+                 const std::function<double(int)>& highestShare) {
+    const QRectF& plot = layout.plot;
+    const auto clear = [&](const QRectF& box) {
+        if (box.right() > plot.right())
+            return false;
+        if (best) {
+            const qreal x = layout.centreOf(*best);
+            if (x + kMarkHalfWidth >= box.left() && x - kMarkHalfWidth <= box.right())
+                return false;
+        }
+        // The shares climb from left to right: the last outcome under the box is the highest.
+        const int last = std::min(layout.bins.to, layout.bins.from + static_cast<int>(std::floor(
+                                                        (box.right() - plot.left()) / layout.unit)));
+        return ShareY(layout, highestShare(last)) > box.bottom() + 1;
+    };
+    // On whole pixels, so that the ground's edges are as sharp as its text.
+    const auto at = [&](qreal left) {
+        return QRectF(QRectF(QPointF(left, plot.top() + kNoteInset), size).toAlignedRect());
+    };
+    const QRectF corner = at(plot.left() + kNoteInset);
+    if (clear(corner) || !best)
+        return corner;
+    const QRectF beside = at(layout.centreOf(*best) + kMarkHalfWidth + kNoteInset);
+    return clear(beside) ? beside : corner;
+}
+
+QRectF PaintAtOrBelowNote(QPainter& p, const ChartLayout& layout,
+                          const engine::OutcomeSummary& summary, std::optional<double> atSafe,
+                          const std::function<double(int)>& highestShare) {
+    QString reading;
+    if (atSafe)
+        reading = TOutcomeChart::tr("%1 at or below Safe")
+                      .arg(QString::fromStdString(engine::PercentText(*atSafe, 0)));
+    QString levels;
+    if (layout.exact != nullptr)
+        levels = TOutcomeChart::tr("90 % at %1, 95 % at %2").arg(summary.safe90).arg(summary.safe95);
+    if (reading.isEmpty() && levels.isEmpty())
+        return {};
+    QFont bold = p.font();
+    bold.setBold(true);
+    const QFontMetricsF boldMetrics(bold);
+    const qreal room = layout.plot.width() - 2 * kNotePadding - 2 * kNoteInset;
+    reading = boldMetrics.elidedText(reading, Qt::ElideRight, room);
+    levels = layout.fm.elidedText(levels, Qt::ElideRight, room);
+    const qreal width = std::max(reading.isEmpty() ? 0 : boldMetrics.horizontalAdvance(reading),
+                                 levels.isEmpty() ? 0 : layout.fm.horizontalAdvance(levels));
+    const int rows = (reading.isEmpty() ? 0 : 1) + (levels.isEmpty() ? 0 : 1);
+    const QRectF box = NotePlace(
+        layout, QSizeF(width + 2 * kNotePadding, rows * layout.line + 2 * kNotePadding),
+        summary.best, highestShare);
+    p.fillRect(box, Qt::white);
+    qreal top = box.top() + kNotePadding;
+    const qreal left = box.left() + kNotePadding;
+    if (!reading.isEmpty()) {
+        const QFont plain = p.font();
+        p.setFont(bold);
+        p.setPen(chart::kSafeText);
+        p.drawText(QRectF(left, top, width, layout.line), Qt::AlignLeft | Qt::AlignVCenter, reading);
+        p.setFont(plain);
+        top += layout.line;
+    }
+    if (!levels.isEmpty()) {
+        p.setPen(chart::kAxis);
+        p.drawText(QRectF(left, top, width, layout.line), Qt::AlignLeft | Qt::AlignVCenter, levels);
+    }
+    return box;
 }
 
 // Safe read off: the share of trials at or below it, across to the scale.
@@ -636,19 +724,6 @@ void PaintSafeReading(QPainter& p, const ChartLayout& layout, const Grid& grid, 
     const qreal y = grid.snap(ShareY(layout, share));
     p.fillRect(grid.box(layout.plot.left(), y - kMarkHalfWidth, x, y + kMarkHalfWidth),
                chart::kSafe);
-    const QString text = TOutcomeChart::tr("%1 at or below").arg(
-        QString::fromStdString(engine::PercentText(share, 0)));
-    QFont bold = p.font();
-    bold.setBold(true);
-    p.save();
-    p.setFont(bold);
-    const qreal width = QFontMetricsF(bold).horizontalAdvance(text) + 4;
-    const qreal at = std::max(layout.plot.left() + 2, x - width - 4);
-    const qreal top = std::max(layout.plot.top(), y - layout.line - 2);
-    p.fillRect(QRectF(at, top, width, layout.line), QColor(255, 255, 255, 200));
-    p.setPen(chart::kSafeText);
-    p.drawText(QRectF(at, top, width, layout.line), Qt::AlignRight | Qt::AlignVCenter, text);
-    p.restore();
 }
 
 // What stays while trials are added: the region up to Safe, the scale, the exact share
@@ -681,8 +756,9 @@ void PaintAtOrBelowBackdrop(QPainter& p, const QWidget& widget, const ChartLayou
         key.line(PreviousPen(grid), false, TOutcomeChart::tr("last run"));
 }
 
-// The share of this run's trials, read off at Safe, and the marks over it.
-void PaintAtOrBelowOver(QPainter& p, const ChartLayout& layout, const Grid& grid,
+// The share of this run's trials, read off at Safe, and the marks over it; returns where
+// its note went.
+QRectF PaintAtOrBelowOver(QPainter& p, const ChartLayout& layout, const Grid& grid,
                         const engine::OutcomeTally& tally, const engine::OutcomeSummary& summary) {
     const std::vector<double> shares = engine::ShareAtOrBelow(tally.counts());
     const auto observed = [&](int v) { return shares[static_cast<std::size_t>(v - tally.lowest())]; };
@@ -701,9 +777,22 @@ void PaintAtOrBelowOver(QPainter& p, const ChartLayout& layout, const Grid& grid
                    chart::kBest);
         PaintBestTriangle(p, layout, x);
     }
-    // Below the levels' names, in the middle of the plot.
     if (tally.total() == 0)
         chart::PaintNote(p, layout.fm, layout.plot.center(), TOutcomeChart::tr("No trials yet"));
+    std::optional<double> atSafe;
+    if (summary.safe && tally.total() != 0)
+        atSafe = observed(*summary.safe);
+    const std::vector<double> before = tally.previous() != nullptr
+                                           ? engine::ShareAtOrBelow(tally.previous()->counts)
+                                           : std::vector<double>();
+    return PaintAtOrBelowNote(p, layout, summary, atSafe, [&](int v) {
+        double highest = tally.total() != 0 ? observed(v) : 0;
+        if (layout.exact != nullptr)
+            highest = std::max(highest, layout.exact->atMost(v));
+        if (!before.empty())
+            highest = std::max(highest, before[static_cast<std::size_t>(v - tally.lowest())]);
+        return highest;
+    });
 }
 
 TOutcomeChart::BackdropKey KeyOf(const QWidget& widget, const ChartLayout& layout,
@@ -720,7 +809,6 @@ TOutcomeChart::BackdropKey KeyOf(const QWidget& widget, const ChartLayout& layou
             summary.safe,
             summary.exact,
             {layout.bins.from, layout.bins.to, layout.bins.width},
-            shares ? 0 : layout.yMax,
             tally.total() == 0,
             last != nullptr ? last->hits.size() : 0,
             last != nullptr ? last->best : 0,
@@ -740,7 +828,9 @@ void TOutcomeChart::changed() {
         const ChartLayout layout(*this, *tally_, *summary_);
         const bool shares = view_ == View::AtOrBelow && !layout.faces;
         if (layout.fits() && KeyOf(*this, layout, *tally_, *summary_, shares) == backdropKey_) {
-            update(LiveArea(layout));
+            const bool numbers = !shares && layout.yMax != numbersFor_;
+            update(numbers ? LiveArea(layout).united(CountNumbersArea(layout).toAlignedRect())
+                           : LiveArea(layout));
             return;
         }
     }
@@ -783,7 +873,7 @@ void TOutcomeChart::paintEvent(QPaintEvent*) {
     const bool shares = view_ == View::AtOrBelow && !layout.faces;
     const BackdropKey key = KeyOf(*this, layout, *tally_, *summary_, shares);
     if (backdrop_.isNull() || !(key == backdropKey_)) {
-        backdrop_ = chart::WhiteBackdrop(*this);
+        chart::WhiteBackdrop(backdrop_, *this);
         QPainter b(&backdrop_);
         b.setFont(font());
         if (shares)
@@ -791,10 +881,18 @@ void TOutcomeChart::paintEvent(QPaintEvent*) {
         else
             PaintCountsBackdrop(b, *this, layout, grid, *tally_, *summary_);
         backdropKey_ = key;
+        numbersFor_ = layout.yMax;
+    } else if (!shares && layout.yMax != numbersFor_) {
+        QPainter b(&backdrop_);
+        b.setFont(font());
+        b.fillRect(CountNumbersArea(layout), Qt::white);
+        PaintCountNumbers(b, layout, grid);
+        numbersFor_ = layout.yMax;
     }
     p.drawPixmap(0, 0, backdrop_);
+    note_ = {};
     if (shares)
-        PaintAtOrBelowOver(p, layout, grid, *tally_, *summary_);
+        note_ = PaintAtOrBelowOver(p, layout, grid, *tally_, *summary_);
     else
         PaintCountsOver(p, layout, grid, *tally_, *summary_);
 }

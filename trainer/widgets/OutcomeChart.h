@@ -20,7 +20,8 @@ struct OutcomeSummary;
 // edge; the exact chances as a black curve of the counts they lead one to expect, broken
 // at outcomes that cannot happen; the previous run as a faint outline.
 // At or below: the share of trials at or below each outcome, read off at Safe, with the
-// exact share and the levels held 9 times in 10 and 19 times in 20 once they are shown.
+// exact share and the levels held 9 times in 10 and 19 times in 20 once they are shown;
+// the share at Safe and the levels' outcomes written in a note on a ground of its own.
 // In exercise 0 the faces of one die, or of two side by side.
 // Best and Safe differ in shape and label, not only in colour.
 class TOutcomeChart : public QWidget {
@@ -51,13 +52,15 @@ class TOutcomeChart : public QWidget {
         std::optional<std::int32_t> safe;
         const void* exact = nullptr;
         std::array<int, 3> axis{};  // the bars' first and last outcome and width
-        double yMax = 0;
         bool empty = true;
         std::size_t previousTrials = 0;
         std::int32_t previousBest = 0;
         std::int32_t previousSafe = 0;
         bool operator==(const BackdropKey&) const = default;
     };
+
+    // Where the last paint put the note of the share at Safe and the levels, if any.
+    QRectF note() const { return note_; }
 
     QSize sizeHint() const override { return {480, 320}; }
     QSize minimumSizeHint() const override { return {260, 180}; }
@@ -71,4 +74,6 @@ class TOutcomeChart : public QWidget {
     View view_ = View::Counts;
     QPixmap backdrop_;
     BackdropKey backdropKey_;
+    double numbersFor_ = 0;  // the top of the count scale whose numbers the backdrop shows
+    QRectF note_;
 };
