@@ -54,7 +54,7 @@ int bare(const fs::path& disk, const fs::path& target) {
     QElapsedTimer clock;
     clock.start();
     for (const char* name : setup::ProductFiles) {
-        if (setup::CopyFileInBlocks(disk / name, target / name, QLatin1String(name), progress) !=
+        if (setup::copyFileInBlocks(disk / name, target / name, QLatin1String(name), progress) !=
             setup::kCopied) {
             std::fprintf(stderr, "copying %s failed\n", name);
             return 1;

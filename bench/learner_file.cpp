@@ -10,7 +10,7 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     learners::UserRecord record;
-    learners::SetUserName(record, U"Bench");
+    learners::setUserName(record, U"Bench");
     record.Pin = 1234;
     record.LastCompleted = 3;
     record.RecordDate = 739000;

@@ -53,14 +53,14 @@ int main(int argc, char* argv[]) {
                     window.grab().save(name);
                 }
             };
-            const engine::Distribution& d = engine::ExactDistributionOf(std::max(1, exercise));
+            const engine::Distribution& d = engine::exactDistributionOf(std::max(1, exercise));
             int mode = d.lowest;
             for (int v = d.lowest; v <= d.highest(); ++v)
                 if (d.count(v) > d.count(mode))
                     mode = v;
             if (exercise != 0) {
                 run.estimates().set(Box::Best, mode);
-                run.estimates().set(Box::Safe, engine::LevelExceededOneIn(d, 10));
+                run.estimates().set(Box::Safe, engine::levelExceededOneIn(d, 10));
             }
             save("0");
             Run(run, 30);
@@ -72,7 +72,7 @@ int main(int argc, char* argv[]) {
             // A new estimate: the run stays in view, faint.
             run.SelectExercise(exercise);
             run.estimates().set(Box::Best, mode + 1);
-            run.estimates().set(Box::Safe, engine::LevelExceededOneIn(d, 20));
+            run.estimates().set(Box::Safe, engine::levelExceededOneIn(d, 20));
             Run(run, 40);
             save("again");
             // The legend and labels at the window's smallest size.

@@ -9,7 +9,7 @@ namespace {
 ViolationHandler handler = nullptr;
 }
 
-void SetViolationHandler(ViolationHandler h) {
+void setViolationHandler(ViolationHandler h) {
     handler = h;
 }
 

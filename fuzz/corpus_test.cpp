@@ -20,7 +20,7 @@ struct Violation : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-void Throw(std::string_view what) {
+void throwDice(std::string_view what) {
     throw Violation(std::string(what));
 }
 
@@ -57,7 +57,7 @@ TEST_P(CorpusReplay, EveryKeptInputHolds) {
     }
     ASSERT_FALSE(files.empty()) << "no seeds in " << folder;
     std::sort(files.begin(), files.end());
-    kubos_fuzz::SetViolationHandler(Throw);
+    kubos_fuzz::setViolationHandler(throwDice);
     for (const auto& file : files) {
         const auto bytes = ReadAll(file);
         try {
@@ -66,7 +66,7 @@ TEST_P(CorpusReplay, EveryKeptInputHolds) {
             ADD_FAILURE() << file.filename() << ": " << v.what();
         }
     }
-    kubos_fuzz::SetViolationHandler(nullptr);
+    kubos_fuzz::setViolationHandler(nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(Fuzz, CorpusReplay, testing::ValuesIn(kTargets),
@@ -79,7 +79,7 @@ TEST(LearnerSeeds, GoldenFileReadsAsWritten) {
     const auto bytes = ReadAll(fs::path(KUBOS_FUZZ_CORPUS) / "learner_record" / "golden.cfg");
     ASSERT_EQ(bytes.size(), learners::kUserRecordSize);
     learners::UserRecord record;
-    ASSERT_FALSE(learners::ParseUserRecord(std::span<const std::uint8_t, 47>(bytes.data(), 47),
+    ASSERT_FALSE(learners::parseUserRecord(std::span<const std::uint8_t, 47>(bytes.data(), 47),
                                            "kubos.cfg", record));
     EXPECT_EQ(learners::UserNameText(record), U"J\u00FCrgen M\u00FCller");
     EXPECT_EQ(record.RandomWord1, 0x1234);

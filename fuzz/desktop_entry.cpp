@@ -15,7 +15,7 @@ bool IsControl(char c) {
     return static_cast<unsigned char>(c) < 0x20 || c == 0x7f;
 }
 
-void CheckValue(std::string_view value) {
+void checkValue(std::string_view value) {
     const std::string escaped = progman::escapeValue(value);
     for (const char c : escaped) {
         Check(!IsControl(c), "an escaped value holds a control character");
@@ -27,7 +27,7 @@ void CheckValue(std::string_view value) {
             c = ' ';
         }
     }
-    Check(Unescape(escaped) == expected, "an escaped value does not read back as written");
+    Check(unescape(escaped) == expected, "an escaped value does not read back as written");
 
     const std::string xml = progman::xmlEscape(value);
     Check(xml.find_first_of("<>\"'") == std::string::npos, "XML text holds markup");
@@ -43,7 +43,7 @@ void CheckValue(std::string_view value) {
 
 void DesktopEntry(Input data) {
     const std::string_view text(reinterpret_cast<const char*>(data.data()), data.size());
-    CheckValue(text);
+    checkValue(text);
 
     std::vector<std::string> argv;
     std::size_t start = 0;
@@ -59,9 +59,9 @@ void DesktopEntry(Input data) {
     for (const char c : exec) {
         Check(!IsControl(c), "an Exec value holds a control character");
     }
-    const auto line = Unescape(exec);
+    const auto line = unescape(exec);
     Check(line.has_value(), "an Exec value holds a bad escape");
-    const auto split = SplitExec(*line);
+    const auto split = splitExec(*line);
     Check(split.has_value(), "an Exec line breaks the quoting rules");
     // What the value-escaping promises for other control characters: a blank in their place,
     // inside the same argument.

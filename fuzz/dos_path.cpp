@@ -64,7 +64,7 @@ struct Drives {
 };
 
 // The names of host below folder, when it lies inside it (compared name by name).
-std::optional<std::vector<std::string>> NamesBelow(const fs::path& host, const fs::path& folder) {
+std::optional<std::vector<std::string>> namesBelow(const fs::path& host, const fs::path& folder) {
     auto h = host.begin();
     for (auto f = folder.begin(); f != folder.end(); ++f, ++h) {
         if (h == host.end() || *h != *f) {
@@ -85,7 +85,7 @@ struct Expected {
     bool refused;                    // a name DOS paths may not hold, or no path at all
 };
 
-Expected Expect(std::string_view path, char current) {
+Expected expect(std::string_view path, char current) {
     Expected e{current, false, {}, path.empty()};
     if (path.size() >= 2 && path[1] == ':') {
         e.letter = Upper(path[0]);
@@ -116,7 +116,7 @@ Expected Expect(std::string_view path, char current) {
 }
 
 bool Inside(const fs::path& host, const fs::path& folder) {
-    const auto names = NamesBelow(host, folder);
+    const auto names = namesBelow(host, folder);
     if (!names) {
         return false;
     }
@@ -128,8 +128,8 @@ bool Inside(const fs::path& host, const fs::path& folder) {
     return true;
 }
 
-void CheckPath(const dos::Dos& dos, const Drives& drives, std::string_view path) {
-    const Expected e = Expect(path, dos.currentDrive());
+void checkPath(const dos::Dos& dos, const Drives& drives, std::string_view path) {
+    const Expected e = expect(path, dos.currentDrive());
     const bool validLetter = e.letter >= 'A' && e.letter <= 'Z';
     const auto folder = validLetter ? drives.table.folder(e.letter) : std::nullopt;
     fs::path host;
@@ -158,7 +158,7 @@ void CheckPath(const dos::Dos& dos, const Drives& drives, std::string_view path)
 
     // The names are the ones typed, matched regardless of case, after the starting folder.
     const fs::path base = e.fromRoot ? *folder : dos.toHost(std::string{e.letter, ':'});
-    const auto names = NamesBelow(host, base);
+    const auto names = namesBelow(host, base);
     Check(names.has_value(), "a mapped path does not start at its drive's current directory");
     Check(names->size() == e.names.size(), "a mapped path has other names than typed");
     for (std::size_t i = 0; i < e.names.size(); ++i) {
@@ -190,7 +190,7 @@ void DosPath(Input data) {
         }
         text.remove_prefix(cut + 1);
     }
-    CheckPath(dos, drives, text);
+    checkPath(dos, drives, text);
     // Runs must not depend on each other.
     fs::current_path(home);
 }

@@ -37,7 +37,7 @@ void HelpMacro(Input data);
 // Called with a description when a promise is broken. The default prints it and aborts,
 // which libFuzzer records as a crash with its input; the replay test throws instead.
 using ViolationHandler = void (*)(std::string_view what);
-void SetViolationHandler(ViolationHandler handler);
+void setViolationHandler(ViolationHandler handler);
 void Check(bool holds, std::string_view what);
 
 }  // namespace kubos_fuzz

@@ -12,7 +12,7 @@ namespace kubos_fuzz {
 
 namespace {
 
-bool IsContextCharacter(QChar c) {
+bool isContextCharacter(QChar c) {
     return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9') ||
            c == u'_' || c == u'.';
 }
@@ -41,7 +41,7 @@ void HelpMacro(Input data) {
     if (const auto context = winhelp::parseJumpId(macro)) {
         Check(!context->isEmpty(), "an empty context string was taken");
         for (const QChar c : *context) {
-            Check(IsContextCharacter(c), "a context string holds a character it may not");
+            Check(isContextCharacter(c), "a context string holds a character it may not");
         }
         Check(macro.contains(*context), "a context string that is not in the macro");
         const QString plain = QStringLiteral("JumpID(\"\",\"%1\")").arg(*context);

@@ -11,11 +11,11 @@ namespace kubos_fuzz {
 
 namespace fs = std::filesystem;
 
-std::optional<std::string> Unescape(std::string_view value) {
+std::optional<std::string> unescape(std::string_view value) {
     return progman::unescapeValue(value);
 }
 
-std::optional<std::vector<std::string>> SplitExec(std::string_view line) {
+std::optional<std::vector<std::string>> splitExec(std::string_view line) {
     static constexpr std::string_view reserved = " \t\n\"'\\><~|&;$*?#()`";
     std::vector<std::string> argv;
     std::size_t i = 0;
@@ -116,7 +116,7 @@ EntryKeys ReadEntry(const std::string& content, bool directory) {
                         [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; })) {
             return fail("a control character in " + std::string(key));
         }
-        auto value = Unescape(raw);
+        auto value = unescape(raw);
         if (!value) {
             return fail("a bad escape in " + std::string(key));
         }
@@ -132,7 +132,7 @@ EntryKeys ReadEntry(const std::string& content, bool directory) {
     if (directory) {
         return seen.count("Exec") != 0 ? fail("a directory with Exec") : entry;
     }
-    const auto argv = SplitExec(entry.value("Exec"));
+    const auto argv = splitExec(entry.value("Exec"));
     if (!argv || argv->empty()) {
         return fail("an Exec launchers cannot split: " + entry.value("Exec"));
     }
@@ -151,7 +151,7 @@ EntryKeys ReadEntry(const std::string& content, bool directory) {
     return entry;
 }
 
-std::string MenuProblem(const std::string& content, const fs::path& directories,
+std::string menuProblem(const std::string& content, const fs::path& directories,
                         const fs::path& applications, std::string& groupName) {
     QXmlStreamReader xml(QByteArray::fromStdString(content));
     std::vector<QString> path;  // open elements

@@ -13,13 +13,13 @@ namespace kubos_fuzz {
 
 // A string value as a reader takes it: \s \n \t \r \\ stand for their characters. Nothing
 // when a backslash starts no known escape.
-std::optional<std::string> Unescape(std::string_view value);
+std::optional<std::string> unescape(std::string_view value);
 
 // An unescaped Exec value split as a launcher splits it, strictly: arguments separated by
 // one space, reserved characters only inside double quotes, inside which a backslash may
 // only escape '"', '`', '$' or '\'; "%%" is a literal '%' and any other field code is an
 // error. Nothing when the line breaks one of these rules.
-std::optional<std::vector<std::string>> SplitExec(std::string_view line);
+std::optional<std::vector<std::string>> splitExec(std::string_view line);
 
 // The keys of a desktop entry file (".desktop" or ".directory"), values unescaped, or a
 // description of the first rule it breaks: UTF-8, one [Desktop Entry] group, keys once
@@ -37,7 +37,7 @@ EntryKeys ReadEntry(const std::string& content, bool directory);
 // formed XML, <Menu> "Applications" holding one <Menu> whose <Name> is not blank and holds
 // no '/', whose <Directory> and every <Filename> name files of directories and
 // applications. groupName receives the submenu's name.
-std::string MenuProblem(const std::string& content, const std::filesystem::path& directories,
+std::string menuProblem(const std::string& content, const std::filesystem::path& directories,
                         const std::filesystem::path& applications, std::string& groupName);
 
 }  // namespace kubos_fuzz

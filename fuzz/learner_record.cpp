@@ -17,7 +17,7 @@ using learners::FileError;
 using learners::UserRecord;
 
 // A record no file holds, to see whether a refused read touched its target.
-UserRecord Sentinel() {
+UserRecord sentinel() {
     UserRecord r;
     r.UserNameLength = 0xEE;
     r.UserNameChars.fill(0xA5);
@@ -55,27 +55,27 @@ class MemoryFile {
     int fd_;
 };
 
-void CheckAccepted(learners::RecordBytes bytes, const UserRecord& record) {
-    Check(learners::SerialiseUserRecord(record) == bytes,
+void checkAccepted(learners::RecordBytes bytes, const UserRecord& record) {
+    Check(learners::serialiseUserRecord(record) == bytes,
           "an accepted record does not write back byte for byte");
     Check(record.UserNameLength <= learners::kUserNameCapacity, "accepted a name over 30 bytes");
     Check(record.LastCompleted >= 0 && record.LastCompleted <= learners::kHighestExercise,
           "accepted a level outside 0 to 6");
     // Any date is usable: one that names no day decodes as 0/0/0, and the day rule holds.
-    const learners::Date stored = learners::DecodeDayNumber(record.RecordDate);
+    const learners::Date stored = learners::decodeDayNumber(record.RecordDate);
     Check(stored == learners::Date{} || (stored.Year >= 1 && stored.Year <= 9999),
           "a stored date decodes outside the years 1 to 9999");
     Check(record.RecordDate >= 1.0 || stored == learners::Date{},
           "a date of 0 or less does not decode as 0/0/0");
-    learners::NewUserAllowed(record.RecordDate, {2024, 6, 1});
+    learners::newUserAllowed(record.RecordDate, {2024, 6, 1});
 
     // The name as shown is the name saved again: every byte decodes and encodes back.
     const std::u32string name = learners::UserNameText(record);
     Check(name.size() == record.UserNameLength, "the name text has another length than stored");
     UserRecord again = record;
-    Check(learners::SetUserName(again, name), "the name read cannot be stored again");
+    Check(learners::setUserName(again, name), "the name read cannot be stored again");
     // Compared as bytes: a stored NaN date is never equal to itself.
-    Check(learners::SerialiseUserRecord(again) == bytes,
+    Check(learners::serialiseUserRecord(again) == bytes,
           "storing the name read changes the record");
 }
 
@@ -84,15 +84,15 @@ void CheckAccepted(learners::RecordBytes bytes, const UserRecord& record) {
 void LearnerRecord(Input data) {
     const std::string fileName = "kubos.cfg";
     std::optional<std::optional<FileError>> parsed;
-    UserRecord parsedRecord = Sentinel();
+    UserRecord parsedRecord = sentinel();
     if (data.size() >= learners::kUserRecordSize) {
         learners::RecordBytes bytes{};
         std::copy_n(data.begin(), bytes.size(), bytes.begin());
-        parsed = learners::ParseUserRecord(bytes, fileName, parsedRecord);
+        parsed = learners::parseUserRecord(bytes, fileName, parsedRecord);
         if (!*parsed) {
-            CheckAccepted(bytes, parsedRecord);
+            checkAccepted(bytes, parsedRecord);
         } else {
-            Check(parsedRecord == Sentinel(), "a refused record changed its target");
+            Check(parsedRecord == sentinel(), "a refused record changed its target");
             Check((*parsed)->kind == FileError::Kind::NotALearnerFile,
                   "a refused record is not reported as a foreign file");
             Check((*parsed)->text.find(fileName) != std::string::npos,
@@ -102,17 +102,17 @@ void LearnerRecord(Input data) {
 
     static MemoryFile file;
     file.fill(data);
-    UserRecord loaded = Sentinel();
+    UserRecord loaded = sentinel();
     const auto error = learners::LoadUserRecord(file.path(), loaded);
     if (!parsed) {
         Check(error && error->kind == FileError::Kind::ReadBeyondEnd,
               "a file shorter than a record is not 'Read beyond end of file'");
-        Check(loaded == Sentinel(), "a short file changed the record");
+        Check(loaded == sentinel(), "a short file changed the record");
         return;
     }
     // Bytes after the record do not matter.
     Check(error.has_value() == parsed->has_value(), "loading and parsing disagree");
-    Check(learners::SerialiseUserRecord(loaded) == learners::SerialiseUserRecord(parsedRecord),
+    Check(learners::serialiseUserRecord(loaded) == learners::serialiseUserRecord(parsedRecord),
           "loading gives another record than parsing");
     if (error) {
         Check(error->kind == (*parsed)->kind, "loading and parsing refuse differently");

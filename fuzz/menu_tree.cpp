@@ -22,7 +22,7 @@ std::string ReadAll(const fs::path& file) {
 }
 
 // A name of the freedesktop icon naming scheme: words of a-z and 0-9 joined by '-'.
-bool IsThemeName(const std::string& name) {
+bool isThemeName(const std::string& name) {
     if (name.empty() || name.front() == '-' || name.back() == '-' ||
         name.find("--") != std::string::npos) {
         return false;
@@ -32,7 +32,7 @@ bool IsThemeName(const std::string& name) {
     });
 }
 
-bool HasSuffix(const std::string& name, std::string_view prefix, std::string_view suffix) {
+bool hasSuffix(const std::string& name, std::string_view prefix, std::string_view suffix) {
     return name.size() > prefix.size() + suffix.size() && name.starts_with(prefix) &&
            name.ends_with(suffix);
 }
@@ -99,20 +99,20 @@ std::map<std::string, std::vector<EntryKeys>> MenuTree::check() const {
                   "an icon that is no PNG");
             iconFiles.insert(p);
         } else if (folder == folders_.directories) {
-            Check(HasSuffix(name, "kubos-progman-", ".directory"), "a directory file's name");
+            Check(hasSuffix(name, "kubos-progman-", ".directory"), "a directory file's name");
             const auto keys = ReadEntry(content, true);
             Check(keys.problem.empty(), keys.problem);
             directoryNames[name.substr(0, name.size() - 10)] = keys.value("Name");
         } else if (folder == folders_.mergedMenus) {
-            Check(HasSuffix(name, "kubos-progman-", ".menu"), "a menu file's name");
+            Check(hasSuffix(name, "kubos-progman-", ".menu"), "a menu file's name");
             std::string group;
             const std::string problem =
-                MenuProblem(content, folders_.directories, folders_.applications, group);
+                menuProblem(content, folders_.directories, folders_.applications, group);
             Check(problem.empty(), problem);
             Check(progman::groupStem(group) + ".menu" == name, "a menu under another group's name");
             menuGroups.insert(group);
         } else {
-            Check(HasSuffix(name, "kubos-progman-", ".desktop"), "a desktop entry's name");
+            Check(hasSuffix(name, "kubos-progman-", ".desktop"), "a desktop entry's name");
             auto keys = ReadEntry(content, false);
             Check(keys.problem.empty(), keys.problem);
             const std::string group = keys.value("X-Kubos-Group");
@@ -123,7 +123,7 @@ std::map<std::string, std::vector<EntryKeys>> MenuTree::check() const {
                       "an icon file outside the icons folder");
                 iconsShown.insert(icon);
             } else {
-                Check(IsThemeName(icon.string()), "an Icon that is no icon theme name");
+                Check(isThemeName(icon.string()), "an Icon that is no icon theme name");
             }
             groups[group].push_back(std::move(keys));
         }

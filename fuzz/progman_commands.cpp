@@ -16,7 +16,7 @@ struct Arity {
     std::size_t max;
 };
 
-Arity ArityOf(CommandKind kind) {
+Arity arityOf(CommandKind kind) {
     switch (kind) {
         case CommandKind::CreateGroup:
             return {1, 2};
@@ -30,7 +30,7 @@ Arity ArityOf(CommandKind kind) {
     return {0, 0};
 }
 
-const char* NameOf(CommandKind kind) {
+const char* nameOf(CommandKind kind) {
     switch (kind) {
         case CommandKind::CreateGroup:
             return "CreateGroup";
@@ -54,7 +54,7 @@ std::string Write(const std::vector<Command>& commands) {
     std::string text;
     for (const auto& command : commands) {
         text += '[';
-        text += NameOf(command.kind);
+        text += nameOf(command.kind);
         text += '(';
         for (std::size_t i = 0; i < command.args.size(); ++i) {
             if (i > 0) {
@@ -83,7 +83,7 @@ void ProgmanCommands(Input data) {
     } else {
         Check(!result.commands.empty(), "success without any command");
         for (const auto& command : result.commands) {
-            const Arity arity = ArityOf(command.kind);
+            const Arity arity = arityOf(command.kind);
             Check(command.args.size() >= arity.min && command.args.size() <= arity.max,
                   "a command with the wrong number of arguments was accepted");
             for (const auto& arg : command.args) {

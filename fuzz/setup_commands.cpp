@@ -28,7 +28,7 @@ std::string Trimmed(std::string s) {
 }
 
 // The one command text must parse to, or nothing when it must not parse at all.
-void CheckCommand(const QString& text, progman::CommandKind kind,
+void checkCommand(const QString& text, progman::CommandKind kind,
                   const std::vector<std::string>& args) {
     Check(text.size() <= setup::kMaxTextLength, "a command longer than 255 characters");
     const auto parsed = progman::parseCommands(text.toStdString());
@@ -56,24 +56,24 @@ void SetupCommands(Input data) {
     const QString text = QString::fromUtf8(reinterpret_cast<const char*>(data.data()),
                                            static_cast<qsizetype>(data.size()));
     const qsizetype cut = text.indexOf(u'\n');
-    const QString group = setup::GroupNameOf(cut < 0 ? text : text.left(cut));
+    const QString group = setup::groupNameOf(cut < 0 ? text : text.left(cut));
     const QString dir = setup::TidyPath(cut < 0 ? QString() : text.mid(cut + 1));
     // What setup lets through to the group commands.
-    if (setup::CheckDirectory(dir) != setup::DirectoryCheck::Ok ||
-        dir.size() > setup::kMaxDirLength || !setup::SafeInCommand(dir) ||
-        !setup::SafeInCommand(group) || !setup::GroupNameFitsMenuFiles(group)) {
+    if (setup::checkDirectory(dir) != setup::DirectoryCheck::Ok ||
+        dir.size() > setup::kMaxDirLength || !setup::safeInCommand(dir) ||
+        !setup::safeInCommand(group) || !setup::groupNameFitsMenuFiles(group)) {
         return;
     }
     const std::string groupArg = Trimmed(group.toStdString());
     const std::string dirText = dir.toStdString();
     using progman::CommandKind;
-    CheckCommand(setup::CreateGroupCommand(group), CommandKind::CreateGroup, {groupArg});
-    CheckCommand(setup::DeleteGroupCommand(group), CommandKind::DeleteGroup, {groupArg});
-    const QStringList items = setup::AddItemCommands(dir);
+    checkCommand(setup::createGroupCommand(group), CommandKind::CreateGroup, {groupArg});
+    checkCommand(setup::deleteGroupCommand(group), CommandKind::DeleteGroup, {groupArg});
+    const QStringList items = setup::addItemCommands(dir);
     Check(items.size() == 4, "not four item commands");
     for (qsizetype i = 0; i < items.size(); ++i) {
         const auto& item = kItems[i];
-        CheckCommand(items[i], CommandKind::AddItem,
+        checkCommand(items[i], CommandKind::AddItem,
                      {dirText + "\\" + item.file, item.name, "", "", ""});
     }
 
@@ -92,7 +92,7 @@ void SetupCommands(Input data) {
     } catch (const dos::DosError&) {
         return;  // a name DOS refuses; the copy fails before any group is made
     }
-    if (setup::CheckTargetFolder(drives, dir, true) != setup::TargetProblem::None) {
+    if (setup::checkTargetFolder(drives, dir, true) != setup::TargetProblem::None) {
         return;
     }
     fs::create_directories(host, ec);
@@ -103,7 +103,7 @@ void SetupCommands(Input data) {
         return;
     }
     progman::ProgramManager manager(tree.folders(), drives, tree.helpViewer());
-    const bool created = manager.Execute(setup::CreateGroupCommand(group).toStdString());
+    const bool created = manager.Execute(setup::createGroupCommand(group).toStdString());
     // Names Program Manager must refuse: blank, a '/', a character XML cannot carry.
     const bool groupOk = !groupArg.empty() && groupArg.find('/') == std::string::npos &&
                          !group.contains(QChar(0xfffe)) && !group.contains(QChar(0xffff));
@@ -136,7 +136,7 @@ void SetupCommands(Input data) {
         if (entry == nullptr) {
             continue;
         }
-        const auto argv = SplitExec(entry->value("Exec"));
+        const auto argv = splitExec(entry->value("Exec"));
         const std::vector<std::string> expected =
             program  ? std::vector<std::string>{file.string()}
             : i == 1 ? std::vector<std::string>{tree.helpViewer().string(), file.string()}

@@ -24,19 +24,19 @@ void SetupPath(Input data) {
         Check(setup::TidyPath(tidied) == tidied, "tidying twice changes the path again");
     }
 
-    const QString source = setup::SourceDirOf(text);
+    const QString source = setup::sourceDirOf(text);
     Check(source.size() <= setup::kMaxDirLength, "a source folder is longer than 63 characters");
     Check(text.contains(source), "a source folder that is not part of the program path");
 
-    const setup::DirectoryCheck check = setup::CheckDirectory(tidied);
+    const setup::DirectoryCheck check = setup::checkDirectory(tidied);
     Check((check == setup::DirectoryCheck::Blank) == tidied.isEmpty(),
           "a blank directory is not reported as blank");
     if (check == setup::DirectoryCheck::Ok) {
         Check(tidied.size() >= 3 && tidied[1] == u':', "a directory without a drive passed");
-        const QString parent = setup::ParentDir(tidied);
+        const QString parent = setup::parentDir(tidied);
         Check(parent.size() <= tidied.size() + 1 && tidied.startsWith(parent.left(2)),
               "the parent folder is on another drive");
-        Check(setup::OnHardDisk(tidied) == (setup::DriveNumber(tidied) >= 3),
+        Check(setup::onHardDisk(tidied) == (setup::driveNumber(tidied) >= 3),
               "hard disk and drive number disagree");
     }
 }

@@ -24,9 +24,9 @@
 #include <cctype>
 #include <filesystem>
 
-using setup::Cut;
+using setup::cutTo;
 using setup::kMaxDirLength;
-using setup::PathIn;
+using setup::pathIn;
 
 namespace {
 
@@ -89,7 +89,7 @@ class TForm1::Progress final : public setup::CopyProgress {
     void Started(const QString& name) override {
         form_.Label1->setText(QStringLiteral("Copying : "));
         form_.Label2->setText(name);
-        form_.Label3->setText(setup::StartCaption());
+        form_.Label3->setText(setup::startCaption());
         form_.repaint();
         shown_ = -1;  // the first block sets the aligned caption, "  0%" included
         lastPaint_.start();
@@ -99,7 +99,7 @@ class TForm1::Progress final : public setup::CopyProgress {
             return;
         }
         shown_ = percent;
-        form_.Label3->setText(setup::PercentCaption(percent));
+        form_.Label3->setText(setup::percentCaption(percent));
         // The last figure of a file always reaches the screen.
         if (percent == 100 || lastPaint_.hasExpired(kFrameMs)) {
             form_.Label3->repaint();
@@ -252,13 +252,13 @@ void TForm1::setButtonsEnabled(bool enabled) {
 void TForm1::FormActivate() {
     activated_ = true;
     inactiveFieldColour_ = looks::textColour(Edit1);
-    SourceDir_ = setup::SourceDirOf(services_.ownPath);
-    if (setup::OnHardDisk(SourceDir_)) {
+    SourceDir_ = setup::sourceDirOf(services_.ownPath);
+    if (setup::onHardDisk(SourceDir_)) {
         RadioButton3->setEnabled(true);
         Edit1->setText(SourceDir_);
     }
     const quint32 version = shell::GetVersion();
-    if (setup::VersionPasses(static_cast<int>(version & 0xff),
+    if (setup::versionPasses(static_cast<int>(version & 0xff),
                              static_cast<int>((version >> 8) & 0xff))) {
         return;
     }
@@ -313,7 +313,7 @@ void TForm1::ShowSteps() {
 
 void TForm1::BitBtn1Click() {
     const QString target = setup::TidyPath(Edit1->text());
-    switch (setup::CheckDirectory(target)) {
+    switch (setup::checkDirectory(target)) {
         case setup::DirectoryCheck::Blank:
             error(QStringLiteral("The directory name can not be blank."));
             return;
@@ -348,7 +348,7 @@ void TForm1::BitBtn2Click() {
 }
 
 void TForm1::BitBtn3Click() {
-    const QString path = Cut(SourceDir_ + QStringLiteral("\\README.TXT"), kMaxDirLength);
+    const QString path = cutTo(SourceDir_ + QStringLiteral("\\README.TXT"), kMaxDirLength);
     if (services_.dos.FileExists(dosText(path))) {
         shell::ShellExecute(this, QString(), path, QString(), SourceDir_, shell::SW_SHOW);
     } else {
@@ -358,18 +358,18 @@ void TForm1::BitBtn3Click() {
 
 // Refuses a name that would change which Program Manager commands are carried out.
 bool TForm1::refuseUnsafe(const QString& text, const QString& what, QLineEdit* field) {
-    if (setup::SafeInCommand(text)) {
+    if (setup::safeInCommand(text)) {
         return false;
     }
     inform(QStringLiteral("The %1 can not contain any of the characters %2 or control "
                           "characters.\r\n\r\nPlease modify the %1.")
-               .arg(what, setup::UnsafeCharactersText()));
+               .arg(what, setup::unsafeCharactersText()));
     field->setFocus();
     return true;
 }
 
 bool TForm1::refuseLongGroup(const QString& group) {
-    if (setup::GroupNameFitsMenuFiles(group)) {
+    if (setup::groupNameFitsMenuFiles(group)) {
         return false;
     }
     inform(
@@ -383,7 +383,7 @@ bool TForm1::refuseLongGroup(const QString& group) {
 // trainer cannot carry.
 bool TForm1::refuseTarget(const QString& target, bool withGroup) {
     QString text;
-    switch (setup::CheckTargetFolder(services_.dos, target, withGroup)) {
+    switch (setup::checkTargetFolder(services_.dos, target, withGroup)) {
         case setup::TargetProblem::None:
             return false;
         case setup::TargetProblem::InstallationDisk:
@@ -433,8 +433,8 @@ bool TForm1::AcceptInstallTarget(const QString& target, bool withGroup) {
     }
     if (withGroup &&
         (refuseUnsafe(target, QStringLiteral("directory name"), Edit1) ||
-         refuseUnsafe(setup::GroupNameOf(Edit2->text()), QStringLiteral("group name"), Edit2) ||
-         refuseLongGroup(setup::GroupNameOf(Edit2->text())))) {
+         refuseUnsafe(setup::groupNameOf(Edit2->text()), QStringLiteral("group name"), Edit2) ||
+         refuseLongGroup(setup::groupNameOf(Edit2->text())))) {
         return false;
     }
     return !refuseTarget(target, withGroup);
@@ -442,7 +442,7 @@ bool TForm1::AcceptInstallTarget(const QString& target, bool withGroup) {
 
 // Setup on a hard disk reads the files from drive A:, once the disk is there.
 bool TForm1::InsertInstallationDisk() {
-    if (!setup::OnHardDisk(SourceDir_)) {
+    if (!setup::onHardDisk(SourceDir_)) {
         return true;
     }
     bool diskThere = false;
@@ -463,15 +463,15 @@ bool TForm1::InsertInstallationDisk() {
 
 // A fixed drive with room for the product files, or the user's word to go on without.
 bool TForm1::CheckTargetDrive(const QString& target) {
-    if (setup::DriveNumber(target) < 3) {
+    if (setup::driveNumber(target) < 3) {
         error(QStringLiteral("The specified drive is not a fixed drive, please correct."));
         return false;
     }
     Label4->show();
-    const std::int64_t free = services_.dos.DiskFree(setup::DriveNumber(target));
+    const std::int64_t free = services_.dos.DiskFree(setup::driveNumber(target));
     std::int64_t required = 0;
     try {
-        required = setup::RequiredSpace(services_.dos, SourceDir_);
+        required = setup::requiredSpace(services_.dos, SourceDir_);
     } catch (const dos::DosError& failure) {
         Label4->hide();
         error(QString::fromStdString(failure.what()));
@@ -496,7 +496,7 @@ std::optional<TForm1::TargetDirectory> TForm1::CheckTargetDirectory(const QStrin
         }
         try {
             services_.dos.MkDir(dosText(target));
-            if (setup::DriveRelative(target)) {
+            if (setup::driveRelative(target)) {
                 services_.dos.ChDir(dosText(target));
             }
         } catch (const dos::DosError&) {
@@ -516,7 +516,7 @@ std::optional<TForm1::TargetDirectory> TForm1::CheckTargetDirectory(const QStrin
 // so a failed copy leaves an earlier installation as it was. False after a failure, which
 // removes what this run added and brings back the step guidance.
 bool TForm1::CopyProductFiles(const QString& target, const TargetDirectory& directory) {
-    const bool hadProductFiles = setup::HoldsProductFiles(services_.dos, directory.path);
+    const bool hadProductFiles = setup::holdsProductFiles(services_.dos, directory.path);
     Label1->setText(QString());
     Label2->setText(QString());
     Label3->setText(QString());
@@ -560,7 +560,7 @@ bool TForm1::CopyProductFiles(const QString& target, const TargetDirectory& dire
 void TForm1::FinishInstall(const QString& directory, bool withGroup) {
     if (withGroup) {
         const setup::GroupWork work{*DDEClient, services_.dialogs, services_.processEvents};
-        if (setup::CreateProductGroup(work, setup::GroupNameOf(Edit2->text()), directory)) {
+        if (setup::CreateProductGroup(work, setup::groupNameOf(Edit2->text()), directory)) {
             inform(QStringLiteral("Installation successful"));
         } else {
             error(QStringLiteral("Group creation error, see \"Readme.txt\" for advice"));
@@ -572,7 +572,7 @@ void TForm1::FinishInstall(const QString& directory, bool withGroup) {
 }
 
 void TForm1::Uninstall(const QString& target) {
-    const QString group = setup::GroupNameOf(Edit2->text());
+    const QString group = setup::groupNameOf(Edit2->text());
     if (refuseUnsafe(group, QStringLiteral("group name"), Edit2) || refuseLongGroup(group) ||
         refuseTarget(target, false)) {
         return;
@@ -617,7 +617,7 @@ void TForm1::Uninstall(const QString& target) {
     }
     const setup::GroupWork work{*DDEClient, services_.dialogs, services_.processEvents};
     const bool groupDeleted = setup::DeleteProductGroup(work, group);
-    inform(setup::UninstallComplete(removal, directoryLeft, groupDeleted)
+    inform(setup::uninstallComplete(removal, directoryLeft, groupDeleted)
                ? QStringLiteral("Un-install completed")
                : QStringLiteral("Un-install incomplete."));
     endProgram();
@@ -627,9 +627,9 @@ void TForm1::Uninstall(const QString& target) {
 // missing file.
 bool TForm1::RemoveInstalledFiles(const QString& directory, setup::Removal& removal) {
     for (const char* name : setup::ProductFiles) {
-        const QString path = PathIn(directory, QLatin1String(name));
+        const QString path = pathIn(directory, QLatin1String(name));
         if (services_.dos.FileExists(dosText(path))) {
-            if (!setup::DeleteInstalledFile(services_.dos, path)) {
+            if (!setup::deleteInstalledFile(services_.dos, path)) {
                 ++removal.failed;
             }
             continue;
@@ -644,16 +644,16 @@ bool TForm1::RemoveInstalledFiles(const QString& directory, setup::Removal& remo
         }
         ++removal.missing;
     }
-    const QString learnerFile = PathIn(directory, QLatin1String(setup::kLearnerFile));
+    const QString learnerFile = pathIn(directory, QLatin1String(setup::kLearnerFile));
     if (services_.dos.FileExists(dosText(learnerFile)) &&
-        !setup::DeleteInstalledFile(services_.dos, learnerFile)) {
+        !setup::deleteInstalledFile(services_.dos, learnerFile)) {
         removal.learnerFileLeft = true;
     }
-    if (!setup::RemoveLearnerTemporaries(services_.dos, directory)) {
+    if (!setup::removeLearnerTemporaries(services_.dos, directory)) {
         removal.learnerFileLeft = true;
     }
     // What the help viewer kept ready of the help file just deleted goes with it.
-    winhelp::ForgetRemovedHelpFiles();
+    winhelp::forgetRemovedHelpFiles();
     return true;
 }
 
@@ -662,7 +662,7 @@ bool TForm1::RemoveInstalledFiles(const QString& directory, setup::Removal& remo
 // removed (only when empty), and then the link to it.
 bool TForm1::RemoveDirectory(const QString& directory) {
     try {
-        services_.dos.ChDir(dosText(setup::ParentDir(directory)));
+        services_.dos.ChDir(dosText(setup::parentDir(directory)));
         const std::filesystem::path host = services_.dos.toHost(dosText(directory));
         std::error_code ec;
         if (!std::filesystem::is_symlink(std::filesystem::symlink_status(host, ec))) {
@@ -683,7 +683,7 @@ bool TForm1::RemoveDirectory(const QString& directory) {
 // The directory as an absolute DOS path once it is current: "c:kubos" names a folder
 // relative to the drive's current directory, which making it current has just moved.
 QString TForm1::workingDir(const QString& target) const {
-    if (!setup::DriveRelative(target)) {
+    if (!setup::driveRelative(target)) {
         return target;
     }
     try {

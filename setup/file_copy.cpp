@@ -102,15 +102,15 @@ std::filesystem::path reserveNameBeside(const std::filesystem::path& target) {
 
 }  // namespace
 
-QString StartCaption() {
+QString startCaption() {
     return QStringLiteral("% of file copied = 0%");
 }
 
-QString PercentCaption(int percent) {
+QString percentCaption(int percent) {
     return QStringLiteral("% of file copied = %1%").arg(percent, 3);
 }
 
-int PercentCopied(std::int64_t total, std::int64_t remaining) {
+int percentCopied(std::int64_t total, std::int64_t remaining) {
     if (total <= 0) {
         return 0;
     }
@@ -163,7 +163,7 @@ int StagedFiles::Copy(const std::filesystem::path& source, const std::filesystem
         }
         // The whole block is taken off also after a short read, as the display expects.
         remaining -= static_cast<std::int64_t>(block);
-        progress.Advanced(PercentCopied(total, remaining));
+        progress.Advanced(percentCopied(total, remaining));
         if (!writeAll(out.get(), buffer.get(), static_cast<std::size_t>(got))) {
             return kWriteError;
         }
@@ -221,7 +221,7 @@ bool StagedFiles::PutInPlace() {
     return true;
 }
 
-int CopyFileInBlocks(const std::filesystem::path& source, const std::filesystem::path& target,
+int copyFileInBlocks(const std::filesystem::path& source, const std::filesystem::path& target,
                      const QString& name, CopyProgress& progress, std::size_t bufferLimit) {
     StagedFiles staged;
     const int result = staged.Copy(source, target, name, progress, bufferLimit);

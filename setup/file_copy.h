@@ -32,13 +32,13 @@ class CopyProgress {
 };
 
 // "% of file copied = " and the figure right-aligned in three characters, then "%".
-QString PercentCaption(int percent);
+QString percentCaption(int percent);
 // The caption before the first block.
-QString StartCaption();
+QString startCaption();
 
 // Per cent of `total` done when `remaining` bytes are left; `remaining` may be below zero
 // after a short last block. 0 for an empty file.
-int PercentCopied(std::int64_t total, std::int64_t remaining);
+int percentCopied(std::int64_t total, std::int64_t remaining);
 
 // Copies written beside their targets under temporary names and put in place together, so
 // a failed installation leaves every file it would have replaced as it was.
@@ -72,7 +72,7 @@ class StagedFiles {
 };
 
 // One file copied and put in place at once: StagedFiles for a single file.
-int CopyFileInBlocks(const std::filesystem::path& source, const std::filesystem::path& target,
+int copyFileInBlocks(const std::filesystem::path& source, const std::filesystem::path& target,
                      const QString& name, CopyProgress& progress,
                      std::size_t bufferLimit = kMaxBlock);
 

@@ -19,7 +19,7 @@ namespace {
 class RecordingProgress final : public CopyProgress {
   public:
     void Started(const QString& name) override { captions << "Copying : " + name; }
-    void Advanced(int percent) override { captions << PercentCaption(percent); }
+    void Advanced(int percent) override { captions << percentCaption(percent); }
     QStringList captions;
 };
 
@@ -69,19 +69,19 @@ class FileCopyTest : public testing::Test {
 
 }  // namespace
 
-TEST(PercentCaption, RightAlignedInThree) {
-    EXPECT_EQ(PercentCaption(5), "% of file copied =   5%");
-    EXPECT_EQ(PercentCaption(50), "% of file copied =  50%");
-    EXPECT_EQ(PercentCaption(100), "% of file copied = 100%");
-    EXPECT_EQ(StartCaption(), "% of file copied = 0%");
+TEST(percentCaption, RightAlignedInThree) {
+    EXPECT_EQ(percentCaption(5), "% of file copied =   5%");
+    EXPECT_EQ(percentCaption(50), "% of file copied =  50%");
+    EXPECT_EQ(percentCaption(100), "% of file copied = 100%");
+    EXPECT_EQ(startCaption(), "% of file copied = 0%");
 }
 
-TEST(PercentCopied, RoundsAndStopsAtHundred) {
-    EXPECT_EQ(PercentCopied(100000, 100000 - 65535), 66);
-    EXPECT_EQ(PercentCopied(100000, 100000 - 2 * 65535), 100);
-    EXPECT_EQ(PercentCopied(0, 0), 0);
+TEST(percentCopied, RoundsAndStopsAtHundred) {
+    EXPECT_EQ(percentCopied(100000, 100000 - 65535), 66);
+    EXPECT_EQ(percentCopied(100000, 100000 - 2 * 65535), 100);
+    EXPECT_EQ(percentCopied(0, 0), 0);
     // Large files must not overflow the per-cent arithmetic.
-    EXPECT_EQ(PercentCopied(std::int64_t{40} << 20, std::int64_t{20} << 20), 50);
+    EXPECT_EQ(percentCopied(std::int64_t{40} << 20, std::int64_t{20} << 20), 50);
 }
 
 struct SizeCase {
@@ -95,7 +95,7 @@ class CopySizes : public FileCopyTest, public testing::WithParamInterface<SizeCa
 TEST_P(CopySizes, CopiesInBlocksWithTheDisplay) {
     const std::string data = pattern(GetParam().size);
     write(dir / "src" / "Kubos.exe", data);
-    EXPECT_EQ(CopyFileInBlocks(dir / "src" / "Kubos.exe", dir / "dst" / "Kubos.exe", "Kubos.exe",
+    EXPECT_EQ(copyFileInBlocks(dir / "src" / "Kubos.exe", dir / "dst" / "Kubos.exe", "Kubos.exe",
                                progress),
               kCopied);
     EXPECT_EQ(content(dir / "dst" / "Kubos.exe"), data);
@@ -113,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(FileCopyTest, NoFreeMemoryStillCopiesOneByteAtATime) {
     write(dir / "src" / "Readme.txt", "abc");
-    EXPECT_EQ(CopyFileInBlocks(dir / "src" / "Readme.txt", dir / "dst" / "Readme.txt", "Readme.txt",
+    EXPECT_EQ(copyFileInBlocks(dir / "src" / "Readme.txt", dir / "dst" / "Readme.txt", "Readme.txt",
                                progress, 0),
               kCopied);
     EXPECT_EQ(content(dir / "dst" / "Readme.txt"), "abc");
@@ -124,7 +124,7 @@ TEST_F(FileCopyTest, ReplacesAnOlderFileAndKeepsPermissions) {
     write(dir / "src" / "Setup.exe", "new program");
     fs::permissions(dir / "src" / "Setup.exe", fs::perms::owner_exec, fs::perm_options::add);
     write(dir / "dst" / "Setup.exe", "an older and longer program");
-    EXPECT_EQ(CopyFileInBlocks(dir / "src" / "Setup.exe", dir / "dst" / "Setup.exe", "Setup.exe",
+    EXPECT_EQ(copyFileInBlocks(dir / "src" / "Setup.exe", dir / "dst" / "Setup.exe", "Setup.exe",
                                progress),
               kCopied);
     EXPECT_EQ(content(dir / "dst" / "Setup.exe"), "new program");
@@ -133,13 +133,13 @@ TEST_F(FileCopyTest, ReplacesAnOlderFileAndKeepsPermissions) {
 }
 
 TEST_F(FileCopyTest, MissingSourceOrTargetFolder) {
-    EXPECT_EQ(CopyFileInBlocks(dir / "src" / "Gauge.vbx", dir / "dst" / "Gauge.vbx", "Gauge.vbx",
+    EXPECT_EQ(copyFileInBlocks(dir / "src" / "Gauge.vbx", dir / "dst" / "Gauge.vbx", "Gauge.vbx",
                                progress),
               kSourceNotOpened);
-    EXPECT_EQ(CopyFileInBlocks(dir / "src", dir / "dst" / "Gauge.vbx", "Gauge.vbx", progress),
+    EXPECT_EQ(copyFileInBlocks(dir / "src", dir / "dst" / "Gauge.vbx", "Gauge.vbx", progress),
               kSourceNotOpened);
     write(dir / "src" / "Gauge.vbx", "gauge");
-    EXPECT_EQ(CopyFileInBlocks(dir / "src" / "Gauge.vbx", dir / "none" / "Gauge.vbx", "Gauge.vbx",
+    EXPECT_EQ(copyFileInBlocks(dir / "src" / "Gauge.vbx", dir / "none" / "Gauge.vbx", "Gauge.vbx",
                                progress),
               kTargetNotCreated);
     EXPECT_TRUE(progress.captions.isEmpty());
@@ -155,7 +155,7 @@ TEST_F(FileCopyTest, FailedWriteLeavesNoHalfFileUnderTheProductName) {
     rlimit small = saved;
     small.rlim_cur = 70000;
     ::setrlimit(RLIMIT_FSIZE, &small);
-    const int result = CopyFileInBlocks(dir / "src" / "Kubos.exe", dir / "dst" / "Kubos.exe",
+    const int result = copyFileInBlocks(dir / "src" / "Kubos.exe", dir / "dst" / "Kubos.exe",
                                         "Kubos.exe", progress);
     ::setrlimit(RLIMIT_FSIZE, &saved);
     EXPECT_EQ(result, kWriteError);
@@ -172,7 +172,7 @@ TEST_F(FileCopyTest, CopiesGetTheModesOfAnInstallation) {
     fs::permissions(dir / "src" / "Readme.txt", fs::perms(0444));
     fs::permissions(dir / "src" / "Setup.exe", fs::perms(0555));
     for (const char* name : {"Readme.txt", "Setup.exe"}) {
-        EXPECT_EQ(CopyFileInBlocks(dir / "src" / name, dir / "dst" / name, name, progress),
+        EXPECT_EQ(copyFileInBlocks(dir / "src" / name, dir / "dst" / name, name, progress),
                   kCopied);
     }
     ::umask(mask);

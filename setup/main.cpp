@@ -8,7 +8,7 @@
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
-    dde::NeverAutolaunchABus();
+    dde::neverAutolaunchABus();
     QApplication app(argc, argv);
     frames::keepFixedWindowsNormal(app);
     TForm1 Form1(SetupServices{

@@ -16,28 +16,28 @@ std::string dosText(const QString& text) {
 
 }  // namespace
 
-QString PathIn(const QString& directory, const QString& name) {
+QString pathIn(const QString& directory, const QString& name) {
     return directory + u'\\' + name;
 }
 
 int CopyProductFile(dos::Dos& dos, CopyProgress& progress, StagedFiles& staged,
                     const QString& sourceName, const QString& targetName, const QString& sourceDir,
                     const QString& targetDir) {
-    const QString source = Cut(sourceName, kMaxDirLength);
+    const QString source = cutTo(sourceName, kMaxDirLength);
     std::filesystem::path from;
     std::filesystem::path to;
     try {
-        from = dos.toHost(dosText(PathIn(Cut(sourceDir, kMaxDirLength), source)));
+        from = dos.toHost(dosText(pathIn(cutTo(sourceDir, kMaxDirLength), source)));
     } catch (const dos::DosError&) {
         return kSourceNotOpened;
     }
     try {
         to = dos.toHost(
-            dosText(PathIn(Cut(targetDir, kMaxDirLength), Cut(targetName, kMaxDirLength))));
+            dosText(pathIn(cutTo(targetDir, kMaxDirLength), cutTo(targetName, kMaxDirLength))));
     } catch (const dos::DosError&) {
         return kTargetNotCreated;
     }
-    if (dos::IsInstallationDisk(to.parent_path())) {
+    if (dos::isInstallationDisk(to.parent_path())) {
         return kTargetNotCreated;
     }
     return staged.Copy(from, to, source, progress,
@@ -45,26 +45,26 @@ int CopyProductFile(dos::Dos& dos, CopyProgress& progress, StagedFiles& staged,
                            dos::MaxAvail(), static_cast<std::int64_t>(kMaxBlock))));
 }
 
-std::int64_t RequiredSpace(const dos::Dos& dos, const QString& sourceDir) {
+std::int64_t requiredSpace(const dos::Dos& dos, const QString& sourceDir) {
     std::int64_t required = 0;
     for (const char* name : ProductFiles) {
         // Opened, not only sized: a file that cannot be read stops the installation here,
         // before anything in the target is touched.
-        dos::File file = dos::File::openRead(dos, dosText(PathIn(sourceDir, QLatin1String(name))));
+        dos::File file = dos::File::openRead(dos, dosText(pathIn(sourceDir, QLatin1String(name))));
         required += file.FileSize();
         file.Close();
     }
     return required;
 }
 
-TargetProblem CheckTargetFolder(const dos::Dos& dos, const QString& target, bool forMenus) {
+TargetProblem checkTargetFolder(const dos::Dos& dos, const QString& target, bool forMenus) {
     std::filesystem::path host;
     try {
         host = dos.toHost(dosText(target));
     } catch (const dos::DosError&) {
         return TargetProblem::None;  // the drive checks that follow report it
     }
-    if (dos::IsInstallationDisk(host)) {
+    if (dos::isInstallationDisk(host)) {
         return TargetProblem::InstallationDisk;
     }
     const std::string bytes = std::filesystem::absolute(host).string();
@@ -77,18 +77,18 @@ TargetProblem CheckTargetFolder(const dos::Dos& dos, const QString& target, bool
     return TargetProblem::None;
 }
 
-bool UninstallComplete(const Removal& removal, bool directoryLeft, bool groupDeleted) {
+bool uninstallComplete(const Removal& removal, bool directoryLeft, bool groupDeleted) {
     return removal.failed == 0 && !removal.learnerFileLeft && !directoryLeft && groupDeleted;
 }
 
-bool RemoveLearnerTemporaries(dos::Dos& dos, const QString& directory) {
+bool removeLearnerTemporaries(dos::Dos& dos, const QString& directory) {
     std::filesystem::path host;
     try {
         host = dos.toHost(dosText(directory));
     } catch (const dos::DosError&) {
         return true;
     }
-    if (dos::IsInstallationDisk(host)) {
+    if (dos::isInstallationDisk(host)) {
         return true;
     }
     const QString prefix = QLatin1String(kLearnerFile) + u'.';
@@ -112,7 +112,7 @@ bool RemoveLearnerTemporaries(dos::Dos& dos, const QString& directory) {
     return allGone;
 }
 
-bool DeleteInstalledFile(dos::Dos& dos, const QString& path) {
+bool deleteInstalledFile(dos::Dos& dos, const QString& path) {
     std::error_code ec;
     std::filesystem::path host;
     try {
@@ -121,7 +121,7 @@ bool DeleteInstalledFile(dos::Dos& dos, const QString& path) {
         return false;
     }
     // Whatever the directory was called, nothing of an installation disk goes.
-    if (dos::IsInstallationDisk(host.parent_path())) {
+    if (dos::isInstallationDisk(host.parent_path())) {
         return false;
     }
     if (std::filesystem::is_symlink(std::filesystem::symlink_status(host, ec))) {
@@ -130,9 +130,9 @@ bool DeleteInstalledFile(dos::Dos& dos, const QString& path) {
     return dos.DeleteFile(dosText(path));
 }
 
-bool HoldsProductFiles(const dos::Dos& dos, const QString& directory) {
+bool holdsProductFiles(const dos::Dos& dos, const QString& directory) {
     for (const char* name : ProductFiles) {
-        if (dos.FileExists(dosText(PathIn(directory, QLatin1String(name))))) {
+        if (dos.FileExists(dosText(pathIn(directory, QLatin1String(name))))) {
             return true;
         }
     }

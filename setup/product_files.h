@@ -24,7 +24,7 @@ inline constexpr std::array<const char*, 8> ProductFiles{
 inline constexpr char kLearnerFile[] = "kubos.cfg";
 
 // directory + "\" + name.
-QString PathIn(const QString& directory, const QString& name);
+QString pathIn(const QString& directory, const QString& name);
 
 // Copies source directory\source name beside target directory\target name, each text cut
 // to 63 characters, into `staged`, which puts the copies in place once all are made; never
@@ -35,11 +35,11 @@ int CopyProductFile(dos::Dos& dos, CopyProgress& progress, StagedFiles& staged,
                     const QString& targetDir);
 
 // True when any product file is in `directory`.
-bool HoldsProductFiles(const dos::Dos& dos, const QString& directory);
+bool holdsProductFiles(const dos::Dos& dos, const QString& directory);
 
 // Sum of the sizes of the product files in `sourceDir`, each opened for reading. Throws
 // dos::DosError for a file that cannot be opened ("File not found", "File access denied").
-std::int64_t RequiredSpace(const dos::Dos& dos, const QString& sourceDir);
+std::int64_t requiredSpace(const dos::Dos& dos, const QString& sourceDir);
 
 // Why a directory cannot take (or give up) the product files.
 enum class TargetProblem {
@@ -51,7 +51,7 @@ enum class TargetProblem {
 
 // The problem of the folder `target` names, if any; '%' only matters forMenus. A path that
 // names no drive has none here.
-TargetProblem CheckTargetFolder(const dos::Dos& dos, const QString& target, bool forMenus);
+TargetProblem checkTargetFolder(const dos::Dos& dos, const QString& target, bool forMenus);
 
 // What the un-install could not remove.
 struct Removal {
@@ -66,15 +66,15 @@ struct Removal {
 // product file or learner file that could not be deleted, no directory whose removal failed,
 // and the group deletion accepted. Skipped files were not there, and a directory the user
 // chose to keep was not asked for.
-bool UninstallComplete(const Removal& removal, bool directoryLeft, bool groupDeleted);
+bool uninstallComplete(const Removal& removal, bool directoryLeft, bool groupDeleted);
 
 // Deletes what a save of the trainer cut off between its temporary file and the rename left
 // beside the learner file: "kubos.cfg." and six letters or digits, holding a name and PIN.
 // False when one of them could not be deleted.
-bool RemoveLearnerTemporaries(dos::Dos& dos, const QString& directory);
+bool removeLearnerTemporaries(dos::Dos& dos, const QString& directory);
 
 // Deletes the file at a DOS path; a link is removed itself, never what it points to, and a
 // file of an installation disk never. False when nothing was deleted.
-bool DeleteInstalledFile(dos::Dos& dos, const QString& path);
+bool deleteInstalledFile(dos::Dos& dos, const QString& path);
 
 }  // namespace setup

@@ -66,13 +66,13 @@ class ProductFilesTest : public testing::Test {
 }  // namespace
 
 TEST_F(ProductFilesTest, RequiredSpaceOpensEveryFile) {
-    EXPECT_EQ(RequiredSpace(*dos_, "A:"), 800);
+    EXPECT_EQ(requiredSpace(*dos_, "A:"), 800);
     // A file that can be sized but not read stops the check, as a missing one does.
     fs::permissions(disk() / "Gauge.vbx", fs::perms::none);
     const std::string why = ordinary_user::run(
         [&] {
             try {
-                RequiredSpace(*dos_, "A:");
+                requiredSpace(*dos_, "A:");
                 ADD_FAILURE() << "an unreadable file passed the space check";
             } catch (const dos::DosError& e) {
                 EXPECT_EQ(e.code(), dos::errAccessDenied);
@@ -82,7 +82,7 @@ TEST_F(ProductFilesTest, RequiredSpaceOpensEveryFile) {
     EXPECT_EQ(why, "");
     fs::remove(disk() / "Gauge.vbx");
     try {
-        RequiredSpace(*dos_, "A:");
+        requiredSpace(*dos_, "A:");
         ADD_FAILURE() << "a missing file passed the space check";
     } catch (const dos::DosError& e) {
         EXPECT_STREQ(e.what(), "File not found");
@@ -92,7 +92,7 @@ TEST_F(ProductFilesTest, RequiredSpaceOpensEveryFile) {
 TEST_F(ProductFilesTest, NothingOfAnInstallationDiskIsDeletedOrReplaced) {
     for (const char* dir : {"A:", "c:\\DISK"}) {
         SCOPED_TRACE(dir);
-        EXPECT_FALSE(DeleteInstalledFile(*dos_, PathIn(dir, "Kubos.exe")));
+        EXPECT_FALSE(deleteInstalledFile(*dos_, pathIn(dir, "Kubos.exe")));
         NullProgress progress;
         StagedFiles staged;
         EXPECT_EQ(
@@ -103,7 +103,7 @@ TEST_F(ProductFilesTest, NothingOfAnInstallationDiskIsDeletedOrReplaced) {
         EXPECT_TRUE(fs::exists(disk() / name)) << name;
         EXPECT_TRUE(fs::exists(c() / "disk" / name)) << name;
     }
-    EXPECT_TRUE(DeleteInstalledFile(*dos_, "c:\\kubos\\Kubos.exe"));
+    EXPECT_TRUE(deleteInstalledFile(*dos_, "c:\\kubos\\Kubos.exe"));
 }
 
 TEST_F(ProductFilesTest, TargetFoldersSetupRefuses) {
@@ -124,7 +124,7 @@ TEST_F(ProductFilesTest, TargetFoldersSetupRefuses) {
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(test.target);
-        EXPECT_EQ(CheckTargetFolder(*dos_, test.target, test.forMenus), test.problem);
+        EXPECT_EQ(checkTargetFolder(*dos_, test.target, test.forMenus), test.problem);
     }
 
     // A drive whose folder's name is not UTF-8 text.
@@ -133,5 +133,5 @@ TEST_F(ProductFilesTest, TargetFoldersSetupRefuses) {
     DriveTable table;
     table.map('D', latin1);
     const dos::Dos other(table);
-    EXPECT_EQ(CheckTargetFolder(other, "d:\\kubos", false), TargetProblem::NotUtf8);
+    EXPECT_EQ(checkTargetFolder(other, "d:\\kubos", false), TargetProblem::NotUtf8);
 }

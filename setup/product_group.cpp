@@ -33,13 +33,13 @@ void inform(const GroupWork& work, const QString& text) {
 
 }  // namespace
 
-QString GroupNameOf(const QString& fieldText) {
-    return Cut(TidyPath(fieldText), kMaxDirLength);
+QString groupNameOf(const QString& fieldText) {
+    return cutTo(TidyPath(fieldText), kMaxDirLength);
 }
 
 bool CreateProductGroup(const GroupWork& work, const QString& group, const QString& targetDir) {
     ConversationScope scope(work);
-    bool success = work.conversation.Execute(CreateGroupCommand(group), false);
+    bool success = work.conversation.Execute(createGroupCommand(group), false);
     if (!success) {
         inform(work, QStringLiteral("Unable to create group."));
         return false;
@@ -50,7 +50,7 @@ bool CreateProductGroup(const GroupWork& work, const QString& group, const QStri
         QStringLiteral("Unable to add \"Readme.txt\" icon."),
         QStringLiteral("Unable to add \"Seteup.exe\" icon."),
     };
-    const QStringList items = AddItemCommands(targetDir);
+    const QStringList items = addItemCommands(targetDir);
     for (qsizetype i = 0; i < items.size(); ++i) {
         const bool accepted = work.conversation.Execute(items[i], false);
         if (!accepted) {
@@ -63,8 +63,8 @@ bool CreateProductGroup(const GroupWork& work, const QString& group, const QStri
 
 bool DeleteProductGroup(const GroupWork& work, const QString& group) {
     ConversationScope scope(work);
-    work.conversation.Execute(ShowGroupCommand(group), false);
-    const bool accepted = work.conversation.Execute(DeleteGroupCommand(group), true);
+    work.conversation.Execute(showGroupCommand(group), false);
+    const bool accepted = work.conversation.Execute(deleteGroupCommand(group), true);
     if (!accepted) {
         inform(work, QStringLiteral("Unable to delelte group ") + group);
     }

@@ -30,7 +30,7 @@ struct GroupWork {
 };
 
 // Group name as the commands use it: the tidied field text, at most 63 characters.
-QString GroupNameOf(const QString& fieldText);
+QString groupNameOf(const QString& fieldText);
 
 // Creates the group and its four icons; true when every command was accepted.
 bool CreateProductGroup(const GroupWork& work, const QString& group, const QString& targetDir);

@@ -7,7 +7,7 @@ namespace setup {
 namespace {
 
 QString command(const QString& text) {
-    return Cut(text + QStringLiteral("\r\n"), kMaxTextLength);
+    return cutTo(text + QStringLiteral("\r\n"), kMaxTextLength);
 }
 
 // '/' would also split a menu's name into a path.
@@ -15,19 +15,19 @@ constexpr QStringView kUnsafe = u"[](),\"/";
 
 }  // namespace
 
-QString CreateGroupCommand(const QString& group) {
+QString createGroupCommand(const QString& group) {
     return command(QStringLiteral("[CreateGroup(") + group + QStringLiteral(")]"));
 }
 
-QString ShowGroupCommand(const QString& group) {
+QString showGroupCommand(const QString& group) {
     return command(QStringLiteral("[ShowGroup(") + group + QStringLiteral("),2]"));
 }
 
-QString DeleteGroupCommand(const QString& group) {
+QString deleteGroupCommand(const QString& group) {
     return command(QStringLiteral("[DeleteGroup(") + group + QStringLiteral(")]"));
 }
 
-QStringList AddItemCommands(const QString& targetDir) {
+QStringList addItemCommands(const QString& targetDir) {
     QStringList list;
     for (const char* item : {"\\kubos.exe,Kubos,,,)]", "\\kubos~su.hlp,Kubos Help,,,)]",
                              "\\readme.txt,Read me,,,)]", "\\setup.exe,Un-Install,,,)]"}) {
@@ -36,7 +36,7 @@ QStringList AddItemCommands(const QString& targetDir) {
     return list;
 }
 
-bool SafeInCommand(const QString& text) {
+bool safeInCommand(const QString& text) {
     for (const QChar c : text) {
         if (c.unicode() < 0x20 || c.unicode() == 0x7f || kUnsafe.contains(c)) {
             return false;
@@ -45,11 +45,11 @@ bool SafeInCommand(const QString& text) {
     return true;
 }
 
-QString UnsafeCharactersText() {
+QString unsafeCharactersText() {
     return QStringLiteral("[ ] ( ) , \" /");
 }
 
-bool GroupNameFitsMenuFiles(const QString& group) {
+bool groupNameFitsMenuFiles(const QString& group) {
     return group.toUtf8().size() <= kMaxGroupNameBytes;
 }
 

@@ -9,11 +9,11 @@
 using namespace setup;
 
 TEST(Commands, ExactTexts) {
-    EXPECT_EQ(CreateGroupCommand("Kubos"), "[CreateGroup(Kubos)]\r\n");
-    EXPECT_EQ(ShowGroupCommand("Kubos"), "[ShowGroup(Kubos),2]\r\n");
-    EXPECT_EQ(DeleteGroupCommand("Kubos"), "[DeleteGroup(Kubos)]\r\n");
-    EXPECT_EQ(CreateGroupCommand(""), "[CreateGroup()]\r\n");
-    EXPECT_EQ(AddItemCommands("c:\\kubos"),
+    EXPECT_EQ(createGroupCommand("Kubos"), "[CreateGroup(Kubos)]\r\n");
+    EXPECT_EQ(showGroupCommand("Kubos"), "[ShowGroup(Kubos),2]\r\n");
+    EXPECT_EQ(deleteGroupCommand("Kubos"), "[DeleteGroup(Kubos)]\r\n");
+    EXPECT_EQ(createGroupCommand(""), "[CreateGroup()]\r\n");
+    EXPECT_EQ(addItemCommands("c:\\kubos"),
               QStringList({"[AddItem(c:\\kubos\\kubos.exe,Kubos,,,)]\r\n",
                            "[AddItem(c:\\kubos\\kubos~su.hlp,Kubos Help,,,)]\r\n",
                            "[AddItem(c:\\kubos\\readme.txt,Read me,,,)]\r\n",
@@ -21,30 +21,30 @@ TEST(Commands, ExactTexts) {
 }
 
 TEST(Commands, CutTo255) {
-    EXPECT_EQ(CreateGroupCommand(QString(300, 'g')).size(), 255);
+    EXPECT_EQ(createGroupCommand(QString(300, 'g')).size(), 255);
 }
 
 TEST(Commands, SafeNames) {
     for (const char* ok : {"Kubos", "My Kubos", "Kubos-2 & co.", "c:\\kubos", "c:kubos", ""}) {
-        EXPECT_TRUE(SafeInCommand(ok)) << ok;
+        EXPECT_TRUE(safeInCommand(ok)) << ok;
     }
     for (const char* bad :
          {"K)][DeleteGroup(Main", "a,b", "x]", "[x", "(x", "\"x\"", "a\r\nb", "tab\there", "a/b"}) {
-        EXPECT_FALSE(SafeInCommand(bad)) << bad;
+        EXPECT_FALSE(safeInCommand(bad)) << bad;
     }
 }
 
-TEST(GroupNameFitsMenuFiles, CountsBytesNotLetters) {
-    EXPECT_TRUE(GroupNameFitsMenuFiles(QString(63, 'k')));
-    EXPECT_TRUE(GroupNameFitsMenuFiles(QString(25, QChar(0x20ac))));  // 75 bytes of euro signs
-    EXPECT_FALSE(GroupNameFitsMenuFiles(QString(38, QChar(0xe9))));   // 76 bytes of é
-    EXPECT_FALSE(GroupNameFitsMenuFiles(QString(26, QChar(0x20ac))));
+TEST(groupNameFitsMenuFiles, CountsBytesNotLetters) {
+    EXPECT_TRUE(groupNameFitsMenuFiles(QString(63, 'k')));
+    EXPECT_TRUE(groupNameFitsMenuFiles(QString(25, QChar(0x20ac))));  // 75 bytes of euro signs
+    EXPECT_FALSE(groupNameFitsMenuFiles(QString(38, QChar(0xe9))));   // 76 bytes of é
+    EXPECT_FALSE(groupNameFitsMenuFiles(QString(26, QChar(0x20ac))));
 }
 
-TEST(GroupNameOf, TidiedAndCut) {
-    EXPECT_EQ(GroupNameOf("  Kubos"), "Kubos");
-    EXPECT_EQ(GroupNameOf("   "), "");
-    EXPECT_EQ(GroupNameOf(QString(70, 'g')).size(), 63);
+TEST(groupNameOf, TidiedAndCut) {
+    EXPECT_EQ(groupNameOf("  Kubos"), "Kubos");
+    EXPECT_EQ(groupNameOf("   "), "");
+    EXPECT_EQ(groupNameOf(QString(70, 'g')).size(), 63);
 }
 
 namespace {

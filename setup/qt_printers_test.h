@@ -6,10 +6,10 @@
 #include <ostream>
 
 // Readable QString values in GoogleTest failure messages.
-inline void PrintTo(const QString& text, std::ostream* out) {
+inline void printTo(const QString& text, std::ostream* out) {
     *out << '"' << text.toStdString() << '"';
 }
-inline void PrintTo(const QStringList& list, std::ostream* out) {
+inline void printTo(const QStringList& list, std::ostream* out) {
     *out << '{';
     for (const QString& text : list) {
         *out << '"' << text.toStdString() << "\" ";

@@ -2,7 +2,7 @@
 
 namespace setup {
 
-QString Cut(const QString& text, int length) {
+QString cutTo(const QString& text, int length) {
     return text.left(length);
 }
 
@@ -15,34 +15,34 @@ QString TidyPath(const QString& text) {
     while (last > first && text[last - 1] == u'\\') {
         --last;
     }
-    return Cut(text.mid(first, last - first), kMaxTextLength);
+    return cutTo(text.mid(first, last - first), kMaxTextLength);
 }
 
-QString SourceDirOf(const QString& programPath) {
+QString sourceDirOf(const QString& programPath) {
     const qsizetype cut = std::max(programPath.lastIndexOf(u'\\'), programPath.lastIndexOf(u':'));
-    return Cut(TidyPath(programPath.left(cut + 1)), kMaxDirLength);
+    return cutTo(TidyPath(programPath.left(cut + 1)), kMaxDirLength);
 }
 
-int DriveNumber(const QString& dir) {
+int driveNumber(const QString& dir) {
     if (dir.isEmpty()) {
         return 0;
     }
     return dir[0].toUpper().unicode() - u'A' + 1;
 }
 
-bool OnHardDisk(const QString& dir) {
-    return DriveNumber(dir) >= 3;
+bool onHardDisk(const QString& dir) {
+    return driveNumber(dir) >= 3;
 }
 
-bool VersionPasses(int major, int minor) {
+bool versionPasses(int major, int minor) {
     return major > 3 || (major == 3 && minor >= 10);
 }
 
-bool DriveRelative(const QString& dir) {
+bool driveRelative(const QString& dir) {
     return dir.size() >= 3 && dir[1] == u':' && dir[2] != u'\\';
 }
 
-QString ParentDir(const QString& dir) {
+QString parentDir(const QString& dir) {
     const qsizetype cut = dir.lastIndexOf(u'\\');
     if (cut <= 2) {
         return dir.left(2) + u'\\';
@@ -50,7 +50,7 @@ QString ParentDir(const QString& dir) {
     return dir.left(cut);
 }
 
-DirectoryCheck CheckDirectory(const QString& tidied) {
+DirectoryCheck checkDirectory(const QString& tidied) {
     if (tidied.isEmpty()) {
         return DirectoryCheck::Blank;
     }

@@ -11,33 +11,33 @@ inline constexpr int kMaxDirLength = 63;
 inline constexpr int kMaxTextLength = 255;
 
 // Cuts `text` to at most `length` characters.
-QString Cut(const QString& text, int length);
+QString cutTo(const QString& text, int length);
 
 // Removes leading spaces, then trailing backslashes; at most 255 characters.
 QString TidyPath(const QString& text);
 
 // The directory part of a program path (up to its last colon or backslash), tidied and
 // cut to 63 characters: A:\SETUP.EXE gives A:, C:\KUBOS\SETUP.EXE gives C:\KUBOS.
-QString SourceDirOf(const QString& programPath);
+QString sourceDirOf(const QString& programPath);
 
 // True when `dir` lies on drive C: or a later letter.
-bool OnHardDisk(const QString& dir);
+bool onHardDisk(const QString& dir);
 
 // Drive number of a path: A = 1, B = 2 ...; 0 or less when it starts with no letter.
-int DriveNumber(const QString& dir);
+int driveNumber(const QString& dir);
 
 // True for Windows 3.10 or later.
-bool VersionPasses(int major, int minor);
+bool versionPasses(int major, int minor);
 
 // True for "c:kubos": a drive but no backslash after its colon.
-bool DriveRelative(const QString& dir);
+bool driveRelative(const QString& dir);
 
 // The directory holding `dir`: "c:\a\b" gives "c:\a", "c:\a" gives "c:\".
-QString ParentDir(const QString& dir);
+QString parentDir(const QString& dir);
 
 enum class DirectoryCheck { Ok, Blank, NoDrive };
 
 // The checks the OK button makes on the tidied directory text.
-DirectoryCheck CheckDirectory(const QString& tidied);
+DirectoryCheck checkDirectory(const QString& tidied);
 
 }  // namespace setup

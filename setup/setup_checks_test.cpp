@@ -28,45 +28,45 @@ INSTANTIATE_TEST_SUITE_P(
                     TidyCase{"cutTo255", QString(300, 'x'), QString(255, 'x')}),
     [](const auto& row) { return row.param.name; });
 
-TEST(SourceDirOf, KeepsTheDirectoryPartTidiedAndCut) {
-    EXPECT_EQ(SourceDirOf("A:\\SETUP.EXE"), "A:");
-    EXPECT_EQ(SourceDirOf("C:\\KUBOS\\SETUP.EXE"), "C:\\KUBOS");
-    EXPECT_EQ(SourceDirOf("B:SETUP.EXE"), "B:");
+TEST(sourceDirOf, KeepsTheDirectoryPartTidiedAndCut) {
+    EXPECT_EQ(sourceDirOf("A:\\SETUP.EXE"), "A:");
+    EXPECT_EQ(sourceDirOf("C:\\KUBOS\\SETUP.EXE"), "C:\\KUBOS");
+    EXPECT_EQ(sourceDirOf("B:SETUP.EXE"), "B:");
     const QString deep = "C:\\" + QString(80, 'D') + "\\SETUP.EXE";
-    EXPECT_EQ(SourceDirOf(deep), deep.left(63));
+    EXPECT_EQ(sourceDirOf(deep), deep.left(63));
 }
 
-TEST(OnHardDisk, FromDriveCOnwards) {
-    EXPECT_FALSE(OnHardDisk("A:"));
-    EXPECT_FALSE(OnHardDisk("b:\\x"));
-    EXPECT_TRUE(OnHardDisk("c:\\kubos"));
-    EXPECT_TRUE(OnHardDisk("Z:"));
-    EXPECT_FALSE(OnHardDisk(""));
+TEST(onHardDisk, FromDriveCOnwards) {
+    EXPECT_FALSE(onHardDisk("A:"));
+    EXPECT_FALSE(onHardDisk("b:\\x"));
+    EXPECT_TRUE(onHardDisk("c:\\kubos"));
+    EXPECT_TRUE(onHardDisk("Z:"));
+    EXPECT_FALSE(onHardDisk(""));
 }
 
-TEST(VersionPasses, FromThreePointTen) {
-    EXPECT_FALSE(VersionPasses(3, 0));
-    EXPECT_FALSE(VersionPasses(3, 9));
-    EXPECT_FALSE(VersionPasses(2, 99));
-    EXPECT_TRUE(VersionPasses(3, 10));
-    EXPECT_TRUE(VersionPasses(3, 11));
-    EXPECT_TRUE(VersionPasses(3, 95));
-    EXPECT_TRUE(VersionPasses(4, 0));
+TEST(versionPasses, FromThreePointTen) {
+    EXPECT_FALSE(versionPasses(3, 0));
+    EXPECT_FALSE(versionPasses(3, 9));
+    EXPECT_FALSE(versionPasses(2, 99));
+    EXPECT_TRUE(versionPasses(3, 10));
+    EXPECT_TRUE(versionPasses(3, 11));
+    EXPECT_TRUE(versionPasses(3, 95));
+    EXPECT_TRUE(versionPasses(4, 0));
 }
 
-TEST(CheckDirectory, BlankAndMissingDrive) {
-    EXPECT_EQ(CheckDirectory(""), DirectoryCheck::Blank);
-    EXPECT_EQ(CheckDirectory("c:"), DirectoryCheck::NoDrive);
-    EXPECT_EQ(CheckDirectory("kubos"), DirectoryCheck::NoDrive);
-    EXPECT_EQ(CheckDirectory("\\\\kubos"), DirectoryCheck::NoDrive);
+TEST(checkDirectory, BlankAndMissingDrive) {
+    EXPECT_EQ(checkDirectory(""), DirectoryCheck::Blank);
+    EXPECT_EQ(checkDirectory("c:"), DirectoryCheck::NoDrive);
+    EXPECT_EQ(checkDirectory("kubos"), DirectoryCheck::NoDrive);
+    EXPECT_EQ(checkDirectory("\\\\kubos"), DirectoryCheck::NoDrive);
     // Only the length and the colon are checked.
-    EXPECT_EQ(CheckDirectory("c:kubos"), DirectoryCheck::Ok);
-    EXPECT_EQ(CheckDirectory("c:\\kubos"), DirectoryCheck::Ok);
+    EXPECT_EQ(checkDirectory("c:kubos"), DirectoryCheck::Ok);
+    EXPECT_EQ(checkDirectory("c:\\kubos"), DirectoryCheck::Ok);
 }
 
-TEST(DriveNumber, CountsFromA) {
-    EXPECT_EQ(DriveNumber("a:"), 1);
-    EXPECT_EQ(DriveNumber("B:\\"), 2);
-    EXPECT_EQ(DriveNumber("c:\\kubos"), 3);
-    EXPECT_LE(DriveNumber("1:\\x"), 0);
+TEST(driveNumber, CountsFromA) {
+    EXPECT_EQ(driveNumber("a:"), 1);
+    EXPECT_EQ(driveNumber("B:\\"), 2);
+    EXPECT_EQ(driveNumber("c:\\kubos"), 3);
+    EXPECT_LE(driveNumber("1:\\x"), 0);
 }

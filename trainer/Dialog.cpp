@@ -119,7 +119,7 @@ void TNew_user::Edit1Enter() {
 
 void TNew_user::Edit1Change() {
     const std::u32string name = Edit1->text().toStdU32String();
-    const std::size_t bad = learners::FirstUnencodable(name);
+    const std::size_t bad = learners::firstUnencodable(name);
     if (bad != std::u32string::npos) {
         // The learner file keeps names in the Windows character set; never store a
         // changed name behind the learner's back.
@@ -143,7 +143,7 @@ void TNew_user::Edit1KeyUp() {
     const std::u32string before = Edit1->text().toStdU32String();
     const int caret = Edit1->cursorPosition();
     const learners::NameEdit edit =
-        learners::CapitaliseAsTyped(before, static_cast<std::size_t>(caret));
+        learners::capitaliseAsTyped(before, static_cast<std::size_t>(caret));
     const QString text = QString::fromStdU32String(edit.text);
     if (text == Edit1->text()) {
         // Nothing to capitalise: the caret and a keyboard selection stay as they are.
@@ -155,7 +155,7 @@ void TNew_user::Edit1KeyUp() {
                        : Edit1->selectionStart() == caret ? caret + selected
                                                           : Edit1->selectionStart();
     const auto newAnchor = static_cast<int>(
-        learners::CapitaliseAsTyped(before, static_cast<std::size_t>(anchor)).caret);
+        learners::capitaliseAsTyped(before, static_cast<std::size_t>(anchor)).caret);
     Edit1->setText(text);
     Edit1->setSelection(newAnchor, static_cast<int>(edit.caret) - newAnchor);
 }
@@ -229,7 +229,7 @@ void TNew_user::keyPressEvent(QKeyEvent* event) {
 bool TNew_user::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
     if (type == QEvent::KeyPress) {
-        const std::uint16_t key = VirtualKeyOf(*static_cast<QKeyEvent*>(event));
+        const std::uint16_t key = virtualKeyOf(*static_cast<QKeyEvent*>(event));
         if (watched == Edit2) {
             Edit2KeyDown(key);
         } else if (watched == Edit3) {

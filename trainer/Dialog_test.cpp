@@ -28,7 +28,7 @@ class NewUserTest : public QObject {
         boxes = {};
         help.calls.clear();
         record = {};
-        learners::SetUserName(record, name);
+        learners::setUserName(record, name);
         record.Pin = pin;
         ProgressValid = 1;
         dlg = std::make_unique<TNew_user>(record, ProgressValid, boxes, help);

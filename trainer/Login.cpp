@@ -36,7 +36,7 @@ constexpr quint32 kDigitRowLast = 19;
 
 }  // namespace
 
-std::uint16_t VirtualKeyOf(const QKeyEvent& event) {
+std::uint16_t virtualKeyOf(const QKeyEvent& event) {
     // A digit key with Shift held types "$" or "!", yet it is still the digit key.
     if (const quint32 code = event.nativeScanCode();
         code >= kDigitRowFirst && code <= kDigitRowLast) {
@@ -97,7 +97,7 @@ std::uint16_t VirtualKeyOf(const QKeyEvent& event) {
     }
 }
 
-QFont LearnerDialogFont() {
+QFont learnerDialogFont() {
     return fonts::msSansSerifBold(11);
 }
 
@@ -106,7 +106,7 @@ TLearnerDialog::TLearnerDialog(dialogs::Dialogs& dialogs, winhelp::Help& help, Q
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       dialogs_(dialogs),
       help_(help) {
-    setFont(LearnerDialogFont());
+    setFont(learnerDialogFont());
     // Modal to the main window only: a help window opened from the dialog stays readable
     // and its links work, as the separate help program's window did.
     setWindowModality(Qt::WindowModal);
@@ -149,7 +149,7 @@ void TLearnerDialog::rememberKey(const QLineEdit& edit, std::uint16_t key) {
 }
 
 bool TLearnerDialog::refusePinChange(QLineEdit& edit) {
-    const learners::PinChange change = learners::FilterPinChange(
+    const learners::PinChange change = learners::filterPinChange(
         LastKey, TextBeforeKey.toStdU32String(), edit.text().toStdU32String(),
         static_cast<std::size_t>(edit.cursorPosition()));
     if (!change.refused) {
@@ -220,7 +220,7 @@ void TPasswordDlg::setToday(std::function<learners::Date()> today) {
 }
 
 void TPasswordDlg::FormActivate() {
-    if (learners::NewUserAllowed(UserRecord_.RecordDate, today_())) {
+    if (learners::newUserAllowed(UserRecord_.RecordDate, today_())) {
         BitBtn2->setEnabled(true);
     }
     Edit2->setText(QString::fromStdU32String(learners::UserNameText(UserRecord_)));
@@ -236,7 +236,7 @@ void TPasswordDlg::Edit1KeyDown(std::uint16_t key) {
 void TPasswordDlg::Edit1Change() {
     if (Edit1->text().isEmpty()) {
         OKBtn->setEnabled(false);
-    } else if (learners::IsPinKey(LastKey)) {
+    } else if (learners::isPinKey(LastKey)) {
         OKBtn->setEnabled(Edit1->text().size() == static_cast<int>(learners::kPinLength));
     } else {
         refusePinChange(*Edit1);
@@ -244,7 +244,7 @@ void TPasswordDlg::Edit1Change() {
 }
 
 void TPasswordDlg::OKBtnClick() {
-    if (learners::PinMatches(Edit1->text().toStdU32String(), UserRecord_.Pin)) {
+    if (learners::pinMatches(Edit1->text().toStdU32String(), UserRecord_.Pin)) {
         CompletedLevel_ = static_cast<std::int8_t>(UserRecord_.LastCompleted);
         done(dialogs::mrOk);
         return;
@@ -274,7 +274,7 @@ void TPasswordDlg::keyPressEvent(QKeyEvent* event) {
 
 bool TPasswordDlg::eventFilter(QObject* watched, QEvent* event) {
     if (watched == Edit1 && event->type() == QEvent::KeyPress) {
-        Edit1KeyDown(VirtualKeyOf(*static_cast<QKeyEvent*>(event)));
+        Edit1KeyDown(virtualKeyOf(*static_cast<QKeyEvent*>(event)));
     }
     return QDialog::eventFilter(watched, event);
 }

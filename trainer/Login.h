@@ -28,10 +28,10 @@ class Help;
 // The Windows virtual-key code of a key, as the PIN key filter compares it: digits of
 // the main row 48-57 (with Shift held too), of the keypad 96-105, letters 65-90, the editing and arrow keys by
 // their codes; keys without such a code give 0.
-std::uint16_t VirtualKeyOf(const QKeyEvent& event);
+std::uint16_t virtualKeyOf(const QKeyEvent& event);
 
 // The face of the learner dialogs: bold "MS Sans Serif", 11 pixels.
-QFont LearnerDialogFont();
+QFont learnerDialogFont();
 
 // What both learner dialogs share: their face and frame, the memory of the last key in
 // a PIN entry, the refused-key beep, result 2 from the system menu's Close, and the

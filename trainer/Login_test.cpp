@@ -24,10 +24,10 @@ constexpr learners::Date kToday{2023, 5, 10};
 
 learners::UserRecord storedLearner(std::uint16_t pin, int daysOld) {
     learners::UserRecord record;
-    learners::SetUserName(record, U"John Smith");
+    learners::setUserName(record, U"John Smith");
     record.Pin = pin;
     record.LastCompleted = 3;
-    record.RecordDate = learners::DayNumberOf(kToday) - daysOld;
+    record.RecordDate = learners::dayNumberOf(kToday) - daysOld;
     return record;
 }
 
@@ -61,7 +61,7 @@ class LoginTest : public QObject {
   private slots:
     void aLongNameShowsFromItsStart() {
         learners::UserRecord stored = storedLearner(4711, 10);
-        learners::SetUserName(stored, U"Maximiliane Hohenzollern-Sigma");
+        learners::setUserName(stored, U"Maximiliane Hohenzollern-Sigma");
         record = stored;
         dlg = std::make_unique<TPasswordDlg>(record, CompletedLevel, boxes, help);
         dlg->setToday([] { return kToday; });

@@ -590,7 +590,7 @@ void TMainForm::StopRun() {
     CheckProgress();
     const QRect frame = frameGeometry();
     const engine::QuestionPlace place =
-        engine::QuestionPlacement(frame.left(), frame.top(), frame.width(), frame.height());
+        engine::questionPlacement(frame.left(), frame.top(), frame.width(), frame.height());
     const int answer = services_.dialogs.MessageDlg(dialogs::MessageBox{
         dialogs::Kind::Confirmation, QString::fromLatin1(engine::kNewEstimateQuestion),
         dialogs::mbYes | dialogs::mbNo, place.x, place.y});

@@ -48,7 +48,7 @@ void TMainForm::FormActivate() {
     Engine.worksheet().SetUp();
     showWorksheet();
     const std::filesystem::path file = services_.learnerFile.toStdString();
-    if (learners::UserFileExists(file)) {
+    if (learners::userFileExists(file)) {
         if (const auto failure = learners::LoadUserRecord(file, UserRecord)) {
             services_.dialogs.MessageDlg(dialogs::Kind::Error, qs(failure->text), dialogs::mbOK);
             endProgram();
@@ -83,14 +83,14 @@ void TMainForm::CheckProgress() {
 
 void TMainForm::ExerciseClick() {
     const learners::Offer offer =
-        learners::ExerciseOffer(ProgressValid, CompletedLevel, UserRecord);
+        learners::exerciseOffer(ProgressValid, CompletedLevel, UserRecord);
     RebuildTabs(offer.lastTab);
     outside::OpenHelpTopic(services_.help, this, qs(offer.topic));
 }
 
 void TMainForm::learningpointClick() {
     const learners::Offer offer =
-        learners::LearningPointOffer(ProgressValid, CompletedLevel, UserRecord);
+        learners::learningPointOffer(ProgressValid, CompletedLevel, UserRecord);
     RebuildTabs(offer.lastTab);
     if (offer.topic.empty()) {
         services_.dialogs.MessageDlg(dialogs::Kind::Error, qs(learners::kLearningPointFirst),
@@ -108,7 +108,7 @@ void TMainForm::Logout1Click() {
     const std::u32string name = newUser->UserNameText().toStdU32String();
     learners::UserRecord record = UserRecord;
     if (const auto refusal =
-            learners::PrepareSave(record, name, newUser->PinText().toStdU32String(), today())) {
+            learners::prepareSave(record, name, newUser->PinText().toStdU32String(), today())) {
         // Nothing is written; the retry shows the name and PIN as typed, to be put right.
         newUser->KeepEntriesForRetry();
         services_.dialogs.MessageDlg(dialogs::Kind::Error, qs(*refusal), dialogs::mbOK);

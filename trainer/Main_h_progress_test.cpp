@@ -28,11 +28,11 @@ namespace {
 // "Ann", PIN 4711, level 3, dated `day` (a day number).
 QByteArray learnerFile(double day) {
     learners::UserRecord r;
-    learners::SetUserName(r, U"Ann");
+    learners::setUserName(r, U"Ann");
     r.Pin = 4711;
     r.LastCompleted = 3;
     r.RecordDate = day;
-    const learners::RecordBytes bytes = learners::SerialiseUserRecord(r);
+    const learners::RecordBytes bytes = learners::serialiseUserRecord(r);
     return QByteArray(reinterpret_cast<const char*>(bytes.data()), bytes.size());
 }
 
@@ -103,7 +103,7 @@ class MainFormLearnerTest : public MainFormTestBase {
     // help window opened from the dialog is, still takes clicks, and when the window system
     // hands the main window the focus (a click on it), the dialog takes it back.
     void logInHoldsUpOnlyTheMainWindow() {
-        writeFile(learnerFile(learners::DayNumberOf({2024, 1, 2})));
+        writeFile(learnerFile(learners::dayNumberOf({2024, 1, 2})));
         open();
         form->show();
         QPushButton other(QStringLiteral("Glossary"));
@@ -138,7 +138,7 @@ class MainFormLearnerTest : public MainFormTestBase {
         QTest::addColumn<QString>("answer");
         QTest::addColumn<int>("lastTab");  // -1: the program ended
         QTest::addColumn<QString>("box");
-        const double old = learners::DayNumberOf({2024, 1, 2});
+        const double old = learners::dayNumberOf({2024, 1, 2});
         QTest::newRow("right PIN") << learnerFile(old) << "4711" << 3 << "";
         QTest::newRow("New User") << learnerFile(old) << "new user" << 0 << "";
         QTest::newRow("closed") << learnerFile(old) << "close" << -1

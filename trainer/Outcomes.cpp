@@ -120,7 +120,7 @@ class TOutcomes::TableModel final : public QAbstractTableModel {
             default:
                 if (shape_.exercise == 0)
                     return counts_[row][1];
-                return qs(engine::ExactChanceText(*shape_.exact, value));
+                return qs(engine::exactChanceText(*shape_.exact, value));
         }
     }
 
@@ -210,7 +210,7 @@ TOutcomes::TOutcomes(const engine::TrainerEngine& engine, std::function<int()> c
         std::max({fontMetrics().horizontalAdvance(QLatin1Char('x')) * 40,
                   QFontMetrics(bold).horizontalAdvance(
                       QStringLiteral("Exercise 0: 999999 throws of two dice")),
-                  fontMetrics().horizontalAdvance(qs(engine::RightText("Safe", 65535, 65535)))});
+                  fontMetrics().horizontalAdvance(qs(engine::rightText("Safe", 65535, 65535)))});
     for (QLabel* label : {Heading, BestRight, SafeRight, BestBand, SafeBand}) {
         label->setWordWrap(false);
         label->setFixedSize(sideWidth, label->fontMetrics().height());
@@ -296,7 +296,7 @@ void TOutcomes::refresh() {
     // A new Best brings its row into view, where its count changes.
     const bool bestMoved = !shown_ || shown_->best != now.best || shown_->exercise != now.exercise;
     shown_ = now;
-    summary_ = engine::SummariseOutcomes(tally, statistics, now.best, now.safe, now.completedLevel,
+    summary_ = engine::summariseOutcomes(tally, statistics, now.best, now.safe, now.completedLevel,
                                          engine_.diceCount());
     showText(Heading, summary_.heading);
     showText(BestName, summary_.bestName);

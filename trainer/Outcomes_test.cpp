@@ -160,21 +160,21 @@ class OutcomesTest : public MainFormTestBase {
         for (int exercise = 1; exercise <= 6; ++exercise) {
             engine::TrainerEngine run;
             run.SelectExercise(exercise);
-            const engine::Distribution& d = engine::ExactDistributionOf(exercise);
+            const engine::Distribution& d = engine::exactDistributionOf(exercise);
             int mode = d.lowest;
             for (int v = d.lowest; v <= d.highest(); ++v)
                 if (d.count(v) > d.count(mode))
                     mode = v;
             run.estimates().set(Box::Best, mode);
-            run.estimates().set(Box::Safe, engine::LevelExceededOneIn(d, 10));
+            run.estimates().set(Box::Safe, engine::levelExceededOneIn(d, 10));
             runEngine(run, 300);
             run.SelectExercise(exercise);  // a new estimate: the last run stays in view
             const int best = mode + 1;
-            const int safe = engine::LevelExceededOneIn(d, 20);
+            const int safe = engine::levelExceededOneIn(d, 20);
             run.estimates().set(Box::Best, best);
             run.estimates().set(Box::Safe, safe);
             runEngine(run, 40);
-            const engine::OutcomeSummary summary = engine::SummariseOutcomes(
+            const engine::OutcomeSummary summary = engine::summariseOutcomes(
                 run.outcomes(), run.statistics().values(), best, safe, 6, 1);
             for (QSize size : {QSize(480, 320), QSize(260, 180)}) {
                 const QString where = QString("exercise %1 at %2x%3")
@@ -233,7 +233,7 @@ class OutcomesTest : public MainFormTestBase {
         QCOMPARE(run.outcomes().hits().size(), 7u);
         QCOMPARE(run.outcomes().previous()->hits.size(), 200u);
         const engine::OutcomeSummary summary =
-            engine::SummariseOutcomes(run.outcomes(), run.statistics().values(), 42, 50, 0, 1);
+            engine::summariseOutcomes(run.outcomes(), run.statistics().values(), 42, 50, 0, 1);
         THitRateChart rates;
         rates.resize(480, 130);
         rates.setPicture(&run.outcomes(), &summary);
@@ -420,7 +420,7 @@ class OutcomesTest : public MainFormTestBase {
         engine::TrainerEngine run;
         run.SelectExercise(4);
         const engine::OutcomeSummary summary =
-            engine::SummariseOutcomes(run.outcomes(), run.statistics().values(), 0, 0, 6, 2);
+            engine::summariseOutcomes(run.outcomes(), run.statistics().values(), 0, 0, 6, 2);
         TOutcomeChart chart;
         chart.resize(480, 320);
         chart.setPicture(&run.outcomes(), &summary);

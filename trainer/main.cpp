@@ -39,7 +39,7 @@ T* madeOnce(std::unique_ptr<T>& slot, Args&&... args) {
 
 int main(int argc, char* argv[]) {
     // Before any thread runs: it may set the bus address in the environment.
-    dde::NeverAutolaunchABus();
+    dde::neverAutolaunchABus();
     // The font configuration, a few hundred files read and parsed, loads while the
     // application connects to the display; the main window's first face needs it.
     std::jthread fontConfiguration([] { FcInit(); });
@@ -62,7 +62,7 @@ int main(int argc, char* argv[]) {
 
     fontConfiguration.join();
     const MainFormServices services{boxes, help};
-    learners::RemoveStaleTemporaries(services.learnerFile.toStdString());
+    learners::removeStaleTemporaries(services.learnerFile.toStdString());
     std::unique_ptr<TMainForm> MainForm;
     try {
         MainForm = std::make_unique<TMainForm>(services);

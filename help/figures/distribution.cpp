@@ -26,7 +26,7 @@ int Level(const Distribution& d, Count parts) {
 
 }  // namespace
 
-Figures Summarise(const Distribution& d) {
+Figures summarise(const Distribution& d) {
     Figures f;
     f.lowest = d.lowest;
     f.highest = d.highest();
@@ -56,8 +56,8 @@ Figures Summarise(const Distribution& d) {
     return f;
 }
 
-std::string Fixed3(double value) {
-    std::string text = engine::FormatFixed3(value);
+std::string fixed3(double value) {
+    std::string text = engine::formatFixed3(value);
     text.erase(0, text.find_first_not_of(' '));
     return text;
 }
@@ -73,7 +73,7 @@ std::string Percent(double p) {
     return text;
 }
 
-std::string ListOf(const std::vector<int>& values) {
+std::string listOf(const std::vector<int>& values) {
     std::string text;
     for (std::size_t i = 0; i < values.size(); ++i) {
         if (i > 0)
@@ -83,7 +83,7 @@ std::string ListOf(const std::vector<int>& values) {
     return text;
 }
 
-double MeanSampleSd(const Distribution& d, int trials) {
+double meanSampleSd(const Distribution& d, int trials) {
     std::vector<std::pair<double, double>> outcomes;  // value, probability
     for (int v = d.lowest; v <= d.highest(); ++v) {
         if (d.probability(v) > 0)

@@ -10,11 +10,11 @@
 namespace figures {
 
 using engine::Count;
-using engine::CrossCheck;
+using engine::crossCheck;
 using engine::Distribution;
 using engine::ItemTable;
-using engine::ItemTables;
-using engine::TrialDistribution;
+using engine::itemTables;
+using engine::trialDistribution;
 
 struct Figures {
     int lowest = 0;
@@ -30,18 +30,18 @@ struct Figures {
     int safe95 = 0;               // the same for 0.95
 };
 
-Figures Summarise(const Distribution& d);
+Figures summarise(const Distribution& d);
 
 // The sample standard deviation (divisor n - 1) the statistics panel shows after `trials`
 // trials, averaged over every way they can come out. Throws std::runtime_error when there
 // are too many ways to count.
-double MeanSampleSd(const Distribution& d, int trials);
+double meanSampleSd(const Distribution& d, int trials);
 
 // Three decimals as the statistics panel shows them, without the padding.
-std::string Fixed3(double value);
+std::string fixed3(double value);
 // A probability as a percentage with one decimal: "16.7%".
 std::string Percent(double p);
 // "6", "6 and 12", "1, 2, 3 and 4".
-std::string ListOf(const std::vector<int>& values);
+std::string listOf(const std::vector<int>& values);
 
 }  // namespace figures

@@ -14,43 +14,43 @@ using namespace figures;
 namespace {
 
 const AllFigures& All() {
-    static const AllFigures all = ComputeAll();
+    static const AllFigures all = computeAll();
     return all;
 }
 
 // Outcome -> number of ways, by the rule of each exercise, independent of the engine.
 using Ways = std::map<int, Count>;
 
-Ways Throw(const std::function<int(int, int)>& rule, bool pairs) {
+Ways throwDice(const std::function<int(int, int)>& rule, bool pairs) {
     Ways w;
     for (int a = 1; a <= 6; ++a)
         for (int b = 1; b <= (pairs ? 6 : 1); ++b) ++w[rule(a, b)];
     return w;
 }
 
-Ways Plus(const Ways& x, const Ways& y) {
+Ways plus(const Ways& x, const Ways& y) {
     Ways r;
     for (auto [u, m] : x)
         for (auto [v, n] : y) r[u + v] += m * n;
     return r;
 }
 
-Ways ByRule(int exercise) {
+Ways byRule(int exercise) {
     auto product = [](int a, int b) { return a * b; };
     switch (exercise) {
         case 1:
-            return Throw([](int a, int) { return a; }, false);
+            return throwDice([](int a, int) { return a; }, false);
         case 4:
-            return Throw(product, true);
+            return throwDice(product, true);
         case 6:
-            return Throw([](int a, int b) { return b % 2 == 1 ? a * b : 0; }, true);
+            return throwDice([](int a, int b) { return b % 2 == 1 ? a * b : 0; }, true);
     }
     Ways total{{0, 1}};
     for (int item = 1; item <= 12; ++item) {
-        total = Plus(total,
+        total = plus(total,
                      exercise == 5
-                         ? Throw(product, true)
-                         : Throw([&](int a, int) { return exercise == 3 ? a * item : a; }, false));
+                         ? throwDice(product, true)
+                         : throwDice([&](int a, int) { return exercise == 3 ? a * item : a; }, false));
     }
     return total;
 }
@@ -61,7 +61,7 @@ TEST(HelpFigures, DistributionsFollowTheRulesOfTheExercises) {
     for (int exercise = 1; exercise <= 6; ++exercise) {
         SCOPED_TRACE(exercise);
         const Distribution& d = All()[exercise].distribution;
-        const Ways ways = ByRule(exercise);
+        const Ways ways = byRule(exercise);
         EXPECT_EQ(d.lowest, ways.begin()->first);
         EXPECT_EQ(d.highest(), ways.rbegin()->first);
         for (int v = d.lowest; v <= d.highest(); ++v) {
@@ -139,14 +139,14 @@ TEST(HelpFigures, LevelsAreTheSmallestThatHold) {
 
 TEST(HelpFigures, CrossCheckCatchesItemTablesThatDisagreeWithTheEngine) {
     for (int exercise : {2, 3, 5}) {
-        std::vector<ItemTable> items = ItemTables(exercise);
+        std::vector<ItemTable> items = itemTables(exercise);
         ASSERT_EQ(items.size(), 12u);
-        EXPECT_EQ(CrossCheck(exercise, items, 500, 7), "");
+        EXPECT_EQ(crossCheck(exercise, items, 500, 7), "");
         ++items[11].valueOf.back();  // item 12, the highest face
-        EXPECT_NE(CrossCheck(exercise, items, 500, 7), "") << exercise;
+        EXPECT_NE(crossCheck(exercise, items, 500, 7), "") << exercise;
     }
     // Item 12 of exercise 3 counts the face twelve times.
-    EXPECT_EQ(ItemTables(3)[11].valueOf, (std::vector<int>{12, 24, 36, 48, 60, 72}));
+    EXPECT_EQ(itemTables(3)[11].valueOf, (std::vector<int>{12, 24, 36, 48, 60, 72}));
 }
 
 TEST(HelpFigures, TopicsShowTheFiguresAsThePanelDoes) {
@@ -168,8 +168,8 @@ TEST(HelpFigures, TopicsShowTheFiguresAsThePanelDoes) {
         {"{{5.times_mean:300}} {{4.times_mean:49}}", "2.04 4.00"},
         {"no figures {here}", "no figures {here}"},
     };
-    for (const auto& c : cases) EXPECT_EQ(ExpandTopic(c.text, All()), c.expanded) << c.text;
-    const std::string table = ExpandTopic("{{4.table}}", All());
+    for (const auto& c : cases) EXPECT_EQ(expandTopic(c.text, All()), c.expanded) << c.text;
+    const std::string table = expandTopic("{{4.table}}", All());
     EXPECT_NE(table.find("<th>Mean</th><td>12.250</td>"), std::string::npos) << table;
     EXPECT_NE(table.find("<td>25 (holds 91.7% of the time)</td>"), std::string::npos) << table;
 }
@@ -179,13 +179,13 @@ TEST(HelpFigures, TopicsNamingUnknownFiguresAreRefused) {
          {"{{7.mean}}", "{{0.mean}}", "{{mean}}", "{{4.average}}", "{{4.le}}", "{{4.le:x}}",
           "{{4.le:3:4}}", "{{4.window}}", "{{4.luck:0:3}}", "{{4.mean:2}}", "{{4.eq_in:7}}", "{{4.between:9:3}}", "{{4.mean",
           "{{1.sdmean:1}}", "{{5.sdmean:6}}", "{{5.times_mean}}"}) {
-        EXPECT_THROW(ExpandTopic(text, All()), std::runtime_error) << text;
+        EXPECT_THROW(expandTopic(text, All()), std::runtime_error) << text;
     }
 }
 
 TEST(HelpFigures, PictureHasABarPerOutcomeAndTheMarks) {
     const ExerciseFigures& four = All()[4];
-    const std::string svg = DistributionSvg(4, four);
+    const std::string svg = distributionSvg(4, four);
     auto occurrences = [&svg](const std::string& what) {
         std::size_t n = 0;
         for (auto at = svg.find(what); at != std::string::npos; at = svg.find(what, at + 1)) ++n;
@@ -237,15 +237,15 @@ TEST(HelpSums, OnlySumsThatHoldPass) {
         {"twelve times in ten", true},  // no sum
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(WrongSums(c.text).empty(), c.holds) << c.text;
+        EXPECT_EQ(wrongSums(c.text).empty(), c.holds) << c.text;
     }
-    EXPECT_EQ(WrongSums("so 12 &times; 2.917 = 35.000 holds"),
+    EXPECT_EQ(wrongSums("so 12 &times; 2.917 = 35.000 holds"),
               std::vector<std::string>{"\"12 \u00D7 2.917 = 35.000\" works out as 35.004"});
 }
 
 // The marks' labels stack on white grounds that touch, so no line shows between them.
 TEST(HelpFigures, MarkLabelsLeaveNoGapForALine) {
-    const std::string svg = DistributionSvg(5, All()[5]);
+    const std::string svg = distributionSvg(5, All()[5]);
     std::vector<std::pair<double, double>> grounds;  // top, bottom
     for (auto at = svg.find("height=\"16.0\" fill=\"#ffffff\""); at != std::string::npos;
          at = svg.find("height=\"16.0\" fill=\"#ffffff\"", at + 1)) {

@@ -41,7 +41,7 @@ int main(int argc, char** argv) {
     const fs::path output = argv[2];
     std::string current;
     try {
-        const figures::AllFigures all = figures::ComputeAll();
+        const figures::AllFigures all = figures::computeAll();
         fs::create_directories(output);
         // A topic removed from the sources must not linger in the project's *.html.
         for (const auto& entry : fs::directory_iterator(output)) {
@@ -55,9 +55,9 @@ int main(int argc, char** argv) {
             current = entry.path().filename().string();
             std::string text = Read(entry.path());
             if (entry.path().extension() == ".html") {
-                text = figures::ExpandTopic(text, all);
+                text = figures::expandTopic(text, all);
                 // A worked sum the topic states must hold with the numbers it prints.
-                const std::vector<std::string> wrong = figures::WrongSums(text);
+                const std::vector<std::string> wrong = figures::wrongSums(text);
                 if (!wrong.empty()) {
                     std::string all_wrong;
                     for (const std::string& sum : wrong) all_wrong += "\n  " + sum;
@@ -68,8 +68,8 @@ int main(int argc, char** argv) {
         }
         current.clear();
         for (int exercise = 1; exercise <= 6; ++exercise) {
-            Write(output / figures::PictureName(exercise),
-                  figures::DistributionSvg(exercise, all[static_cast<std::size_t>(exercise)]));
+            Write(output / figures::pictureName(exercise),
+                  figures::distributionSvg(exercise, all[static_cast<std::size_t>(exercise)]));
         }
     } catch (const std::exception& error) {
         std::cerr << "kubos_help_figures: " << (current.empty() ? "" : current + ": ")

@@ -49,7 +49,7 @@ std::string PlainText(std::string_view html) {
     return text;
 }
 
-bool IsSumCharacter(char c) {
+bool isSumCharacter(char c) {
     return (c >= '0' && c <= '9') || c == '.' || c == ' ' || c == '*' || c == '/' || c == '+' ||
            c == '-' || c == '(' || c == ')' || c == 'V' || c == '^' || c == '%';
 }
@@ -151,7 +151,7 @@ class Side {
 
 // Half a unit of the last digit printed in the number that ends `side`: 0.0005 for 1.708,
 // 0.005 for 2%.
-double HalfUnitOfLast(std::string_view side) {
+double halfUnitOfLast(std::string_view side) {
     std::size_t end = side.find_last_not_of(' ');
     if (end == std::string_view::npos)
         return 0.5;
@@ -173,7 +173,7 @@ std::string Trimmed(std::string_view s) {
 }
 
 // A sum in the characters the reader sees.
-std::string Readable(const std::string& sum) {
+std::string readable(const std::string& sum) {
     std::string out;
     for (const char c : sum) {
         switch (c) {
@@ -197,7 +197,7 @@ std::string Readable(const std::string& sum) {
 }
 
 // A number written in digits ("25", "12.25") or as a word ("twelve"); nothing otherwise.
-std::optional<double> NumberOf(std::string_view word) {
+std::optional<double> numberOf(std::string_view word) {
     static const std::pair<std::string_view, int> kWords[] = {
         {"one", 1},        {"two", 2},        {"three", 3},     {"four", 4},
         {"five", 5},       {"six", 6},        {"seven", 7},     {"eight", 8},
@@ -220,7 +220,7 @@ std::optional<double> NumberOf(std::string_view word) {
 
 // The sums a topic states in words, "twelve times 25 is 300": a number, "times", "plus" or
 // "minus", a number, then "is", "are", "makes", "gives" or "equals" and the result.
-void CheckSumsInWords(const std::string& text, std::vector<std::string>& wrong) {
+void checkSumsInWords(const std::string& text, std::vector<std::string>& wrong) {
     std::vector<std::string> words;
     for (std::size_t i = 0; i < text.size();) {
         const std::size_t end = std::min(text.find(' ', i), text.size());
@@ -240,13 +240,13 @@ void CheckSumsInWords(const std::string& text, std::vector<std::string>& wrong) 
         const bool result = std::find(std::begin(kResults), std::end(kResults), words[i + 3]) !=
                             std::end(kResults);
         const std::string last = bare(words[i + 4]);
-        const std::optional<double> a = NumberOf(words[i]);
-        const std::optional<double> b = NumberOf(words[i + 2]);
-        const std::optional<double> c = NumberOf(last);
+        const std::optional<double> a = numberOf(words[i]);
+        const std::optional<double> b = numberOf(words[i + 2]);
+        const std::optional<double> c = numberOf(last);
         if (op == 0 || !result || !a || !b || !c)
             continue;
         const double worked = op == '*' ? *a * *b : op == '+' ? *a + *b : *a - *b;
-        if (std::abs(worked - *c) > HalfUnitOfLast(last) + 1e-9) {
+        if (std::abs(worked - *c) > halfUnitOfLast(last) + 1e-9) {
             char shown[64];
             std::snprintf(shown, sizeof shown, "%.6g", worked);
             wrong.push_back("\"" + words[i] + " " + sign + " " + words[i + 2] + " " +
@@ -257,19 +257,19 @@ void CheckSumsInWords(const std::string& text, std::vector<std::string>& wrong) 
 
 }  // namespace
 
-std::vector<std::string> WrongSums(std::string_view html) {
+std::vector<std::string> wrongSums(std::string_view html) {
     const std::string text = PlainText(html);
     std::vector<std::string> wrong;
-    CheckSumsInWords(text, wrong);
+    checkSumsInWords(text, wrong);
     // Each sign and the sides around it: to the left as far as sum characters reach, to the
     // right up to the next sign or the end of the run.
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (text[i] != '=' && text[i] != '~')
             continue;
         std::size_t from = i;
-        while (from > 0 && IsSumCharacter(text[from - 1])) --from;
+        while (from > 0 && isSumCharacter(text[from - 1])) --from;
         std::size_t to = i + 1;
-        while (to < text.size() && IsSumCharacter(text[to])) ++to;
+        while (to < text.size() && isSumCharacter(text[to])) ++to;
         std::string left = Trimmed(std::string_view(text).substr(from, i - from));
         std::string right = Trimmed(std::string_view(text).substr(i + 1, to - i - 1));
         // A number closing a sentence keeps its full stop out of the sum.
@@ -283,12 +283,12 @@ std::vector<std::string> WrongSums(std::string_view html) {
             continue;
         // "=" holds to the last printed digit; "&asymp;" also within one per cent.
         const double gap = std::abs(*l - *r);
-        const bool holds = gap <= HalfUnitOfLast(right) + 1e-9 ||
+        const bool holds = gap <= halfUnitOfLast(right) + 1e-9 ||
                            (text[i] == '~' && gap <= 0.01 * std::abs(*r));
         if (!holds) {
             char worked[64];
             std::snprintf(worked, sizeof worked, "%.6g", *l);
-            wrong.push_back("\"" + Readable(left + " " + text[i] + " " + right) +
+            wrong.push_back("\"" + readable(left + " " + text[i] + " " + right) +
                             "\" works out as " + worked);
         }
     }

@@ -13,6 +13,6 @@
 namespace figures {
 
 // One line per sum that does not hold, naming it; empty when all hold.
-std::vector<std::string> WrongSums(std::string_view html);
+std::vector<std::string> wrongSums(std::string_view html);
 
 }  // namespace figures

@@ -17,14 +17,14 @@ constexpr int kTrialsChecked = 2000;
 // Height of one row of the marks' labels in a picture.
 constexpr double kLabelRow = 16;
 
-std::string Num(double v) {
+std::string num(double v) {
     char text[32];
     std::snprintf(text, sizeof text, "%.1f", v);
     return text;
 }
 
 // A round step for axis ticks, so that about `ticks` of them cover `span`.
-double TickStep(double span, int ticks) {
+double tickStep(double span, int ticks) {
     const double raw = span / ticks;
     const double unit = std::pow(10.0, std::floor(std::log10(raw)));
     for (double m : {1.0, 2.0, 5.0, 10.0}) {
@@ -34,7 +34,7 @@ double TickStep(double span, int ticks) {
     return 10 * unit;
 }
 
-std::vector<std::string> Split(std::string_view text, char by) {
+std::vector<std::string> split(std::string_view text, char by) {
     std::vector<std::string> parts;
     std::size_t from = 0;
     for (std::size_t at; (at = text.find(by, from)) != std::string_view::npos; from = at + 1)
@@ -43,7 +43,7 @@ std::vector<std::string> Split(std::string_view text, char by) {
     return parts;
 }
 
-int WholeNumber(const std::string& text, std::string_view placeholder) {
+int wholeNumber(const std::string& text, std::string_view placeholder) {
     std::size_t used = 0;
     int v = 0;
     try {
@@ -65,12 +65,12 @@ std::string Table(const ExerciseFigures& e) {
         rows += "<tr><th>" + name + "</th><td>" + value + "</td></tr>\n";
     };
     row("Outcomes", std::to_string(f.lowest) + " to " + std::to_string(f.highest));
-    row("Mean", Fixed3(f.mean));
-    row("Standard deviation", Fixed3(f.sd));
-    row("CV", Fixed3(f.cv));
-    row("Most likely outcome", ListOf(f.mostLikely));
+    row("Mean", fixed3(f.mean));
+    row("Standard deviation", fixed3(f.sd));
+    row("CV", fixed3(f.cv));
+    row("Most likely outcome", listOf(f.mostLikely));
     row("Chance that a Best of it is exactly right", Percent(f.pMostLikely) + " (" +
-                                                         engine::OneInText(f.pMostLikely) + ")" +
+                                                         engine::oneInText(f.pMostLikely) + ")" +
                                                          (f.mostLikely.size() > 1 ? " each" : ""));
     row("Median", std::to_string(f.median));
     row("Safe, exceeded at most 1 time in 10", std::to_string(f.safe90) + holds +
@@ -82,14 +82,14 @@ std::string Table(const ExerciseFigures& e) {
     return "<table class=\"figures\">\n" + rows + "</table>";
 }
 
-std::string Figure(const std::string& key, const std::vector<std::string>& args,
+std::string figure(const std::string& key, const std::vector<std::string>& args,
                    const ExerciseFigures& e, int exercise, std::string_view placeholder) {
     const Figures& f = e.figures;
     const Distribution& d = e.distribution;
     auto arg = [&](std::size_t i) {
         if (args.size() <= i)
             throw std::runtime_error("{{" + std::string(placeholder) + "}} needs a value");
-        return WholeNumber(args[i], placeholder);
+        return wholeNumber(args[i], placeholder);
     };
     const bool oneValue = key == "le" || key.starts_with("eq") || key == "sdmean" ||
                           key == "times_mean" || key == "window";
@@ -102,21 +102,21 @@ std::string Figure(const std::string& key, const std::vector<std::string>& args,
     if (key == "highest")
         return std::to_string(f.highest);
     if (key == "mean")
-        return Fixed3(f.mean);
+        return fixed3(f.mean);
     if (key == "sd")
-        return Fixed3(f.sd);
+        return fixed3(f.sd);
     if (key == "variance")
-        return Fixed3(f.variance);
+        return fixed3(f.variance);
     if (key == "cv")
-        return Fixed3(f.cv);
+        return fixed3(f.cv);
     if (key == "median")
         return std::to_string(f.median);
     if (key == "mode")
-        return ListOf(f.mostLikely);
+        return listOf(f.mostLikely);
     if (key == "pmode")
         return Percent(f.pMostLikely);
     if (key == "pmode_in")
-        return engine::OneInText(f.pMostLikely);
+        return engine::oneInText(f.pMostLikely);
     if (key == "safe90")
         return std::to_string(f.safe90);
     if (key == "psafe90")
@@ -132,7 +132,7 @@ std::string Figure(const std::string& key, const std::vector<std::string>& args,
     if (key == "eq_in") {
         if (d.count(arg(0)) == 0)
             throw std::runtime_error("{{" + std::string(placeholder) + "}} never happens");
-        return engine::OneInText(d.probability(arg(0)));
+        return engine::oneInText(d.probability(arg(0)));
     }
     if (key == "between") {
         if (arg(0) > arg(1))
@@ -140,15 +140,15 @@ std::string Figure(const std::string& key, const std::vector<std::string>& args,
         return Percent(d.atMost(arg(1)) - d.atMost(arg(0) - 1));
     }
     if (key == "sdmean")
-        return Fixed3(MeanSampleSd(d, arg(0)));
+        return fixed3(meanSampleSd(d, arg(0)));
     // As the Outcomes window writes them: the chance of one outcome, and the middle 95 % of
     // the share of n trials at or below Safe v.
     if (key == "window")
-        return engine::ExactChanceText(d, arg(0));
+        return engine::exactChanceText(d, arg(0));
     if (key == "luck") {
         if (arg(0) < 1)
             throw std::runtime_error("{{" + std::string(placeholder) + "}} needs a trial");
-        const engine::ShareBand band = engine::BinomialBand(arg(0), d.atMost(arg(1)));
+        const engine::ShareBand band = engine::binomialBand(arg(0), d.atMost(arg(1)));
         return engine::PercentText(band.low, 0) + " to " + engine::PercentText(band.high, 0);
     }
     if (key == "times_mean") {
@@ -157,7 +157,7 @@ std::string Figure(const std::string& key, const std::vector<std::string>& args,
         return times;
     }
     if (key == "picture")
-        return "<p class=\"picture\"><img src=\"" + PictureName(exercise) +
+        return "<p class=\"picture\"><img src=\"" + pictureName(exercise) +
                "\" alt=\"How often each outcome comes up\"></p>\n"
                "<p class=\"caption\">How often each outcome comes up in the long run. The dark "
                "bars are the most likely outcomes, the dashed line is the mean, and the red and "
@@ -170,22 +170,22 @@ std::string Figure(const std::string& key, const std::vector<std::string>& args,
 
 }  // namespace
 
-AllFigures ComputeAll() {
+AllFigures computeAll() {
     AllFigures all;
     for (int exercise = 1; exercise <= 6; ++exercise) {
-        const std::vector<ItemTable> items = ItemTables(exercise);
+        const std::vector<ItemTable> items = itemTables(exercise);
         const std::string disagreement =
-            CrossCheck(exercise, items, kTrialsChecked, static_cast<unsigned>(exercise));
+            crossCheck(exercise, items, kTrialsChecked, static_cast<unsigned>(exercise));
         if (!disagreement.empty())
             throw std::runtime_error(disagreement);
         ExerciseFigures& e = all[static_cast<std::size_t>(exercise)];
-        e.distribution = TrialDistribution(items);
-        e.figures = Summarise(e.distribution);
+        e.distribution = trialDistribution(items);
+        e.figures = summarise(e.distribution);
     }
     return all;
 }
 
-std::string PictureName(int exercise) {
+std::string pictureName(int exercise) {
     return "distribution" + std::to_string(exercise) + ".svg";
 }
 
@@ -202,7 +202,7 @@ struct Plot {
     explicit Plot(const Figures& f)
         : lowest(f.lowest),
           unit(plotWidth / (f.highest - f.lowest + 1)),
-          yStep(TickStep(f.pMostLikely, 4)),
+          yStep(tickStep(f.pMostLikely, 4)),
           yMax(std::ceil(f.pMostLikely / yStep - 1e-9) * yStep) {}
 
     double x(double v) const { return left + (v - lowest + 0.5) * unit; }
@@ -215,9 +215,9 @@ struct Plot {
     double yMax;   // the share at the top grid line
 };
 
-std::string PictureStart(int exercise) {
-    const std::string w = Num(Plot::width);
-    const std::string h = Num(Plot::height);
+std::string pictureStart(int exercise) {
+    const std::string w = num(Plot::width);
+    const std::string h = num(Plot::height);
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
            "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.2\" baseProfile=\"tiny\" "
            "width=\"" +
@@ -231,15 +231,15 @@ std::string PictureStart(int exercise) {
 }
 
 // Grid lines and the share of trials, in percent, up the side.
-std::string ShareGrid(const Plot& plot) {
+std::string shareGrid(const Plot& plot) {
     std::string svg;
     for (double p = 0; p <= plot.yMax + plot.yStep / 2; p += plot.yStep) {
-        svg += "<line x1=\"" + Num(Plot::left) + "\" y1=\"" + Num(plot.y(p)) + "\" x2=\"" +
-               Num(Plot::width - Plot::right) + "\" y2=\"" + Num(plot.y(p)) +
+        svg += "<line x1=\"" + num(Plot::left) + "\" y1=\"" + num(plot.y(p)) + "\" x2=\"" +
+               num(Plot::width - Plot::right) + "\" y2=\"" + num(plot.y(p)) +
                "\" stroke=\"#d8d8d8\" stroke-width=\"1\"/>\n";
         char label[16];
         std::snprintf(label, sizeof label, plot.yStep * 100 < 1 ? "%.1f%%" : "%.0f%%", p * 100);
-        svg += "<text x=\"" + Num(Plot::left - 6) + "\" y=\"" + Num(plot.y(p) + 4) +
+        svg += "<text x=\"" + num(Plot::left - 6) + "\" y=\"" + num(plot.y(p) + 4) +
                "\" text-anchor=\"end\">" + label + "</text>\n";
     }
     return svg;
@@ -247,7 +247,7 @@ std::string ShareGrid(const Plot& plot) {
 
 // A bar per outcome, with a gap where there is room. Narrow bars become one outline, as
 // touching rectangles would show seams; the most likely ones stay wide enough to be seen.
-std::string OutcomeBars(const Plot& plot, const ExerciseFigures& e) {
+std::string outcomeBars(const Plot& plot, const ExerciseFigures& e) {
     const Figures& f = e.figures;
     const Distribution& d = e.distribution;
     const double axisY = plot.axisY();
@@ -257,20 +257,20 @@ std::string OutcomeBars(const Plot& plot, const ExerciseFigures& e) {
     };
     auto bar = [&](int v, double barWidth, const char* colour) {
         const double barTop = plot.y(d.probability(v));
-        return "<rect x=\"" + Num(plot.x(v) - barWidth / 2) + "\" y=\"" + Num(barTop) +
-               "\" width=\"" + Num(barWidth) + "\" height=\"" + Num(axisY - barTop) + "\" fill=\"" +
+        return "<rect x=\"" + num(plot.x(v) - barWidth / 2) + "\" y=\"" + num(barTop) +
+               "\" width=\"" + num(barWidth) + "\" height=\"" + num(axisY - barTop) + "\" fill=\"" +
                colour + "\"/>\n";
     };
     std::string svg;
     if (narrow) {
         const double half = plot.unit / 2;
-        std::string points = Num(plot.x(f.lowest) - half) + "," + Num(axisY);
+        std::string points = num(plot.x(f.lowest) - half) + "," + num(axisY);
         for (int v = f.lowest; v <= f.highest; ++v) {
             const double barTop = plot.y(d.probability(v));
-            points += " " + Num(plot.x(v) - half) + "," + Num(barTop) + " " +
-                      Num(plot.x(v) + half) + "," + Num(barTop);
+            points += " " + num(plot.x(v) - half) + "," + num(barTop) + " " +
+                      num(plot.x(v) + half) + "," + num(barTop);
         }
-        points += " " + Num(plot.x(f.highest) + half) + "," + Num(axisY);
+        points += " " + num(plot.x(f.highest) + half) + "," + num(axisY);
         svg += "<polygon points=\"" + points + "\" fill=\"#8cc48c\"/>\n";
     }
     for (int v = f.lowest; v <= f.highest; ++v) {
@@ -285,40 +285,40 @@ std::string OutcomeBars(const Plot& plot, const ExerciseFigures& e) {
 }
 
 // The outcome axis with round ticks, and the names of both axes.
-std::string Axes(const Plot& plot, const Figures& f) {
+std::string axes(const Plot& plot, const Figures& f) {
     const double axisY = plot.axisY();
-    std::string svg = "<line x1=\"" + Num(Plot::left) + "\" y1=\"" + Num(axisY) + "\" x2=\"" +
-                      Num(Plot::width - Plot::right) + "\" y2=\"" + Num(axisY) +
+    std::string svg = "<line x1=\"" + num(Plot::left) + "\" y1=\"" + num(axisY) + "\" x2=\"" +
+                      num(Plot::width - Plot::right) + "\" y2=\"" + num(axisY) +
                       "\" stroke=\"#000000\" stroke-width=\"1\"/>\n";
-    const double xStep = std::max(1.0, TickStep(f.highest - f.lowest, 10));
+    const double xStep = std::max(1.0, tickStep(f.highest - f.lowest, 10));
     for (double v = std::ceil(f.lowest / xStep) * xStep; v <= f.highest; v += xStep) {
-        svg += "<line x1=\"" + Num(plot.x(v)) + "\" y1=\"" + Num(axisY) + "\" x2=\"" +
-               Num(plot.x(v)) + "\" y2=\"" + Num(axisY + 4) +
+        svg += "<line x1=\"" + num(plot.x(v)) + "\" y1=\"" + num(axisY) + "\" x2=\"" +
+               num(plot.x(v)) + "\" y2=\"" + num(axisY + 4) +
                "\" stroke=\"#000000\" stroke-width=\"1\"/>\n";
-        svg += "<text x=\"" + Num(plot.x(v)) + "\" y=\"" + Num(axisY + 17) +
+        svg += "<text x=\"" + num(plot.x(v)) + "\" y=\"" + num(axisY + 17) +
                "\" text-anchor=\"middle\">" + std::to_string(std::lround(v)) + "</text>\n";
     }
     const double middle = Plot::top + Plot::plotHeight / 2;
-    svg += "<text x=\"" + Num(Plot::left + Plot::plotWidth / 2) + "\" y=\"" +
-           Num(Plot::height - 6) + "\" text-anchor=\"middle\">outcome of one trial</text>\n";
-    svg += "<text x=\"12\" y=\"" + Num(middle) +
-           "\" text-anchor=\"middle\" transform=\"rotate(-90 12 " + Num(middle) +
+    svg += "<text x=\"" + num(Plot::left + Plot::plotWidth / 2) + "\" y=\"" +
+           num(Plot::height - 6) + "\" text-anchor=\"middle\">outcome of one trial</text>\n";
+    svg += "<text x=\"12\" y=\"" + num(middle) +
+           "\" text-anchor=\"middle\" transform=\"rotate(-90 12 " + num(middle) +
            ")\">share of trials</text>\n";
     return svg;
 }
 
 // The key of the dark bars: which outcomes are the most likely, and how likely.
-std::string MostLikelyKey(const Figures& f) {
-    return "<rect x=\"" + Num(Plot::left) +
+std::string mostLikelyKey(const Figures& f) {
+    return "<rect x=\"" + num(Plot::left) +
            "\" y=\"6\" width=\"12\" height=\"12\" fill=\"#006200\"/>\n"
            "<text x=\"" +
-           Num(Plot::left + 18) + "\" y=\"16\">most likely: " + ListOf(f.mostLikely) + " (" +
+           num(Plot::left + 18) + "\" y=\"16\">most likely: " + listOf(f.mostLikely) + " (" +
            Percent(f.pMostLikely) + (f.mostLikely.size() > 1 ? " each" : "") + ")</text>\n";
 }
 
 // The mean and the two Safe levels, one labelled row each, their lines reaching down to the
 // axis. Lines first, then the labels on a white ground, so that no line runs through a label.
-std::string MarkedLevels(const Plot& plot, const Figures& f) {
+std::string markedLevels(const Plot& plot, const Figures& f) {
     struct Mark {
         double at;
         std::string text;
@@ -326,7 +326,7 @@ std::string MarkedLevels(const Plot& plot, const Figures& f) {
         const char* dash;
     };
     const Mark marks[] = {
-        {f.mean, "mean " + Fixed3(f.mean), "#000000", " stroke-dasharray=\"5,3\""},
+        {f.mean, "mean " + fixed3(f.mean), "#000000", " stroke-dasharray=\"5,3\""},
         {static_cast<double>(f.safe90),
          "Safe, exceeded at most 1 time in 10: " + std::to_string(f.safe90), "#c00000", ""},
         {static_cast<double>(f.safe95),
@@ -341,14 +341,14 @@ std::string MarkedLevels(const Plot& plot, const Figures& f) {
         const double textWidth = 6.3 * static_cast<double>(m.text.size());
         const double textX = leftHalf ? at + 4 : at - 4;
         // The line reaches up beside its label's text, so label and line read as one mark.
-        lines += "<line x1=\"" + Num(at) + "\" y1=\"" + Num(rowY - 8) + "\" x2=\"" + Num(at) +
-                 "\" y2=\"" + Num(plot.axisY()) + "\" stroke=\"" + m.colour +
+        lines += "<line x1=\"" + num(at) + "\" y1=\"" + num(rowY - 8) + "\" x2=\"" + num(at) +
+                 "\" y2=\"" + num(plot.axisY()) + "\" stroke=\"" + m.colour +
                  "\" stroke-width=\"1.5\"" + m.dash + "/>\n";
         // Grounds as tall as a row, so that stacked labels leave no gap for a line.
-        labels += "<rect x=\"" + Num(leftHalf ? textX - 1 : textX - textWidth - 1) + "\" y=\"" +
-                  Num(rowY - kLabelRow + 4) + "\" width=\"" + Num(textWidth + 2) + "\" height=\"" +
-                  Num(kLabelRow) + "\" fill=\"#ffffff\"/>\n";
-        labels += "<text x=\"" + Num(textX) + "\" y=\"" + Num(rowY) + "\" fill=\"" + m.colour +
+        labels += "<rect x=\"" + num(leftHalf ? textX - 1 : textX - textWidth - 1) + "\" y=\"" +
+                  num(rowY - kLabelRow + 4) + "\" width=\"" + num(textWidth + 2) + "\" height=\"" +
+                  num(kLabelRow) + "\" fill=\"#ffffff\"/>\n";
+        labels += "<text x=\"" + num(textX) + "\" y=\"" + num(rowY) + "\" fill=\"" + m.colour +
                   "\" text-anchor=\"" + (leftHalf ? "start" : "end") + "\">" + m.text + "</text>\n";
         rowY += kLabelRow;
     }
@@ -357,13 +357,13 @@ std::string MarkedLevels(const Plot& plot, const Figures& f) {
 
 }  // namespace
 
-std::string DistributionSvg(int exercise, const ExerciseFigures& e) {
+std::string distributionSvg(int exercise, const ExerciseFigures& e) {
     const Plot plot(e.figures);
-    return PictureStart(exercise) + ShareGrid(plot) + OutcomeBars(plot, e) + Axes(plot, e.figures) +
-           MostLikelyKey(e.figures) + MarkedLevels(plot, e.figures) + "</svg>\n";
+    return pictureStart(exercise) + shareGrid(plot) + outcomeBars(plot, e) + axes(plot, e.figures) +
+           mostLikelyKey(e.figures) + markedLevels(plot, e.figures) + "</svg>\n";
 }
 
-std::string ExpandTopic(std::string_view text, const AllFigures& all) {
+std::string expandTopic(std::string_view text, const AllFigures& all) {
     std::string out;
     std::size_t from = 0;
     for (std::size_t open; (open = text.find("{{", from)) != std::string_view::npos;) {
@@ -377,10 +377,10 @@ std::string ExpandTopic(std::string_view text, const AllFigures& all) {
         if (exercise < 1 || exercise > 6)
             throw std::runtime_error("{{" + std::string(placeholder) +
                                      "}} names no exercise from 1 to 6");
-        std::vector<std::string> parts = Split(placeholder.substr(dot + 1), ':');
+        std::vector<std::string> parts = split(placeholder.substr(dot + 1), ':');
         const std::string key = parts.front();
         parts.erase(parts.begin());
-        out += Figure(key, parts, all[static_cast<std::size_t>(exercise)], exercise, placeholder);
+        out += figure(key, parts, all[static_cast<std::size_t>(exercise)], exercise, placeholder);
         from = close + 2;
     }
     out += text.substr(from);

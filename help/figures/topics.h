@@ -19,14 +19,14 @@ using AllFigures = std::array<ExerciseFigures, 7>;
 
 // Works out every exercise, cross-checking the worksheet exercises against whole trials
 // through the engine; throws std::runtime_error when they disagree.
-AllFigures ComputeAll();
+AllFigures computeAll();
 
 // The file name of an exercise's picture, "distribution4.svg".
-std::string PictureName(int exercise);
+std::string pictureName(int exercise);
 
 // The picture of one exercise's distribution: a bar per outcome, the most likely outcomes
 // in a darker colour, and the mean and the two Safe levels marked.
-std::string DistributionSvg(int exercise, const ExerciseFigures& f);
+std::string distributionSvg(int exercise, const ExerciseFigures& f);
 
 // Replaces every {{n.key}} in a topic by the figure it names, n being the exercise:
 //   lowest highest mean sd variance cv median mode pmode pmode_in safe90 psafe90 safe95
@@ -35,6 +35,6 @@ std::string DistributionSvg(int exercise, const ExerciseFigures& f);
 //   the Outcomes window writes them window:v (the chance of v, "0.89 % (1 in 112)" or
 //   "impossible") and luck:n:v (the middle 95 % of the share of n trials at or below v).
 // An unknown key, exercise or argument throws std::runtime_error naming it.
-std::string ExpandTopic(std::string_view text, const AllFigures& all);
+std::string expandTopic(std::string_view text, const AllFigures& all);
 
 }  // namespace figures

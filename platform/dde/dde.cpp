@@ -84,7 +84,7 @@ QString busNameOf(const QString& service) {
     return QStringLiteral("org.kubos.") + name;
 }
 
-void NeverAutolaunchABus() {
+void neverAutolaunchABus() {
     if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS")) {
         return;
     }

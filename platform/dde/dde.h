@@ -35,7 +35,7 @@ QString busNameOf(const QString& service);
 // daemon on an X display, one that outlives the program. This sets the address to the
 // user's bus socket in $XDG_RUNTIME_DIR when there is one, and otherwise to one that
 // connects nowhere, for this program and the programs it starts.
-void NeverAutolaunchABus();
+void neverAutolaunchABus();
 
 // The address NeverAutolaunchABus sets when there is no bus.
 inline constexpr char kNoBusAddress[] = "disabled:";

@@ -80,7 +80,7 @@ class DdeTest : public QObject {
     // else an address the toolkit's own bus use cannot autolaunch a daemon from.
     void programsNeverAutolaunchABus() {
         QFile::remove(runtime_.filePath(QStringLiteral("bus")));
-        dde::NeverAutolaunchABus();
+        dde::neverAutolaunchABus();
         QCOMPARE(qgetenv("DBUS_SESSION_BUS_ADDRESS"), QByteArray(dde::kNoBusAddress));
         QVERIFY(!QDBusConnection::sessionBus().isConnected());
         QCOMPARE(windowsOnDisplay(), 0);
@@ -88,10 +88,10 @@ class DdeTest : public QObject {
 
         QFile socket(runtime_.filePath(QStringLiteral("bus")));
         QVERIFY(socket.open(QIODevice::WriteOnly));
-        dde::NeverAutolaunchABus();
+        dde::neverAutolaunchABus();
         QCOMPARE(qgetenv("DBUS_SESSION_BUS_ADDRESS"),
                  "unix:path=" + QFile::encodeName(socket.fileName()));
-        dde::NeverAutolaunchABus();  // a set address stays
+        dde::neverAutolaunchABus();  // a set address stays
         QCOMPARE(qgetenv("DBUS_SESSION_BUS_ADDRESS"),
                  "unix:path=" + QFile::encodeName(socket.fileName()));
         socket.remove();

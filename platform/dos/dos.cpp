@@ -270,7 +270,7 @@ std::int64_t MaxAvail() noexcept {
     return static_cast<std::int64_t>(info.freeram) * static_cast<std::int64_t>(info.mem_unit);
 }
 
-fs::path StartedPath(const std::string& argv0, const char* pwd) {
+fs::path startedPath(const std::string& argv0, const char* pwd) {
     if (argv0.find('/') == std::string::npos) {
         return {};
     }
@@ -296,7 +296,7 @@ fs::path startedAs() {
     std::ifstream cmdline("/proc/self/cmdline", std::ios::binary);
     std::string argv0;
     std::getline(cmdline, argv0, '\0');
-    return StartedPath(argv0, std::getenv("PWD"));
+    return startedPath(argv0, std::getenv("PWD"));
 }
 
 fs::path findExecutableFolder() {

@@ -94,6 +94,6 @@ std::filesystem::path executableFolder();
 // against pwd ($PWD) when that names the current folder, since the shell keeps the links
 // it went through there ("cd ~/link && ./Setup.exe"), else against the current folder.
 // Empty when argv0 names no folder (a program found on the PATH).
-std::filesystem::path StartedPath(const std::string& argv0, const char* pwd);
+std::filesystem::path startedPath(const std::string& argv0, const char* pwd);
 
 }  // namespace dos

@@ -183,7 +183,7 @@ TEST(DriveTableTest, LocateKeepsTheLinkThatLeadsOntoADrive) {
 }
 
 // "cd ~/link && ./Setup.exe": the shell's $PWD keeps the link the kernel's folder has lost.
-TEST(StartedPath, KeepsTheShellsSpellingOfTheCurrentFolder) {
+TEST(startedPath, KeepsTheShellsSpellingOfTheCurrentFolder) {
     TempFolder temp;
     const fs::path real = temp.path() / "opt" / "kubos";
     fs::create_directories(real);
@@ -192,15 +192,15 @@ TEST(StartedPath, KeepsTheShellsSpellingOfTheCurrentFolder) {
     const fs::path before = fs::current_path();
     fs::current_path(link);
     const fs::path here = fs::current_path();  // the real folder: the link is gone
-    EXPECT_EQ(dos::StartedPath("./Setup.exe", link.c_str()), link / "Setup.exe");
-    EXPECT_EQ(dos::StartedPath("sub/../Setup.exe", (link.string() + "/").c_str()),
+    EXPECT_EQ(dos::startedPath("./Setup.exe", link.c_str()), link / "Setup.exe");
+    EXPECT_EQ(dos::startedPath("sub/../Setup.exe", (link.string() + "/").c_str()),
               link / "Setup.exe");
     // A $PWD that names another folder, or none, is not this shell's.
-    EXPECT_EQ(dos::StartedPath("./Setup.exe", temp.path().c_str()), here / "Setup.exe");
-    EXPECT_EQ(dos::StartedPath("./Setup.exe", "link"), here / "Setup.exe");
-    EXPECT_EQ(dos::StartedPath("./Setup.exe", nullptr), here / "Setup.exe");
-    EXPECT_EQ(dos::StartedPath("/usr/bin/../bin/x", link.c_str()), fs::path("/usr/bin/x"));
-    EXPECT_EQ(dos::StartedPath("Setup.exe", link.c_str()), fs::path());  // found on the PATH
+    EXPECT_EQ(dos::startedPath("./Setup.exe", temp.path().c_str()), here / "Setup.exe");
+    EXPECT_EQ(dos::startedPath("./Setup.exe", "link"), here / "Setup.exe");
+    EXPECT_EQ(dos::startedPath("./Setup.exe", nullptr), here / "Setup.exe");
+    EXPECT_EQ(dos::startedPath("/usr/bin/../bin/x", link.c_str()), fs::path("/usr/bin/x"));
+    EXPECT_EQ(dos::startedPath("Setup.exe", link.c_str()), fs::path());  // found on the PATH
     fs::current_path(before);
 }
 

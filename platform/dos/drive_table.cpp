@@ -50,7 +50,7 @@ std::optional<fs::path> relativeInside(const fs::path& host, const fs::path& fol
 
 }  // namespace
 
-bool IsInstallationDisk(const fs::path& folder) {
+bool isInstallationDisk(const fs::path& folder) {
     std::error_code ec;
     return fs::is_regular_file(folder / kDiskLabelFile, ec);
 }
@@ -108,7 +108,7 @@ DriveTable DriveTable::fromEnvironment(const Environment& env, const fs::path& s
         }
     }
     if (!startFolder.empty() && !table.isMapped('A') &&
-        (IsInstallationDisk(startFolder) || !table.driveOf(table.locate(startFolder)))) {
+        (isInstallationDisk(startFolder) || !table.driveOf(table.locate(startFolder)))) {
         table.map('A', startFolder);
     }
     // Otherwise the disk installed with the programs sits in drive A:, so a setup started
@@ -117,7 +117,7 @@ DriveTable DriveTable::fromEnvironment(const Environment& env, const fs::path& s
         if (table.isMapped('A')) {
             break;
         }
-        if (IsInstallationDisk(disk)) {
+        if (isInstallationDisk(disk)) {
             table.map('A', disk);
         }
     }

@@ -15,7 +15,7 @@ namespace dos {
 inline constexpr char kDiskLabelFile[] = ".kubos-disk";
 
 // True when folder holds the disk label file.
-bool IsInstallationDisk(const std::filesystem::path& folder);
+bool isInstallationDisk(const std::filesystem::path& folder);
 
 class DriveTable {
   public:

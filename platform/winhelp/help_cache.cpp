@@ -36,12 +36,12 @@ bool stillThere(const QString& source, qint64 size) {
 
 }  // namespace
 
-QString HelpCacheFolder() {
+QString helpCacheFolder() {
     return QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) +
            QStringLiteral("/winhelp/help");
 }
 
-void NoteHelpSource(const QString& folder, const QString& hash, const QString& source) {
+void noteHelpSource(const QString& folder, const QString& hash, const QString& source) {
     const QString path = sourcesFile(folder, hash);
     QStringList sources = readSources(path);
     if (sources.contains(source)) {
@@ -56,7 +56,7 @@ void NoteHelpSource(const QString& folder, const QString& hash, const QString& s
     }
 }
 
-void ForgetRemovedHelpFiles(const QString& folder) {
+void forgetRemovedHelpFiles(const QString& folder) {
     const QDir dir(folder);
     const QStringList notes = dir.entryList({QStringLiteral("*.sources")}, QDir::Files);
     for (const QString& note : notes) {

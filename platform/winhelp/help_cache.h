@@ -9,15 +9,15 @@
 namespace winhelp {
 
 // $XDG_CACHE_HOME/winhelp/help (~/.cache/winhelp/help).
-QString HelpCacheFolder();
+QString helpCacheFolder();
 
 // Notes in `folder` that the copy `hash` was opened from `source` (an absolute path, or a
 // resource path ":/..." of a file compiled into the program).
-void NoteHelpSource(const QString& folder, const QString& hash, const QString& source);
+void noteHelpSource(const QString& folder, const QString& hash, const QString& source);
 
 // Drops from `folder` every kept help file that was opened only from paths where it no
 // longer is (the file is gone, or another of a different size took its place). Files
 // compiled into a program, and copies with no note of where they came from, are kept.
-void ForgetRemovedHelpFiles(const QString& folder = HelpCacheFolder());
+void forgetRemovedHelpFiles(const QString& folder = helpCacheFolder());
 
 }  // namespace winhelp

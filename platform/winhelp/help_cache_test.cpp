@@ -43,28 +43,28 @@ TEST_F(HelpCacheTest, KeepsOnlyHelpFilesThatAreStillThere) {
     write(installed, "help file");
     write(copy, "help file");
     keep("aaaa", "help file");
-    NoteHelpSource(cache_.path(), "aaaa", installed);
-    NoteHelpSource(cache_.path(), "aaaa", copy);
-    NoteHelpSource(cache_.path(), "aaaa", copy);  // noted once
+    noteHelpSource(cache_.path(), "aaaa", installed);
+    noteHelpSource(cache_.path(), "aaaa", copy);
+    noteHelpSource(cache_.path(), "aaaa", copy);  // noted once
     keep("bbbb", "help on help");
-    NoteHelpSource(cache_.path(), "bbbb", ":/winhelp/winhelp.qch");
+    noteHelpSource(cache_.path(), "bbbb", ":/winhelp/winhelp.qch");
     keep("cccc", "no note");  // kept by an earlier viewer: where it came from is unknown
     keep("dddd", "old help");
-    NoteHelpSource(cache_.path(), "dddd", files_.filePath("rebuilt.hlp"));
+    noteHelpSource(cache_.path(), "dddd", files_.filePath("rebuilt.hlp"));
     write(files_.filePath("rebuilt.hlp"), "rebuilt help, longer");  // another file now
 
     const QStringList all{".aaaa",        ".bbbb",        ".cccc",    "aaaa.qch",
                           "aaaa.qhc",     "aaaa.sources", "bbbb.qch", "bbbb.qhc",
                           "bbbb.sources", "cccc.qch",     "cccc.qhc"};
-    ForgetRemovedHelpFiles(cache_.path());
+    forgetRemovedHelpFiles(cache_.path());
     EXPECT_EQ(cached(), all);
 
     QFile::remove(installed);
-    ForgetRemovedHelpFiles(cache_.path());
+    forgetRemovedHelpFiles(cache_.path());
     EXPECT_EQ(cached(), all);  // still opened from the copy
 
     QFile::remove(copy);
-    ForgetRemovedHelpFiles(cache_.path());
+    forgetRemovedHelpFiles(cache_.path());
     EXPECT_EQ(cached(), QStringList({".bbbb", ".cccc", "bbbb.qch", "bbbb.qhc", "bbbb.sources",
                                      "cccc.qch", "cccc.qhc"}));
 }

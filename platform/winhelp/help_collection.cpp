@@ -103,7 +103,7 @@ std::unique_ptr<HelpCollection> HelpCollection::open(const QString& path,
         return nullptr;
     }
 
-    const QString folder = HelpCacheFolder();
+    const QString folder = helpCacheFolder();
     // Names the cached copy, nothing more; a fast 128-bit content hash is plenty.
     const QString hash = QString::fromLatin1(
         QCryptographicHash::hash(content, QCryptographicHash::Blake2s_128).toHex());
@@ -152,9 +152,9 @@ std::unique_ptr<HelpCollection> HelpCollection::open(const QString& path,
         return nullptr;
     }
     // What is kept of help files removed since goes, so the cache holds only live files.
-    NoteHelpSource(folder, hash,
+    noteHelpSource(folder, hash,
                    path.startsWith(QLatin1Char(':')) ? path : QFileInfo(path).absoluteFilePath());
-    ForgetRemovedHelpFiles(folder);
+    forgetRemovedHelpFiles(folder);
     return collection;
 }
 

@@ -8,7 +8,7 @@
 #include <QFileInfo>
 
 int main(int argc, char* argv[]) {
-    dde::NeverAutolaunchABus();
+    dde::neverAutolaunchABus();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("winhelp"));
     QCommandLineParser parser;

@@ -6,7 +6,7 @@
 
 namespace engine {
 
-ShareBand BinomialBand(int n, double p) {
+ShareBand binomialBand(int n, double p) {
     if (n < 1)
         return {p, p};
     if (p <= 0)

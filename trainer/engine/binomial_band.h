@@ -11,6 +11,6 @@ struct ShareBand {
 
 // With chance p per trial, the shares k/n from the lowest k whose P(X <= k) exceeds 2.5 %
 // to the lowest k whose P(X <= k) reaches 97.5 %. n below 1 gives {p, p}.
-ShareBand BinomialBand(int n, double p);
+ShareBand binomialBand(int n, double p);
 
 }  // namespace engine

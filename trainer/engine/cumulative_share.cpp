@@ -2,7 +2,7 @@
 
 namespace engine {
 
-std::vector<double> ShareAtOrBelow(const std::vector<std::uint32_t>& counts) {
+std::vector<double> shareAtOrBelow(const std::vector<std::uint32_t>& counts) {
     std::uint64_t total = 0;
     for (std::uint32_t c : counts) total += c;
     std::vector<double> shares(counts.size(), 0);
@@ -16,7 +16,7 @@ std::vector<double> ShareAtOrBelow(const std::vector<std::uint32_t>& counts) {
     return shares;
 }
 
-int LevelExceededOneIn(const Distribution& exact, Count parts) {
+int levelExceededOneIn(const Distribution& exact, Count parts) {
     // At least total - floor(total / parts) of the ways, which cannot overflow.
     const Count needed = exact.total() - exact.total() / parts;
     Count sum = 0;

@@ -11,10 +11,10 @@ namespace engine {
 
 // For each outcome lowest + i, the share of all trials at or below it; all 0 before the
 // first trial.
-std::vector<double> ShareAtOrBelow(const std::vector<std::uint32_t>& counts);
+std::vector<double> shareAtOrBelow(const std::vector<std::uint32_t>& counts);
 
 // The lowest outcome exceeded at most one time in `parts` by the exact chances
 // (10 for 90 %, 20 for 95 %), worked out from whole counts.
-int LevelExceededOneIn(const Distribution& exact, Count parts);
+int levelExceededOneIn(const Distribution& exact, Count parts);
 
 }  // namespace engine

@@ -13,7 +13,7 @@ namespace engine {
 namespace {
 
 // A fresh worksheet at the start of a run, as the trainer has it when the dice first roll.
-Worksheet RunningWorksheet(int exercise) {
+Worksheet runningWorksheet(int exercise) {
     Worksheet sheet;
     sheet.SetUp();
     sheet.ResetForExercise();
@@ -54,7 +54,7 @@ double Distribution::atMost(int v) const {
     return static_cast<double>(sum) / static_cast<double>(total());
 }
 
-Distribution Convolve(const Distribution& a, const Distribution& b) {
+Distribution convolve(const Distribution& a, const Distribution& b) {
     Distribution r;
     r.lowest = a.lowest + b.lowest;
     r.counts.assign(a.counts.size() + b.counts.size() - 1, 0);
@@ -74,12 +74,12 @@ Distribution ItemTable::distribution() const {
     return d;
 }
 
-ItemTable EvaluateItem(int exercise, int item) {
+ItemTable evaluateItem(int exercise, int item) {
     const bool pairs = kCatalogue[static_cast<std::size_t>(exercise)].dice == 2;
     ItemTable table;
     for (int die1 = 1; die1 <= 6; ++die1) {
         for (int die2 = 1; die2 <= (pairs ? 6 : 1); ++die2) {
-            Worksheet sheet = RunningWorksheet(exercise);
+            Worksheet sheet = runningWorksheet(exercise);
             int before = 0;
             if (isWorksheetExercise(exercise)) {
                 // Earlier items get any faces; only what this item adds is read off.
@@ -97,32 +97,32 @@ ItemTable EvaluateItem(int exercise, int item) {
     return table;
 }
 
-std::vector<ItemTable> ItemTables(int exercise) {
+std::vector<ItemTable> itemTables(int exercise) {
     if (!isWorksheetExercise(exercise))
-        return {EvaluateItem(exercise, 1)};
+        return {evaluateItem(exercise, 1)};
     std::vector<ItemTable> items;
     for (int item = 1; item <= Worksheet::kItems; ++item)
-        items.push_back(EvaluateItem(exercise, item));
+        items.push_back(evaluateItem(exercise, item));
     return items;
 }
 
-Distribution TrialDistribution(const std::vector<ItemTable>& items) {
+Distribution trialDistribution(const std::vector<ItemTable>& items) {
     Distribution total{0, {1}};
-    for (const ItemTable& item : items) total = Convolve(total, item.distribution());
+    for (const ItemTable& item : items) total = convolve(total, item.distribution());
     return total;
 }
 
 Distribution ExactDistribution(int exercise) {
-    return TrialDistribution(ItemTables(exercise));
+    return trialDistribution(itemTables(exercise));
 }
 
-std::string CrossCheck(int exercise, const std::vector<ItemTable>& items, int trials,
+std::string crossCheck(int exercise, const std::vector<ItemTable>& items, int trials,
                        unsigned seed) {
     const bool pairs = kCatalogue[static_cast<std::size_t>(exercise)].dice == 2;
     std::mt19937 random(seed);
     std::uniform_int_distribution<int> face(1, 6);
-    Worksheet sheet = RunningWorksheet(exercise);
-    const Distribution expected = TrialDistribution(items);
+    Worksheet sheet = runningWorksheet(exercise);
+    const Distribution expected = trialDistribution(items);
     for (int trial = 1; trial <= trials; ++trial) {
         long sum = 0;
         std::string throws;

@@ -25,7 +25,7 @@ struct Distribution {
 };
 
 // The distribution of a + b for independent a and b.
-Distribution Convolve(const Distribution& a, const Distribution& b);
+Distribution convolve(const Distribution& a, const Distribution& b);
 
 // What one throw adds at one item of a worksheet exercise (2, 3, 5), as the worksheet
 // counts it: the value for every face (exercises 2, 3) or pair of faces (5, index
@@ -36,11 +36,11 @@ struct ItemTable {
 };
 
 // Item 1 to 12 of a worksheet exercise, or the one throw (item ignored) of the others.
-ItemTable EvaluateItem(int exercise, int item);
-std::vector<ItemTable> ItemTables(int exercise);
+ItemTable evaluateItem(int exercise, int item);
+std::vector<ItemTable> itemTables(int exercise);
 
 // The outcome of a whole trial: the items' distributions convolved, or the single throw.
-Distribution TrialDistribution(const std::vector<ItemTable>& items);
+Distribution trialDistribution(const std::vector<ItemTable>& items);
 
 // The trial distribution of exercise 1 to 6.
 Distribution ExactDistribution(int exercise);
@@ -48,7 +48,7 @@ Distribution ExactDistribution(int exercise);
 // Plays `trials` full trials of random throws through the worksheet and checks that every
 // outcome is the sum of its items' values from the tables. Returns the first
 // disagreement, or an empty text.
-std::string CrossCheck(int exercise, const std::vector<ItemTable>& items, int trials,
+std::string crossCheck(int exercise, const std::vector<ItemTable>& items, int trials,
                        unsigned seed);
 
 }  // namespace engine

@@ -16,7 +16,7 @@ int OutcomeBins::highOf(int bar) const {
     return std::min(to, first + (bar + 1) * width - 1);
 }
 
-OutcomeBins MakeOutcomeBins(int lowest, int highest, const Distribution* exact, int thrownLow,
+OutcomeBins makeOutcomeBins(int lowest, int highest, const Distribution* exact, int thrownLow,
                             int thrownHigh, double pixels, double minPixels) {
     OutcomeBins bins;
     bins.from = lowest;
@@ -53,7 +53,7 @@ OutcomeBins MakeOutcomeBins(int lowest, int highest, const Distribution* exact, 
     }
 }
 
-std::vector<std::uint32_t> BarCounts(const OutcomeBins& bins, int lowest,
+std::vector<std::uint32_t> barCounts(const OutcomeBins& bins, int lowest,
                                      const std::vector<std::uint32_t>& counts) {
     std::vector<std::uint32_t> bars(static_cast<std::size_t>(bins.bars()), 0);
     for (std::size_t i = 0; i < counts.size(); ++i)
@@ -61,7 +61,7 @@ std::vector<std::uint32_t> BarCounts(const OutcomeBins& bins, int lowest,
     return bars;
 }
 
-std::vector<double> BarChances(const OutcomeBins& bins, const Distribution& exact) {
+std::vector<double> barChances(const OutcomeBins& bins, const Distribution& exact) {
     std::vector<double> bars(static_cast<std::size_t>(bins.bars()), 0);
     const auto total = static_cast<double>(exact.total());
     for (int v = exact.lowest; v <= exact.highest(); ++v)

@@ -31,14 +31,14 @@ struct OutcomeBins {
 // `thrownLow`..`thrownHigh` the outcomes thrown so far (`thrownLow` > `thrownHigh` for
 // none). Bars are 1, 2, 5, 10, 20 ... outcomes wide, the narrowest that gives each at
 // least `minPixels` of `pixels`.
-OutcomeBins MakeOutcomeBins(int lowest, int highest, const Distribution* exact, int thrownLow,
+OutcomeBins makeOutcomeBins(int lowest, int highest, const Distribution* exact, int thrownLow,
                             int thrownHigh, double pixels, double minPixels);
 
 // Trials per bar, `counts[v - lowest]` being the trials with outcome v.
-std::vector<std::uint32_t> BarCounts(const OutcomeBins& bins, int lowest,
+std::vector<std::uint32_t> barCounts(const OutcomeBins& bins, int lowest,
                                      const std::vector<std::uint32_t>& counts);
 
 // The exact chance of each bar, the tails off the axis included at its edges.
-std::vector<double> BarChances(const OutcomeBins& bins, const Distribution& exact);
+std::vector<double> barChances(const OutcomeBins& bins, const Distribution& exact);
 
 }  // namespace engine

@@ -32,21 +32,21 @@ namespace {
 
 // A share of trials: whole per cents from 10 %, below that as a chance is written, so a
 // rare Best's hit rate compares with its chance.
-std::string SharePercent(double share) {
-    return share >= 0.1 || share <= 0 ? PercentText(share, 0) : ChancePercent(share);
+std::string sharePercent(double share) {
+    return share >= 0.1 || share <= 0 ? PercentText(share, 0) : chancePercent(share);
 }
 
 }  // namespace
 
-std::string RightText(const std::string& estimate, std::uint32_t right, std::uint32_t trials) {
+std::string rightText(const std::string& estimate, std::uint32_t right, std::uint32_t trials) {
     std::string text =
         estimate + " right: " + std::to_string(right) + " of " + std::to_string(trials);
     if (trials > 0)
-        text += " (" + SharePercent(static_cast<double>(right) / trials) + ")";
+        text += " (" + sharePercent(static_cast<double>(right) / trials) + ")";
     return text;
 }
 
-std::string ChancePercent(double p) {
+std::string chancePercent(double p) {
     if (p <= 0 || p >= 1 || p >= 0.9995)
         return PercentText(p, 1);
     if (p < 1e-6)
@@ -58,7 +58,7 @@ std::string ChancePercent(double p) {
     return number;
 }
 
-std::string OneInText(double p) {
+std::string oneInText(double p) {
     const std::string digits = std::to_string(std::llround(1 / p));
     std::string text = "1 in ";
     for (std::size_t i = 0; i < digits.size(); ++i) {
@@ -69,37 +69,37 @@ std::string OneInText(double p) {
     return text;
 }
 
-bool Impossible(const Distribution& exact, int outcome) {
+bool impossible(const Distribution& exact, int outcome) {
     return exact.count(outcome) == 0;
 }
 
-std::string ExactChanceText(const Distribution& exact, int outcome) {
-    if (Impossible(exact, outcome))
+std::string exactChanceText(const Distribution& exact, int outcome) {
+    if (impossible(exact, outcome))
         return "impossible";
     const double p = exact.probability(outcome);
-    return ChancePercent(p) + " (" + OneInText(p) + ")";
+    return chancePercent(p) + " (" + oneInText(p) + ")";
 }
 
-std::string ChanceText(double p, bool oneIn) {
+std::string chanceText(double p, bool oneIn) {
     if (p <= 0)
         return "can never be right";
-    std::string text = "could be right " + ChancePercent(p);
+    std::string text = "could be right " + chancePercent(p);
     if (oneIn && p > 0)
-        text += " (" + OneInText(p) + ")";
+        text += " (" + oneInText(p) + ")";
     return text + " of the time";
 }
 
-std::string BandText(const std::string& estimate, double p, std::uint32_t trials) {
-    const ShareBand band = BinomialBand(static_cast<int>(trials), p);
-    return estimate + " by luck alone: " + SharePercent(band.low) + " to " +
-           SharePercent(band.high);
+std::string bandText(const std::string& estimate, double p, std::uint32_t trials) {
+    const ShareBand band = binomialBand(static_cast<int>(trials), p);
+    return estimate + " by luck alone: " + sharePercent(band.low) + " to " +
+           sharePercent(band.high);
 }
 
-bool ShowsExactChances(int exercise, int completedLevel) {
+bool showsExactChances(int exercise, int completedLevel) {
     return exercise >= 1 && exercise < kExerciseCount && exercise <= completedLevel;
 }
 
-const Distribution& ExactDistributionOf(int exercise) {
+const Distribution& exactDistributionOf(int exercise) {
     static std::array<std::unique_ptr<Distribution>, kExerciseCount> cache;
     auto& slot = cache.at(static_cast<std::size_t>(exercise));
     if (!slot)
@@ -109,19 +109,19 @@ const Distribution& ExactDistributionOf(int exercise) {
 
 namespace {
 
-std::optional<std::int32_t> SetEstimate(std::int32_t value, const OutcomeTally& tally) {
+std::optional<std::int32_t> setEstimate(std::int32_t value, const OutcomeTally& tally) {
     if (value < 1 || value < tally.lowest() || value > tally.highest())
         return std::nullopt;
     return value;
 }
 
-std::string Plural(std::uint32_t n, const char* one, const char* many) {
+std::string plural(std::uint32_t n, const char* one, const char* many) {
     return std::to_string(n) + " " + (n == 1 ? one : many);
 }
 
 }  // namespace
 
-OutcomeSummary SummariseOutcomes(const OutcomeTally& tally, const TrialStatistics& statistics,
+OutcomeSummary summariseOutcomes(const OutcomeTally& tally, const TrialStatistics& statistics,
                                  std::int32_t best, std::int32_t safe, int completedLevel,
                                  int diceInUse) {
     OutcomeSummary s;
@@ -129,47 +129,47 @@ OutcomeSummary SummariseOutcomes(const OutcomeTally& tally, const TrialStatistic
     const std::string name = "Exercise " + std::to_string(exercise) + ": ";
     if (exercise == 0) {
         const int dice = diceInUse;
-        s.heading = name + Plural(tally.total(), "throw", "throws") +
+        s.heading = name + plural(tally.total(), "throw", "throws") +
                     (dice == 2 ? " of two dice" : " of one die");
         return s;
     }
-    s.heading = name + Plural(tally.total(), "trial", "trials");
-    s.best = SetEstimate(best, tally);
-    s.safe = SetEstimate(safe, tally);
+    s.heading = name + plural(tally.total(), "trial", "trials");
+    s.best = setEstimate(best, tally);
+    s.safe = setEstimate(safe, tally);
     s.bestName = s.best ? "Best " + std::to_string(*s.best) : "Best not set";
     s.safeName = s.safe ? "Safe " + std::to_string(*s.safe) : "Safe not set";
-    s.bestRight = RightText("Best", statistics.CorrectBest, statistics.Trials);
-    s.safeRight = RightText("Safe", statistics.CorrectSafe, statistics.Trials);
+    s.bestRight = rightText("Best", statistics.CorrectBest, statistics.Trials);
+    s.safeRight = rightText("Safe", statistics.CorrectSafe, statistics.Trials);
     if (const OutcomeTally::PastRun* last = tally.previous()) {
         const auto trials = static_cast<std::uint32_t>(last->hits.size());
-        s.previous = "Last run: " + RightText("Best " + std::to_string(last->best),
+        s.previous = "Last run: " + rightText("Best " + std::to_string(last->best),
                                               last->hits.back().best, trials) +
-                     ", " + RightText("Safe " + std::to_string(last->safe),
+                     ", " + rightText("Safe " + std::to_string(last->safe),
                                       last->hits.back().safe, trials);
     }
-    if (!ShowsExactChances(exercise, completedLevel)) {
+    if (!showsExactChances(exercise, completedLevel)) {
         s.exactNote = "The exact chances appear once you have completed exercise " +
                       std::to_string(exercise) + ".";
         return s;
     }
-    s.exact = &ExactDistributionOf(exercise);
-    s.safe90 = LevelExceededOneIn(*s.exact, 10);
-    s.safe95 = LevelExceededOneIn(*s.exact, 20);
+    s.exact = &exactDistributionOf(exercise);
+    s.safe90 = levelExceededOneIn(*s.exact, 10);
+    s.safe95 = levelExceededOneIn(*s.exact, 20);
     s.levels = s.safe90 == s.safe95
                    ? "Safe " + std::to_string(s.safe90) + " holds 9 times in 10 and 19 in 20"
                    : "Safe " + std::to_string(s.safe90) + " holds 9 times in 10, Safe " +
                          std::to_string(s.safe95) + " 19 times in 20";
     if (s.best) {
         const double p = s.exact->probability(*s.best);
-        s.bestChance = ChanceText(p, true);
+        s.bestChance = chanceText(p, true);
         if (tally.total() != 0 && p > 0)
-            s.bestBand = BandText("Best", p, tally.total());
+            s.bestBand = bandText("Best", p, tally.total());
     }
     if (s.safe) {
         const double p = s.exact->atMost(*s.safe);
-        s.safeChance = ChanceText(p, false);
+        s.safeChance = chanceText(p, false);
         if (tally.total() != 0 && p < 1)
-            s.safeBand = BandText("Safe", p, tally.total());
+            s.safeBand = bandText("Safe", p, tally.total());
     }
     return s;
 }

@@ -20,35 +20,35 @@ std::string PercentText(double p, int decimals);
 // "Best right: 3 of 20 (15 %)", "Best right: 1 of 500 (0.20 %)": whole per cents from
 // 10 %, below that as many digits as a chance gets; without the share before the first
 // trial.
-std::string RightText(const std::string& estimate, std::uint32_t right, std::uint32_t trials);
+std::string rightText(const std::string& estimate, std::uint32_t right, std::uint32_t trials);
 
 // An exact chance with at least two significant figures, so that neighbouring outcomes
 // can be told apart: "16.7 %", "0.89 %", "0.0012 %"; "under 0.0001 %" below that, never 0.
-std::string ChancePercent(double p);
+std::string chancePercent(double p);
 
 // "1 in 112", with thousands marked as the help topics mark them: "1 in 2,345".
-std::string OneInText(double p);
+std::string oneInText(double p);
 
 // An outcome the exercise can never give.
-bool Impossible(const Distribution& exact, int outcome);
+bool impossible(const Distribution& exact, int outcome);
 
 // An outcome's exact chance as the table shows it: "0.89 % (1 in 112)", or "impossible".
-std::string ExactChanceText(const Distribution& exact, int outcome);
+std::string exactChanceText(const Distribution& exact, int outcome);
 
 // "could be right 11.1 % (1 in 9) of the time", or without the "1 in" for Safe.
 // A chance of nothing: "can never be right".
-std::string ChanceText(double p, bool oneIn);
+std::string chanceText(double p, bool oneIn);
 
 // "Best by luck alone: 0 % to 25 %": the middle 95 % of the share right in `trials` trials
 // of chance p.
-std::string BandText(const std::string& estimate, double p, std::uint32_t trials);
+std::string bandText(const std::string& estimate, double p, std::uint32_t trials);
 
 // The exact chances of an exercise may be shown once the learner has completed it, so the
 // picture never gives away an estimate the exercise still asks for.
-bool ShowsExactChances(int exercise, int completedLevel);
+bool showsExactChances(int exercise, int completedLevel);
 
 // The exact distribution of exercise 1 to 6, worked out on first use and kept.
-const Distribution& ExactDistributionOf(int exercise);
+const Distribution& exactDistributionOf(int exercise);
 
 struct OutcomeSummary {
     std::string heading;  // "Exercise 4: 20 trials"
@@ -75,7 +75,7 @@ struct OutcomeSummary {
 };
 
 // `diceInUse` names the dice of exercise 0, as the learner chose them.
-OutcomeSummary SummariseOutcomes(const OutcomeTally& tally, const TrialStatistics& statistics,
+OutcomeSummary summariseOutcomes(const OutcomeTally& tally, const TrialStatistics& statistics,
                                  std::int32_t best, std::int32_t safe, int completedLevel,
                                  int diceInUse);
 

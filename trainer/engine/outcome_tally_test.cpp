@@ -127,7 +127,7 @@ TEST(OutcomeTally, ExerciseZeroCountsTheFacesOfTheDiceInUse) {
     EXPECT_EQ(tally.total(), 60u);
     engine.ChooseDice(2);
     EXPECT_EQ(tally.total(), 0u);
-    EXPECT_EQ(engine::SummariseOutcomes(tally, engine.statistics().values(), 0, 0, 6, 2).heading,
+    EXPECT_EQ(engine::summariseOutcomes(tally, engine.statistics().values(), 0, 0, 6, 2).heading,
               "Exercise 0: 0 throws of two dice");
     engine.StartRun();
     while (!engine.Tick().evaluated) {
@@ -152,10 +152,10 @@ TEST(OutcomeSummary, TextsBesideThePicture) {
         {2.0 / 3, 0, "67 %"},
     };
     for (const auto& c : percents) EXPECT_EQ(engine::PercentText(c.p, c.decimals), c.text);
-    EXPECT_EQ(engine::RightText("Best", 3, 20), "Best right: 3 of 20 (15 %)");
-    EXPECT_EQ(engine::RightText("Safe", 17, 20), "Safe right: 17 of 20 (85 %)");
-    EXPECT_EQ(engine::RightText("Safe", 0, 0), "Safe right: 0 of 0");
-    EXPECT_EQ(engine::ChanceText(1.0 / 6, true), "could be right 16.7 % (1 in 6) of the time");
+    EXPECT_EQ(engine::rightText("Best", 3, 20), "Best right: 3 of 20 (15 %)");
+    EXPECT_EQ(engine::rightText("Safe", 17, 20), "Safe right: 17 of 20 (85 %)");
+    EXPECT_EQ(engine::rightText("Safe", 0, 0), "Safe right: 0 of 0");
+    EXPECT_EQ(engine::chanceText(1.0 / 6, true), "could be right 16.7 % (1 in 6) of the time");
 }
 
 TEST(OutcomeSummary, ExactChancesOnlyForCompletedExercises) {
@@ -164,13 +164,13 @@ TEST(OutcomeSummary, ExactChancesOnlyForCompletedExercises) {
     RunTrials(engine, 12, 20, 20);
     const auto& s = engine.statistics().values();
     const auto summary = [&](int level) {
-        return engine::SummariseOutcomes(engine.outcomes(), s, engine.estimates().best().value(),
+        return engine::summariseOutcomes(engine.outcomes(), s, engine.estimates().best().value(),
                                          engine.estimates().safe().value(), level, 2);
     };
     const engine::OutcomeSummary before = summary(3);
     EXPECT_EQ(before.heading, "Exercise 4: 20 trials");
     EXPECT_EQ(before.bestName, "Best 12");
-    EXPECT_EQ(before.bestRight, engine::RightText("Best", s.CorrectBest, 20));
+    EXPECT_EQ(before.bestRight, engine::rightText("Best", s.CorrectBest, 20));
     EXPECT_EQ(before.exact, nullptr);
     EXPECT_EQ(before.bestChance, "");
     EXPECT_EQ(before.exactNote, "The exact chances appear once you have completed exercise 4.");
@@ -185,8 +185,8 @@ TEST(OutcomeSummary, ExactChancesOnlyForCompletedExercises) {
         EXPECT_EQ(after.levels, "Safe 25 holds 9 times in 10, Safe 30 19 times in 20");
     }
     for (int exercise : {0, 1, 6})
-        EXPECT_EQ(engine::ShowsExactChances(exercise, exercise), exercise != 0);
-    EXPECT_FALSE(engine::ShowsExactChances(6, 5));
+        EXPECT_EQ(engine::showsExactChances(exercise, exercise), exercise != 0);
+    EXPECT_FALSE(engine::showsExactChances(6, 5));
 
     // Right after a selection the estimates are not set, and nothing is drawn for them.
     engine.SelectExercise(4);

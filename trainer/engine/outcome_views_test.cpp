@@ -14,8 +14,8 @@
 
 namespace {
 
-using engine::ExactDistributionOf;
-using engine::MakeOutcomeBins;
+using engine::exactDistributionOf;
+using engine::makeOutcomeBins;
 using engine::OutcomeBins;
 
 TEST(OutcomeBins, AxisKeepsTheOutcomesThatMatterAndBarsGetTheirPixels) {
@@ -33,9 +33,9 @@ TEST(OutcomeBins, AxisKeepsTheOutcomesThatMatterAndBarsGetTheirPixels) {
     for (const Case& c : cases) {
         SCOPED_TRACE("exercise " + std::to_string(c.exercise) + " at " +
                      std::to_string(c.pixels) + " px");
-        const engine::Distribution& d = ExactDistributionOf(c.exercise);
+        const engine::Distribution& d = exactDistributionOf(c.exercise);
         const OutcomeBins bins =
-            MakeOutcomeBins(d.lowest, d.highest(), &d, c.thrownLow, c.thrownHigh, c.pixels, 4);
+            makeOutcomeBins(d.lowest, d.highest(), &d, c.thrownLow, c.thrownHigh, c.pixels, 4);
         EXPECT_EQ(bins.width, c.width);
         EXPECT_GE(c.pixels / bins.bars(), 4.0);
         // What the axis leaves off on each side is under the limit, and one more outcome
@@ -68,7 +68,7 @@ TEST(OutcomeBins, AxisKeepsTheOutcomesThatMatterAndBarsGetTheirPixels) {
         EXPECT_EQ(bins.lowOf(0), bins.from);
         EXPECT_EQ(bins.highOf(bins.bars() - 1), bins.to);
         // The chances of the bars, tails at the edges, are those of their outcomes.
-        const std::vector<double> chances = engine::BarChances(bins, d);
+        const std::vector<double> chances = engine::barChances(bins, d);
         double sum = 0;
         for (int bar = 0; bar < bins.bars(); ++bar) {
             const int low = bar == 0 ? d.lowest : bins.lowOf(bar);
@@ -80,10 +80,10 @@ TEST(OutcomeBins, AxisKeepsTheOutcomesThatMatterAndBarsGetTheirPixels) {
         EXPECT_NEAR(sum, 1, 1e-12);
     }
     // Exercise 5 keeps its axis off the outcomes above 300 that almost never come.
-    const engine::Distribution& five = ExactDistributionOf(5);
-    EXPECT_LT(MakeOutcomeBins(12, 432, &five, 1, 0, 355, 4).to, 300);
+    const engine::Distribution& five = exactDistributionOf(5);
+    EXPECT_LT(makeOutcomeBins(12, 432, &five, 1, 0, 355, 4).to, 300);
     // Without the exact chances the whole range stays.
-    const OutcomeBins whole = MakeOutcomeBins(12, 72, nullptr, 1, 0, 355, 4);
+    const OutcomeBins whole = makeOutcomeBins(12, 72, nullptr, 1, 0, 355, 4);
     EXPECT_EQ(whole.from, 12);
     EXPECT_EQ(whole.to, 72);
 }
@@ -98,30 +98,30 @@ TEST(OutcomeBins, BarsCountTheirTrialsAndTheEdgesWhatLiesOutside) {
     // Outcomes 10 to 29, one trial of 10, two of 11, ...
     std::vector<std::uint32_t> counts;
     for (int v = 10; v <= 29; ++v) counts.push_back(static_cast<std::uint32_t>(v - 9));
-    const std::vector<std::uint32_t> bars = engine::BarCounts(bins, 10, counts);
+    const std::vector<std::uint32_t> bars = engine::barCounts(bins, 10, counts);
     EXPECT_EQ(bars, (std::vector<std::uint32_t>{1 + 2 + 3 + 4 + 5, 6 + 7 + 8 + 9 + 10,
                                                 11 + 12 + 13 + 14 + 15 + 16 + 17 + 18 + 19 + 20}));
 }
 
 TEST(CumulativeShare, RunningShareAndTheExactLevels) {
-    EXPECT_EQ(engine::ShareAtOrBelow({1, 0, 3, 4}), (std::vector<double>{0.125, 0.125, 0.5, 1}));
-    EXPECT_EQ(engine::ShareAtOrBelow({0, 0}), (std::vector<double>{0, 0}));
+    EXPECT_EQ(engine::shareAtOrBelow({1, 0, 3, 4}), (std::vector<double>{0.125, 0.125, 0.5, 1}));
+    EXPECT_EQ(engine::shareAtOrBelow({0, 0}), (std::vector<double>{0, 0}));
     // The levels against the chances added up outcome by outcome.
     for (int exercise = 1; exercise <= 6; ++exercise) {
         SCOPED_TRACE(exercise);
-        const engine::Distribution& d = ExactDistributionOf(exercise);
+        const engine::Distribution& d = exactDistributionOf(exercise);
         for (int parts : {10, 20}) {
             int level = d.lowest;
             while (1 - d.atMost(level) > 1.0 / parts + 1e-15) ++level;
-            EXPECT_EQ(engine::LevelExceededOneIn(d, static_cast<engine::Count>(parts)), level);
+            EXPECT_EQ(engine::levelExceededOneIn(d, static_cast<engine::Count>(parts)), level);
         }
     }
-    EXPECT_EQ(engine::LevelExceededOneIn(ExactDistributionOf(1), 10), 6);
-    EXPECT_EQ(engine::LevelExceededOneIn(ExactDistributionOf(4), 10), 25);  // 30 and 36: 3 in 36
+    EXPECT_EQ(engine::levelExceededOneIn(exactDistributionOf(1), 10), 6);
+    EXPECT_EQ(engine::levelExceededOneIn(exactDistributionOf(4), 10), 25);  // 30 and 36: 3 in 36
 }
 
 // P(X <= k) for X binomial, summed term by term in long double.
-long double BinomialAtMost(int n, long double p, int k) {
+long double binomialAtMost(int n, long double p, int k) {
     long double term = std::pow(1 - p, n);  // P(X = 0)
     long double sum = 0;
     for (int i = 0; i <= k; ++i) {
@@ -131,12 +131,12 @@ long double BinomialAtMost(int n, long double p, int k) {
     return sum;
 }
 
-TEST(BinomialBand, MiddleNinetyFivePercentOfTheLuckOfNTrials) {
+TEST(binomialBand, MiddleNinetyFivePercentOfTheLuckOfNTrials) {
     // Known figures: 20 tosses of a coin, 100 trials at 1 in 10.
-    EXPECT_DOUBLE_EQ(engine::BinomialBand(20, 0.5).low, 6 / 20.0);
-    EXPECT_DOUBLE_EQ(engine::BinomialBand(20, 0.5).high, 14 / 20.0);
-    EXPECT_DOUBLE_EQ(engine::BinomialBand(100, 0.1).low, 5 / 100.0);
-    EXPECT_DOUBLE_EQ(engine::BinomialBand(100, 0.1).high, 16 / 100.0);
+    EXPECT_DOUBLE_EQ(engine::binomialBand(20, 0.5).low, 6 / 20.0);
+    EXPECT_DOUBLE_EQ(engine::binomialBand(20, 0.5).high, 14 / 20.0);
+    EXPECT_DOUBLE_EQ(engine::binomialBand(100, 0.1).low, 5 / 100.0);
+    EXPECT_DOUBLE_EQ(engine::binomialBand(100, 0.1).high, 16 / 100.0);
     const struct {
         int n;
         double p;
@@ -144,22 +144,22 @@ TEST(BinomialBand, MiddleNinetyFivePercentOfTheLuckOfNTrials) {
                  {200, 0.0089}, {500, 0.35},  {900, 0.97}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.n) + " trials at " + std::to_string(c.p));
-        const engine::ShareBand band = engine::BinomialBand(c.n, c.p);
+        const engine::ShareBand band = engine::binomialBand(c.n, c.p);
         const int low = static_cast<int>(std::lround(band.low * c.n));
         const int high = static_cast<int>(std::lround(band.high * c.n));
-        EXPECT_GT(BinomialAtMost(c.n, c.p, low), 0.025L);
+        EXPECT_GT(binomialAtMost(c.n, c.p, low), 0.025L);
         if (low > 0) {
-            EXPECT_LE(BinomialAtMost(c.n, c.p, low - 1), 0.025L);
+            EXPECT_LE(binomialAtMost(c.n, c.p, low - 1), 0.025L);
         }
-        EXPECT_GE(BinomialAtMost(c.n, c.p, high), 0.975L - 1e-12L);
+        EXPECT_GE(binomialAtMost(c.n, c.p, high), 0.975L - 1e-12L);
         if (high > 0) {
-            EXPECT_LT(BinomialAtMost(c.n, c.p, high - 1), 0.975L);
+            EXPECT_LT(binomialAtMost(c.n, c.p, high - 1), 0.975L);
         }
     }
     // Luck narrows as trials grow; certainty has no band.
-    EXPECT_LT(engine::BinomialBand(60000, 0.5).high - engine::BinomialBand(60000, 0.5).low, 0.01);
-    EXPECT_DOUBLE_EQ(engine::BinomialBand(50, 1).low, 1);
-    EXPECT_DOUBLE_EQ(engine::BinomialBand(50, 0).high, 0);
+    EXPECT_LT(engine::binomialBand(60000, 0.5).high - engine::binomialBand(60000, 0.5).low, 0.01);
+    EXPECT_DOUBLE_EQ(engine::binomialBand(50, 1).low, 1);
+    EXPECT_DOUBLE_EQ(engine::binomialBand(50, 0).high, 0);
 }
 
 TEST(ExactChances, EnoughDigitsToTellNeighboursApartAndImpossibleOutcomes) {
@@ -169,40 +169,40 @@ TEST(ExactChances, EnoughDigitsToTellNeighboursApartAndImpossibleOutcomes) {
     } percents[] = {{1.0 / 6, "16.7 %"},   {0.0089, "0.89 %"},       {0.01, "1.0 %"},
                     {0.000012, "0.0012 %"}, {1e-9, "under 0.0001 %"}, {0.99996, "over 99.9 %"},
                     {1, "100.0 %"}};
-    for (const auto& c : percents) EXPECT_EQ(engine::ChancePercent(c.p), c.text);
-    EXPECT_EQ(engine::OneInText(1.0 / 2345.4), "1 in 2,345");
-    EXPECT_EQ(engine::ChanceText(1.0 / 9, true), "could be right 11.1 % (1 in 9) of the time");
-    EXPECT_EQ(engine::ChanceText(30.0 / 36, false), "could be right 83.3 % of the time");
+    for (const auto& c : percents) EXPECT_EQ(engine::chancePercent(c.p), c.text);
+    EXPECT_EQ(engine::oneInText(1.0 / 2345.4), "1 in 2,345");
+    EXPECT_EQ(engine::chanceText(1.0 / 9, true), "could be right 11.1 % (1 in 9) of the time");
+    EXPECT_EQ(engine::chanceText(30.0 / 36, false), "could be right 83.3 % of the time");
 
     // Products of two dice: no pair makes 7, 11, 13 or 14; 12 is four pairs of 36.
-    const engine::Distribution& four = ExactDistributionOf(4);
+    const engine::Distribution& four = exactDistributionOf(4);
     std::set<int> products;
     for (int a = 1; a <= 6; ++a)
         for (int b = 1; b <= 6; ++b) products.insert(a * b);
     for (int v = 1; v <= 36; ++v) {
         SCOPED_TRACE(v);
-        EXPECT_EQ(engine::Impossible(four, v), products.count(v) == 0);
-        EXPECT_EQ(engine::ExactChanceText(four, v) == "impossible", products.count(v) == 0);
+        EXPECT_EQ(engine::impossible(four, v), products.count(v) == 0);
+        EXPECT_EQ(engine::exactChanceText(four, v) == "impossible", products.count(v) == 0);
     }
-    EXPECT_EQ(engine::ExactChanceText(four, 12), "11.1 % (1 in 9)");
+    EXPECT_EQ(engine::exactChanceText(four, 12), "11.1 % (1 in 9)");
     // Exercise 6 counts a product only with an odd second die, and 0 otherwise.
-    const engine::Distribution& six = ExactDistributionOf(6);
+    const engine::Distribution& six = exactDistributionOf(6);
     std::set<int> counted{0};
     for (int a = 1; a <= 6; ++a)
         for (int b : {1, 3, 5}) counted.insert(a * b);
-    for (int v = 0; v <= 30; ++v) EXPECT_EQ(engine::Impossible(six, v), counted.count(v) == 0);
+    for (int v = 0; v <= 30; ++v) EXPECT_EQ(engine::impossible(six, v), counted.count(v) == 0);
 
     // Twelve ones are the one way to 78 in exercise 3: rare, never impossible.
-    EXPECT_FALSE(engine::Impossible(ExactDistributionOf(3), 78));
-    EXPECT_EQ(engine::ExactChanceText(ExactDistributionOf(3), 78),
+    EXPECT_FALSE(engine::impossible(exactDistributionOf(3), 78));
+    EXPECT_EQ(engine::exactChanceText(exactDistributionOf(3), 78),
               "under 0.0001 % (1 in 2,176,782,336)");
     // Exercise 3 peaks at 273; a Best of 266 reads less likely than one of 273, and the
     // rows up to it climb in steps one can see.
-    const engine::Distribution& three = ExactDistributionOf(3);
-    EXPECT_EQ(engine::ExactChanceText(three, 266), "0.88 % (1 in 113)");
-    EXPECT_EQ(engine::ExactChanceText(three, 273), "0.89 % (1 in 112)");
+    const engine::Distribution& three = exactDistributionOf(3);
+    EXPECT_EQ(engine::exactChanceText(three, 266), "0.88 % (1 in 113)");
+    EXPECT_EQ(engine::exactChanceText(three, 273), "0.89 % (1 in 112)");
     std::set<std::string> texts;
-    for (int v = 262; v <= 273; ++v) texts.insert(engine::ExactChanceText(three, v));
+    for (int v = 262; v <= 273; ++v) texts.insert(engine::exactChanceText(three, v));
     EXPECT_EQ(texts.size(), 6u);
 }
 

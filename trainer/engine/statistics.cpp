@@ -29,7 +29,7 @@ std::string digitsOf(Wide value) {
 
 }  // namespace
 
-std::string FormatFixed3(double value) {
+std::string formatFixed3(double value) {
     // value = significand * 2^exponent exactly; thousandths = value * 1000 rounded, an exact
     // half upwards in magnitude.
     Wide thousandths = 0;
@@ -83,9 +83,9 @@ void Statistics::UpdateStatistics(std::int32_t outcome, std::int32_t best, std::
     if (outcome <= safe)
         ++s.CorrectSafe;
 
-    texts_.mean = FormatFixed3(s.Mean);
-    texts_.stdDev = FormatFixed3(s.StdDev);
-    texts_.cv = FormatFixed3(s.CV);
+    texts_.mean = formatFixed3(s.Mean);
+    texts_.stdDev = formatFixed3(s.StdDev);
+    texts_.cv = formatFixed3(s.CV);
     texts_.trials = decimalText(s.Trials);
     texts_.correctBest = decimalText(s.CorrectBest);
     texts_.correctSafe = decimalText(s.CorrectSafe);

@@ -31,7 +31,7 @@ struct StatisticsTexts {
 
 // The stored value rounded to three decimals, an exact half (judged on the value's exact
 // binary form) away from zero, right-aligned in eight characters; longer numbers in full.
-std::string FormatFixed3(double value);
+std::string formatFixed3(double value);
 
 class Statistics {
   public:

@@ -11,7 +11,7 @@
 
 namespace {
 
-using engine::FormatFixed3;
+using engine::formatFixed3;
 using engine::Statistics;
 
 struct Shown {
@@ -124,7 +124,7 @@ TEST(Statistics, TextsFollowTheCountsAndResetEmptiesThem) {
     EXPECT_EQ(statistics.texts().stdDev, "   0.000");
 }
 
-TEST(FormatFixed3, RoundsTheExactBinaryValue) {
+TEST(formatFixed3, RoundsTheExactBinaryValue) {
     struct Format {
         double value;
         const char* text;
@@ -146,7 +146,7 @@ TEST(FormatFixed3, RoundsTheExactBinaryValue) {
         {12345.6789, "12345.679"},  // longer than eight: in full
         {1e10, "10000000000.000"},
     };
-    for (const Format& c : cases) EXPECT_EQ(FormatFixed3(c.value), c.text) << c.value;
+    for (const Format& c : cases) EXPECT_EQ(formatFixed3(c.value), c.text) << c.value;
 }
 
 // The same algorithm on the x87 extended format, each stored value rounded to 6 bytes.

@@ -2,7 +2,7 @@
 
 namespace engine {
 
-QuestionPlace QuestionPlacement(int left, int top, int width, int height) {
+QuestionPlace questionPlacement(int left, int top, int width, int height) {
     QuestionPlace place;
     const int x = left + width / 5;
     const int y = top + height / 3;

@@ -25,7 +25,7 @@ struct QuestionPlace {
 
 // x = left + width / 5, y = top + height / 3 (whole-number divisions) from the main
 // window's frame; a negative coordinate leaves that axis at the default place.
-QuestionPlace QuestionPlacement(int left, int top, int width, int height);
+QuestionPlace questionPlacement(int left, int top, int width, int height);
 
 // The warning of a failed Start check.
 inline constexpr const char* kSafeBelowBestWarning =

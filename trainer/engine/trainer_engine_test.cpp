@@ -154,7 +154,7 @@ TEST(TrainerEngine, WorksheetEntriesTransferToBest) {
     EXPECT_EQ(update.error, "'x' is not a valid integer value");
 }
 
-TEST(TrainerEngine, QuestionPlacement) {
+TEST(TrainerEngine, questionPlacement) {
     struct Case {
         int left, top, width, height;
         std::optional<int> x, y;
@@ -167,7 +167,7 @@ TEST(TrainerEngine, QuestionPlacement) {
         {-101, 0, 509, 0, 0, 0},
     };
     for (const Case& c : cases) {
-        const auto place = engine::QuestionPlacement(c.left, c.top, c.width, c.height);
+        const auto place = engine::questionPlacement(c.left, c.top, c.width, c.height);
         EXPECT_EQ(place.x, c.x) << c.left;
         EXPECT_EQ(place.y, c.y) << c.top;
     }

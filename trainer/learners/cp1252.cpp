@@ -16,14 +16,14 @@ constexpr std::array<char32_t, 32> kHighControls{
 
 }  // namespace
 
-char32_t Cp1252ToUnicode(std::uint8_t byte) {
+char32_t cp1252ToUnicode(std::uint8_t byte) {
     if (byte >= 0x80 && byte <= 0x9F) {
         return kHighControls[byte - 0x80];
     }
     return byte;
 }
 
-std::optional<std::uint8_t> UnicodeToCp1252(char32_t character) {
+std::optional<std::uint8_t> unicodeToCp1252(char32_t character) {
     if (character < 0x80 || (character >= 0xA0 && character <= 0xFF)) {
         return static_cast<std::uint8_t>(character);
     }
@@ -35,20 +35,20 @@ std::optional<std::uint8_t> UnicodeToCp1252(char32_t character) {
     return std::nullopt;
 }
 
-std::u32string DecodeCp1252(std::string_view bytes) {
+std::u32string decodeCp1252(std::string_view bytes) {
     std::u32string text;
     text.reserve(bytes.size());
     for (char byte : bytes) {
-        text.push_back(Cp1252ToUnicode(static_cast<std::uint8_t>(byte)));
+        text.push_back(cp1252ToUnicode(static_cast<std::uint8_t>(byte)));
     }
     return text;
 }
 
-std::optional<std::string> EncodeCp1252(std::u32string_view text) {
+std::optional<std::string> encodeCp1252(std::u32string_view text) {
     std::string bytes;
     bytes.reserve(text.size());
     for (char32_t character : text) {
-        const auto byte = UnicodeToCp1252(character);
+        const auto byte = unicodeToCp1252(character);
         if (!byte) {
             return std::nullopt;
         }
@@ -57,16 +57,16 @@ std::optional<std::string> EncodeCp1252(std::u32string_view text) {
     return bytes;
 }
 
-std::size_t FirstUnencodable(std::u32string_view text) {
+std::size_t firstUnencodable(std::u32string_view text) {
     for (std::size_t i = 0; i < text.size(); ++i) {
-        if (!UnicodeToCp1252(text[i])) {
+        if (!unicodeToCp1252(text[i])) {
             return i;
         }
     }
     return std::u32string_view::npos;
 }
 
-std::string ToUtf8(std::u32string_view text) {
+std::string toUtf8(std::u32string_view text) {
     std::string bytes;
     for (char32_t c : text) {
         if (c < 0x80) {

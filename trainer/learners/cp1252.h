@@ -12,17 +12,17 @@ namespace learners {
 // The character a byte stands for. The five bytes the code page leaves undefined
 // (81, 8D, 8F, 90, 9D) stand for the control characters of the same number, so every
 // byte read back is kept as it was.
-char32_t Cp1252ToUnicode(std::uint8_t byte);
+char32_t cp1252ToUnicode(std::uint8_t byte);
 // The byte for a character, or nothing when the code page cannot hold it.
-std::optional<std::uint8_t> UnicodeToCp1252(char32_t character);
+std::optional<std::uint8_t> unicodeToCp1252(char32_t character);
 
-std::u32string DecodeCp1252(std::string_view bytes);
+std::u32string decodeCp1252(std::string_view bytes);
 // The bytes for a text, or nothing when any of its characters cannot be held.
-std::optional<std::string> EncodeCp1252(std::u32string_view text);
+std::optional<std::string> encodeCp1252(std::u32string_view text);
 // The index of the first character the code page cannot hold; npos when there is none.
-std::size_t FirstUnencodable(std::u32string_view text);
+std::size_t firstUnencodable(std::u32string_view text);
 
 // UTF-8 for messages.
-std::string ToUtf8(std::u32string_view text);
+std::string toUtf8(std::u32string_view text);
 
 }  // namespace learners

@@ -24,16 +24,16 @@ const std::int64_t kDayOneOffset = daysFromCivil(1, 1, 1) - 1;
 
 }  // namespace
 
-bool IsLeapYear(int year) {
+bool isLeapYear(int year) {
     return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
 }
 
-std::int32_t DayNumberOf(Date date) {
+std::int32_t dayNumberOf(Date date) {
     return static_cast<std::int32_t>(daysFromCivil(date.Year, date.Month, date.Day) -
                                      kDayOneOffset);
 }
 
-Date DecodeDayNumber(double value) {
+Date decodeDayNumber(double value) {
     if (!(value >= 1.0) || value > kLastDayNumber) {
         return {};
     }
@@ -53,10 +53,10 @@ std::int64_t DayGap(double recordDate, Date today) {
     // A stored value naming no day counts as day 0; one past the last day as after today.
     const double stored =
         recordDate >= 1.0 ? std::floor(std::min(recordDate, kLastDayNumber + 1.0)) : 0.0;
-    return DayNumberOf(today) - static_cast<std::int64_t>(stored);
+    return dayNumberOf(today) - static_cast<std::int64_t>(stored);
 }
 
-bool NewUserAllowed(double recordDate, Date today) {
+bool newUserAllowed(double recordDate, Date today) {
     const std::int64_t gap = DayGap(recordDate, today);
     return gap > 3 || gap < 0;
 }

@@ -16,16 +16,16 @@ struct Date {
 // The last day a stored date may name: 31 December 9999.
 inline constexpr std::int32_t kLastDayNumber = 3652059;
 
-bool IsLeapYear(int year);
+bool isLeapYear(int year);
 // The day number of a real date (year 1 to 9999).
-std::int32_t DayNumberOf(Date date);
+std::int32_t dayNumberOf(Date date);
 // The date of a stored value: its whole number of days; 0 or less gives 0/0/0.
-Date DecodeDayNumber(double value);
+Date decodeDayNumber(double value);
 
 // Days from the stored date to today; negative when the record is dated after today.
 std::int64_t DayGap(double recordDate, Date today);
 // The log-in dialog offers "New User" for a record more than three days old, or one
 // dated after today (the clock was set back, so its age is unknown).
-bool NewUserAllowed(double recordDate, Date today);
+bool newUserAllowed(double recordDate, Date today);
 
 }  // namespace learners

@@ -6,32 +6,32 @@ namespace learners {
 namespace {
 
 TEST(DayNumber, CountsFromTheFirstOfJanuaryOfYearOne) {
-    EXPECT_EQ(DayNumberOf({1, 1, 1}), 1);
-    EXPECT_EQ(DayNumberOf({1, 12, 31}), 365);
-    EXPECT_EQ(DayNumberOf({1997, 1, 1}), 729025);
-    EXPECT_EQ(DayNumberOf({9999, 12, 31}), kLastDayNumber);
+    EXPECT_EQ(dayNumberOf({1, 1, 1}), 1);
+    EXPECT_EQ(dayNumberOf({1, 12, 31}), 365);
+    EXPECT_EQ(dayNumberOf({1997, 1, 1}), 729025);
+    EXPECT_EQ(dayNumberOf({9999, 12, 31}), kLastDayNumber);
 }
 
 TEST(DayNumber, FollowsGregorianLeapYears) {
-    EXPECT_EQ(DayNumberOf({1900, 3, 1}) - DayNumberOf({1900, 2, 28}), 1);
-    EXPECT_EQ(DayNumberOf({2000, 3, 1}) - DayNumberOf({2000, 2, 28}), 2);
-    EXPECT_EQ(DayNumberOf({2024, 3, 1}) - DayNumberOf({2024, 2, 28}), 2);
-    EXPECT_EQ(DayNumberOf({2100, 1, 1}) - DayNumberOf({2099, 1, 1}), 365);
+    EXPECT_EQ(dayNumberOf({1900, 3, 1}) - dayNumberOf({1900, 2, 28}), 1);
+    EXPECT_EQ(dayNumberOf({2000, 3, 1}) - dayNumberOf({2000, 2, 28}), 2);
+    EXPECT_EQ(dayNumberOf({2024, 3, 1}) - dayNumberOf({2024, 2, 28}), 2);
+    EXPECT_EQ(dayNumberOf({2100, 1, 1}) - dayNumberOf({2099, 1, 1}), 365);
 }
 
 TEST(DayNumber, DecodesEveryDayItEncodes) {
     for (std::int32_t day = 1; day <= kLastDayNumber; day += 97) {
-        EXPECT_EQ(DayNumberOf(DecodeDayNumber(day)), day) << day;
+        EXPECT_EQ(dayNumberOf(decodeDayNumber(day)), day) << day;
     }
-    EXPECT_EQ(DecodeDayNumber(729025), (Date{1997, 1, 1}));
-    EXPECT_EQ(DecodeDayNumber(730179), (Date{2000, 2, 29}));
+    EXPECT_EQ(decodeDayNumber(729025), (Date{1997, 1, 1}));
+    EXPECT_EQ(decodeDayNumber(730179), (Date{2000, 2, 29}));
 }
 
 TEST(DayNumber, TakesTheWholeDaysAndGivesZeroForNoDate) {
-    EXPECT_EQ(DecodeDayNumber(729025.75), (Date{1997, 1, 1}));
-    EXPECT_EQ(DecodeDayNumber(0), (Date{0, 0, 0}));
-    EXPECT_EQ(DecodeDayNumber(-3), (Date{0, 0, 0}));
-    EXPECT_EQ(DecodeDayNumber(0.5), (Date{0, 0, 0}));
+    EXPECT_EQ(decodeDayNumber(729025.75), (Date{1997, 1, 1}));
+    EXPECT_EQ(decodeDayNumber(0), (Date{0, 0, 0}));
+    EXPECT_EQ(decodeDayNumber(-3), (Date{0, 0, 0}));
+    EXPECT_EQ(decodeDayNumber(0.5), (Date{0, 0, 0}));
 }
 
 struct GapCase {
@@ -45,7 +45,7 @@ class NewUserRule : public testing::TestWithParam<GapCase> {};
 
 TEST_P(NewUserRule, NeedsMoreThanThreeDays) {
     const GapCase& c = GetParam();
-    EXPECT_EQ(NewUserAllowed(DayNumberOf(c.stored), c.today), c.allowed);
+    EXPECT_EQ(newUserAllowed(dayNumberOf(c.stored), c.today), c.allowed);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -68,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST(NewUserRule, ARecordWithoutADateIsOld) {
-    EXPECT_TRUE(NewUserAllowed(0, {2023, 1, 1}));
+    EXPECT_TRUE(newUserAllowed(0, {2023, 1, 1}));
 }
 
 }  // namespace

@@ -48,7 +48,7 @@ std::u32string CapitaliseName(std::u32string_view name) {
     return result;
 }
 
-NameEdit CapitaliseAsTyped(std::u32string_view name, std::size_t caret) {
+NameEdit capitaliseAsTyped(std::u32string_view name, std::size_t caret) {
     NameEdit edit{CapitaliseName(name), 0};
     edit.caret = std::min(caret, edit.text.size());
     return edit;

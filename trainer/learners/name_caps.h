@@ -17,6 +17,6 @@ struct NameEdit {
     std::size_t caret = 0;
 };
 // The name after a key is released, with the caret at the same place from the start.
-NameEdit CapitaliseAsTyped(std::u32string_view name, std::size_t caret);
+NameEdit capitaliseAsTyped(std::u32string_view name, std::size_t caret);
 
 }  // namespace learners

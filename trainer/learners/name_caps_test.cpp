@@ -32,12 +32,12 @@ INSTANTIATE_TEST_SUITE_P(
                     CapsCase{"digitAtStart", U"2pac", U"2pac"}),
     [](const auto& row) { return std::string(row.param.name); });
 
-TEST(CapitaliseAsTyped, KeepsTheCaretCountedFromTheStart) {
-    NameEdit edit = CapitaliseAsTyped(U"jOHN sMith", 3);
+TEST(capitaliseAsTyped, KeepsTheCaretCountedFromTheStart) {
+    NameEdit edit = capitaliseAsTyped(U"jOHN sMith", 3);
     EXPECT_EQ(edit.text, U"John Smith");
     EXPECT_EQ(edit.caret, 3u);
     // Dropped leading blanks leave the caret at most at the end.
-    edit = CapitaliseAsTyped(U"  ", 2);
+    edit = capitaliseAsTyped(U"  ", 2);
     EXPECT_EQ(edit.text, U"");
     EXPECT_EQ(edit.caret, 0u);
 }

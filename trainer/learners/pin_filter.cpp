@@ -4,15 +4,15 @@
 
 namespace learners {
 
-bool IsPinKey(std::uint16_t key) {
+bool isPinKey(std::uint16_t key) {
     const unsigned code = key & 0xFFu;
     return code == 8 || (code >= 33 && code <= 40) || code == 45 || code == 46 ||
            (code >= 48 && code <= 57) || (code >= 96 && code <= 105);
 }
 
-PinChange FilterPinChange(std::uint16_t lastKey, std::u32string_view textBeforeKey,
+PinChange filterPinChange(std::uint16_t lastKey, std::u32string_view textBeforeKey,
                           std::u32string_view textNow, std::size_t caretNow) {
-    if (textNow.empty() || IsPinKey(lastKey)) {
+    if (textNow.empty() || isPinKey(lastKey)) {
         return {false, std::u32string(textNow), caretNow, false};
     }
     const std::size_t caret = std::min(caretNow > 0 ? caretNow - 1 : 0, textBeforeKey.size());
@@ -30,7 +30,7 @@ std::u32string PinText(std::uint16_t pin) {
     return text;
 }
 
-bool ReadPin(std::u32string_view entry, std::uint16_t& pin) {
+bool readPin(std::u32string_view entry, std::uint16_t& pin) {
     if (entry.size() != kPinLength || !std::all_of(entry.begin(), entry.end(), [](char32_t c) {
             return c >= U'0' && c <= U'9';
         })) {
@@ -44,9 +44,9 @@ bool ReadPin(std::u32string_view entry, std::uint16_t& pin) {
     return true;
 }
 
-bool PinMatches(std::u32string_view entry, std::uint16_t pin) {
+bool pinMatches(std::u32string_view entry, std::uint16_t pin) {
     std::uint16_t typed = 0;
-    return ReadPin(entry, typed) && typed == pin;
+    return readPin(entry, typed) && typed == pin;
 }
 
 bool ValidateNewUser(std::u32string_view name, std::u32string_view pin,

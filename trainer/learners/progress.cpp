@@ -65,40 +65,40 @@ bool CheckProgress(std::u32string_view trialCountText, int exercise, std::int8_t
     return true;
 }
 
-Offer ExerciseOffer(std::int16_t ProgressValid, std::int8_t& CompletedLevel,
+Offer exerciseOffer(std::int16_t ProgressValid, std::int8_t& CompletedLevel,
                     const UserRecord& record) {
     const int next = levelForOffer(ProgressValid, CompletedLevel, record);
     return {next, std::string(kExerciseTopics[static_cast<std::size_t>(next)])};
 }
 
-Offer LearningPointOffer(std::int16_t ProgressValid, std::int8_t& CompletedLevel,
+Offer learningPointOffer(std::int16_t ProgressValid, std::int8_t& CompletedLevel,
                          const UserRecord& record) {
     const int next = levelForOffer(ProgressValid, CompletedLevel, record);
     return {next, std::string(kLearningPointTopics[static_cast<std::size_t>(CompletedLevel)])};
 }
 
-std::optional<std::string> PrepareSave(UserRecord& record, std::u32string_view name,
+std::optional<std::string> prepareSave(UserRecord& record, std::u32string_view name,
                                        std::u32string_view pinText, Date today) {
     // Only four digits are a PIN the log-in dialog can take again; a sign or '$' that
     // slipped past the key filter would store a number nobody can type.
     std::uint16_t pin = 0;
-    if (!ReadPin(pinText, pin)) {
+    if (!readPin(pinText, pin)) {
         return InvalidIntegerMessage(pinText);
     }
     UserRecord updated = record;
-    if (!SetUserName(updated, name)) {
-        const std::size_t bad = FirstUnencodable(name);
-        return "The name cannot be stored: the character '" + ToUtf8(name.substr(bad, 1)) +
+    if (!setUserName(updated, name)) {
+        const std::size_t bad = firstUnencodable(name);
+        return "The name cannot be stored: the character '" + toUtf8(name.substr(bad, 1)) +
                "' is not in the Windows character set.";
     }
     updated.Pin = pin;
-    updated.RecordDate = DayNumberOf(today);
+    updated.RecordDate = dayNumberOf(today);
     record = updated;
     return std::nullopt;
 }
 
 std::string InvalidIntegerMessage(std::u32string_view text) {
-    return "'" + ToUtf8(text) + "' is not a valid integer value";
+    return "'" + toUtf8(text) + "' is not a valid integer value";
 }
 
 }  // namespace learners

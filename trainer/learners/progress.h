@@ -35,15 +35,15 @@ struct Offer {
 
 // CompletedLevel becomes LastCompleted while progress is valid, else 0; the tabs go up
 // to the next exercise, at most 6, and the topic explains that exercise.
-Offer ExerciseOffer(std::int16_t ProgressValid, std::int8_t& CompletedLevel,
+Offer exerciseOffer(std::int16_t ProgressValid, std::int8_t& CompletedLevel,
                     const UserRecord& record);
 // As ExerciseOffer, but the topic is the learning point of the level reached.
-Offer LearningPointOffer(std::int16_t ProgressValid, std::int8_t& CompletedLevel,
+Offer learningPointOffer(std::int16_t ProgressValid, std::int8_t& CompletedLevel,
                          const UserRecord& record);
 
 // Save: the name (cut to 30 characters), the PIN typed in the new-user dialog and today's
 // date. On a refusal the message to show is returned and the record is left unchanged.
-std::optional<std::string> PrepareSave(UserRecord& record, std::u32string_view name,
+std::optional<std::string> prepareSave(UserRecord& record, std::u32string_view name,
                                        std::u32string_view pinText, Date today);
 
 // "'text' is not a valid integer value".

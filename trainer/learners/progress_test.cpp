@@ -45,7 +45,7 @@ TEST(Offers, ExerciseOffersTheNextTabAndItsTopic) {
     std::int8_t CompletedLevel = 0;
     for (int level = 0; level <= 6; ++level) {
         record.LastCompleted = static_cast<std::int16_t>(level);
-        const Offer offer = ExerciseOffer(1, CompletedLevel, record);
+        const Offer offer = exerciseOffer(1, CompletedLevel, record);
         const int next = std::min(level + 1, 6);
         EXPECT_EQ(CompletedLevel, level);
         EXPECT_EQ(offer.lastTab, next);
@@ -57,16 +57,16 @@ TEST(Offers, LearningPointOpensTheLevelReached) {
     UserRecord record;
     std::int8_t CompletedLevel = 0;
     record.LastCompleted = 6;
-    Offer offer = LearningPointOffer(1, CompletedLevel, record);
+    Offer offer = learningPointOffer(1, CompletedLevel, record);
     EXPECT_EQ(offer.lastTab, 6);
     EXPECT_EQ(offer.topic, "Kubossu_cs26");
     record.LastCompleted = 2;
-    offer = LearningPointOffer(1, CompletedLevel, record);
+    offer = learningPointOffer(1, CompletedLevel, record);
     EXPECT_EQ(offer.lastTab, 3);
     EXPECT_EQ(offer.topic, "Kubossu_cs22");
     // Level 0: tabs 0 and 1, and no topic but the message.
     record.LastCompleted = 0;
-    offer = LearningPointOffer(1, CompletedLevel, record);
+    offer = learningPointOffer(1, CompletedLevel, record);
     EXPECT_EQ(offer.lastTab, 1);
     EXPECT_TRUE(offer.topic.empty());
 }
@@ -75,19 +75,19 @@ TEST(Offers, AConfirmedCancelStartsFromLevelZeroButKeepsTheRecord) {
     UserRecord record;
     record.LastCompleted = 4;
     std::int8_t CompletedLevel = 4;
-    const Offer offer = ExerciseOffer(0, CompletedLevel, record);
+    const Offer offer = exerciseOffer(0, CompletedLevel, record);
     EXPECT_EQ(CompletedLevel, 0);
     EXPECT_EQ(offer.lastTab, 1);
     EXPECT_EQ(offer.topic, "Kubossu_cs11");
     EXPECT_EQ(record.LastCompleted, 4);
-    EXPECT_TRUE(LearningPointOffer(0, CompletedLevel, record).topic.empty());
+    EXPECT_TRUE(learningPointOffer(0, CompletedLevel, record).topic.empty());
 }
 
 TEST(Save, StoresTheFirstThirtyCharactersThePinAndToday) {
     UserRecord record;
     record.LastCompleted = 3;
     const std::u32string name = U"Bartholomew Fitzgerald-Montague Jr";  // 34
-    EXPECT_EQ(PrepareSave(record, name, U"0815", {1997, 1, 1}), std::nullopt);
+    EXPECT_EQ(prepareSave(record, name, U"0815", {1997, 1, 1}), std::nullopt);
     EXPECT_EQ(UserNameText(record), name.substr(0, 30));
     EXPECT_EQ(record.UserNameLength, 30);
     EXPECT_EQ(record.Pin, 815);
@@ -100,9 +100,9 @@ TEST(Save, RefusesAPinThatIsNotFourDigitsAndChangesNothing) {
     record.Pin = 1111;
     const UserRecord before = record;
     for (const char32_t* pin : {U"12!4", U"-123", U"$1FF", U"123"}) {
-        const auto message = PrepareSave(record, U"Ann", pin, {2024, 1, 1});
+        const auto message = prepareSave(record, U"Ann", pin, {2024, 1, 1});
         ASSERT_TRUE(message.has_value());
-        EXPECT_EQ(*message, "'" + ToUtf8(pin) + "' is not a valid integer value");
+        EXPECT_EQ(*message, "'" + toUtf8(pin) + "' is not a valid integer value");
         EXPECT_EQ(record, before);
     }
 }
@@ -110,7 +110,7 @@ TEST(Save, RefusesAPinThatIsNotFourDigitsAndChangesNothing) {
 TEST(Save, RefusesANameTheFileCannotHold) {
     UserRecord record;
     const UserRecord before = record;
-    const auto message = PrepareSave(record, U"Łukasz", U"1234", {2024, 1, 1});
+    const auto message = prepareSave(record, U"Łukasz", U"1234", {2024, 1, 1});
     ASSERT_TRUE(message.has_value());
     EXPECT_NE(message->find("\xC5\x81"), std::string::npos) << *message;
     EXPECT_EQ(record, before);

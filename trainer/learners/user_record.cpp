@@ -64,7 +64,7 @@ class Descriptor {
 
 }  // namespace
 
-FileError FileErrorFromErrno(int error) {
+FileError fileErrorFromErrno(int error) {
     switch (error) {
         case EACCES:
         case EPERM:
@@ -84,12 +84,12 @@ FileError FileErrorFromErrno(int error) {
 
 std::u32string UserNameText(const UserRecord& record) {
     const std::size_t length = std::min<std::size_t>(record.UserNameLength, kUserNameCapacity);
-    return DecodeCp1252(
+    return decodeCp1252(
         std::string_view(reinterpret_cast<const char*>(record.UserNameChars.data()), length));
 }
 
-bool SetUserName(UserRecord& record, std::u32string_view name) {
-    const auto bytes = EncodeCp1252(name.substr(0, kUserNameCapacity));
+bool setUserName(UserRecord& record, std::u32string_view name) {
+    const auto bytes = encodeCp1252(name.substr(0, kUserNameCapacity));
     if (!bytes) {
         return false;
     }
@@ -98,7 +98,7 @@ bool SetUserName(UserRecord& record, std::u32string_view name) {
     return true;
 }
 
-RecordBytes SerialiseUserRecord(const UserRecord& record) {
+RecordBytes serialiseUserRecord(const UserRecord& record) {
     RecordBytes bytes{};
     bytes[0] = record.UserNameLength;
     std::memcpy(&bytes[kNameOffset], record.UserNameChars.data(), kUserNameCapacity);
@@ -113,7 +113,7 @@ RecordBytes SerialiseUserRecord(const UserRecord& record) {
     return bytes;
 }
 
-std::optional<FileError> ParseUserRecord(std::span<const std::uint8_t, kUserRecordSize> bytes,
+std::optional<FileError> parseUserRecord(std::span<const std::uint8_t, kUserRecordSize> bytes,
                                          std::string_view fileName, UserRecord& record) {
     UserRecord read;
     read.UserNameLength = bytes[0];
@@ -142,7 +142,7 @@ std::optional<FileError> ParseUserRecord(std::span<const std::uint8_t, kUserReco
     return std::nullopt;
 }
 
-bool UserFileExists(const std::filesystem::path& path) {
+bool userFileExists(const std::filesystem::path& path) {
     std::error_code ignored;
     return std::filesystem::exists(path, ignored);
 }
@@ -151,11 +151,11 @@ std::optional<FileError> LoadUserRecord(const std::filesystem::path& path, UserR
     // Non-blocking, so a named pipe in the file's place cannot hold up the start.
     Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
     if (file.get() < 0) {
-        return FileErrorFromErrno(errno);
+        return fileErrorFromErrno(errno);
     }
     struct stat info {};
     if (::fstat(file.get(), &info) != 0) {
-        return FileErrorFromErrno(errno);
+        return fileErrorFromErrno(errno);
     }
     if (!S_ISREG(info.st_mode)) {
         return notALearnerFile(path.filename().string(), "it is not an ordinary file");
@@ -168,17 +168,17 @@ std::optional<FileError> LoadUserRecord(const std::filesystem::path& path, UserR
             if (errno == EINTR) {
                 continue;
             }
-            return FileErrorFromErrno(errno);
+            return fileErrorFromErrno(errno);
         }
         if (n == 0) {
             return FileError{FileError::Kind::ReadBeyondEnd, "Read beyond end of file"};
         }
         got += static_cast<std::size_t>(n);
     }
-    return ParseUserRecord(bytes, path.filename().string(), record);
+    return parseUserRecord(bytes, path.filename().string(), record);
 }
 
-SaveSteps RealSaveSteps() {
+SaveSteps realSaveSteps() {
     SaveSteps steps;
     steps.write = [](int fd, const std::uint8_t* data, std::size_t size) {
         while (size > 0) {
@@ -247,15 +247,15 @@ std::optional<FileError> rewriteInPlace(const std::filesystem::path& path, const
                                         const SaveSteps& steps) {
     Descriptor file(::open(path.c_str(), O_RDWR | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
     if (file.get() < 0) {
-        return FileErrorFromErrno(errno);
+        return fileErrorFromErrno(errno);
     }
     struct stat info {};
     if (::fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode)) {
-        return FileErrorFromErrno(EACCES);
+        return fileErrorFromErrno(EACCES);
     }
     std::string old;
     if (!readAll(file.get(), old)) {
-        return FileErrorFromErrno(errno);
+        return fileErrorFromErrno(errno);
     }
     int error = ::lseek(file.get(), 0, SEEK_SET) == 0 ? 0 : errno;
     if (error == 0) {
@@ -269,23 +269,23 @@ std::optional<FileError> rewriteInPlace(const std::filesystem::path& path, const
     }
     if (error != 0) {
         restore(file.get(), old);
-        return FileErrorFromErrno(error);
+        return fileErrorFromErrno(error);
     }
     error = file.close();
-    return error == 0 ? std::nullopt : std::optional(FileErrorFromErrno(error));
+    return error == 0 ? std::nullopt : std::optional(fileErrorFromErrno(error));
 }
 
 }  // namespace
 
 std::optional<FileError> SaveUserRecord(const std::filesystem::path& path, const UserRecord& record,
                                         const SaveSteps& steps) {
-    const RecordBytes bytes = SerialiseUserRecord(record);
+    const RecordBytes bytes = serialiseUserRecord(record);
     // A learner file the user may not write is refused, not replaced behind its back.
     const bool exists = ::access(path.c_str(), F_OK) == 0;
     if (exists && ::access(path.c_str(), W_OK) != 0) {
-        return FileErrorFromErrno(errno);
+        return fileErrorFromErrno(errno);
     }
-    RemoveStaleTemporaries(path);
+    removeStaleTemporaries(path);
     // mkstemp makes the file 0600: it holds the PIN.
     std::string temporary = (path.parent_path() / (path.filename().string() + ".XXXXXX")).string();
     Descriptor file(::mkstemp(temporary.data()));
@@ -294,7 +294,7 @@ std::optional<FileError> SaveUserRecord(const std::filesystem::path& path, const
         if (exists && (error == EACCES || error == EPERM)) {
             return rewriteInPlace(path, bytes, steps);
         }
-        return FileErrorFromErrno(error);
+        return fileErrorFromErrno(error);
     }
     int error = steps.write(file.get(), bytes.data(), bytes.size());
     if (error == 0) {
@@ -305,7 +305,7 @@ std::optional<FileError> SaveUserRecord(const std::filesystem::path& path, const
     }
     if (error != 0) {
         ::unlink(temporary.c_str());
-        return FileErrorFromErrno(error);
+        return fileErrorFromErrno(error);
     }
     return std::nullopt;
 }
@@ -335,7 +335,7 @@ bool isTemporaryOf(const std::string& name, const std::string& learnerFile) {
 
 }  // namespace
 
-void RemoveStaleTemporaries(const std::filesystem::path& path) {
+void removeStaleTemporaries(const std::filesystem::path& path) {
     const std::filesystem::path folder =
         path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
     const std::string learnerFile = path.filename().string();
@@ -359,7 +359,7 @@ void ResetUserRecord(UserRecord& record, RecordRandom& random, Date today, TimeO
     record.RandomWord2 = random.drawRecordWord();
     record.Pin = 0;
     record.LastCompleted = 0;
-    record.RecordDate = DayNumberOf(today);
+    record.RecordDate = dayNumberOf(today);
 }
 
 }  // namespace learners

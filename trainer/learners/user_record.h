@@ -52,22 +52,22 @@ struct FileError {
 };
 
 // The failure for a C library error number, with the platform's text.
-FileError FileErrorFromErrno(int error);
+FileError fileErrorFromErrno(int error);
 
 // The learner's name as text.
 std::u32string UserNameText(const UserRecord& record);
 // Sets the name to its first 30 characters. False, leaving the record as it was, when a
 // character cannot be stored in the code page.
-bool SetUserName(UserRecord& record, std::u32string_view name);
+bool setUserName(UserRecord& record, std::u32string_view name);
 
-RecordBytes SerialiseUserRecord(const UserRecord& record);
+RecordBytes serialiseUserRecord(const UserRecord& record);
 // Reads a record from its bytes; refuses values this program never writes, naming
 // `fileName` and what is wrong.
-std::optional<FileError> ParseUserRecord(std::span<const std::uint8_t, kUserRecordSize> bytes,
+std::optional<FileError> parseUserRecord(std::span<const std::uint8_t, kUserRecordSize> bytes,
                                          std::string_view fileName, UserRecord& record);
 
 // Whether the learner file exists.
-bool UserFileExists(const std::filesystem::path& path);
+bool userFileExists(const std::filesystem::path& path);
 // Reads the first 47 bytes of the file into `record`; on failure `record` is untouched.
 // Anything but an ordinary file (a folder, a pipe, a device) is refused as no learner file.
 [[nodiscard]] std::optional<FileError> LoadUserRecord(const std::filesystem::path& path,
@@ -79,7 +79,7 @@ struct SaveSteps {
     std::function<int(int fd, const std::uint8_t* data, std::size_t size)> write;
     std::function<int(const std::filesystem::path& from, const std::filesystem::path& to)> replace;
 };
-SaveSteps RealSaveSteps();
+SaveSteps realSaveSteps();
 
 // Removes stale temporaries of earlier saves, then writes exactly 47 bytes: a new file beside
 // the old one, readable and writable by its owner only, then put in the old one's place, so a
@@ -88,7 +88,7 @@ SaveSteps RealSaveSteps();
 // where it stands and its old content put back if that fails.
 [[nodiscard]] std::optional<FileError> SaveUserRecord(const std::filesystem::path& path,
                                                       const UserRecord& record,
-                                                      const SaveSteps& steps = RealSaveSteps());
+                                                      const SaveSteps& steps = realSaveSteps());
 
 // Deletes the file; a failure is not reported.
 void DeleteUserFile(const std::filesystem::path& path);
@@ -97,7 +97,7 @@ void DeleteUserFile(const std::filesystem::path& path);
 // ("kubos.cfg.a1B2c3"), then renames it. A save cut off in between (the program killed)
 // leaves that file, holding the name and PIN, behind: this deletes such files of the
 // current user beside `path`. The trainer calls it when it starts; every save does first.
-void RemoveStaleTemporaries(const std::filesystem::path& path);
+void removeStaleTemporaries(const std::filesystem::path& path);
 
 // The program's random generator, as a reset needs it.
 class RecordRandom {

@@ -35,13 +35,13 @@ const Bytes kGolden = [] {
 
 UserRecord goldenRecord() {
     UserRecord r;
-    EXPECT_TRUE(SetUserName(r, U"John Smith"));
+    EXPECT_TRUE(setUserName(r, U"John Smith"));
     std::memset(r.UserNameChars.data() + 10, 'x', 20);
     r.RandomWord1 = 0x1234;
     r.Pin = 4711;
     r.LastCompleted = 3;
     r.RandomWord2 = 0xBEEF;
-    r.RecordDate = DayNumberOf({1997, 1, 1});
+    r.RecordDate = dayNumberOf({1997, 1, 1});
     return r;
 }
 
@@ -82,25 +82,25 @@ class LearnerFile : public testing::Test {
 };
 
 TEST(UserRecordBytes, MatchTheGoldenRecord) {
-    const RecordBytes bytes = SerialiseUserRecord(goldenRecord());
+    const RecordBytes bytes = serialiseUserRecord(goldenRecord());
     EXPECT_EQ(Bytes(bytes.begin(), bytes.end()), kGolden);
     UserRecord parsed;
     std::array<std::uint8_t, kUserRecordSize> golden{};
     std::copy(kGolden.begin(), kGolden.end(), golden.begin());
-    ASSERT_EQ(ParseUserRecord(golden, "kubos.cfg", parsed), std::nullopt);
+    ASSERT_EQ(parseUserRecord(golden, "kubos.cfg", parsed), std::nullopt);
     EXPECT_EQ(parsed, goldenRecord());
     EXPECT_EQ(UserNameText(parsed), U"John Smith");
 }
 
 TEST(UserRecordBytes, NameIsWindowsAnsiCutToThirty) {
     UserRecord r;
-    ASSERT_TRUE(SetUserName(r, U"Zoë Ångström-Ærø Œuvre Šimon Žák Extra"));
+    ASSERT_TRUE(setUserName(r, U"Zoë Ångström-Ærø Œuvre Šimon Žák Extra"));
     EXPECT_EQ(r.UserNameLength, 30);
     EXPECT_EQ(r.UserNameChars[2], 0xEB);
     EXPECT_EQ(UserNameText(r),
               std::u32string(U"Zoë Ångström-Ærø Œuvre Šimon Žák Extra").substr(0, 30));
     const UserRecord before = r;
-    EXPECT_FALSE(SetUserName(r, U"Łukasz"));
+    EXPECT_FALSE(setUserName(r, U"Łukasz"));
     EXPECT_EQ(r, before);
 }
 
@@ -183,9 +183,9 @@ TEST_F(LearnerFile, AnyStoredDateIsAccepted) {
         UserRecord r;
         ASSERT_EQ(LoadUserRecord(file_, r), std::nullopt) << date;
         EXPECT_EQ(r.LastCompleted, 3);
-        EXPECT_TRUE(NewUserAllowed(r.RecordDate, {2024, 6, 1})) << date;
+        EXPECT_TRUE(newUserAllowed(r.RecordDate, {2024, 6, 1})) << date;
         if (!(date >= 1.0)) {
-            EXPECT_EQ(DecodeDayNumber(r.RecordDate), Date{}) << date;
+            EXPECT_EQ(decodeDayNumber(r.RecordDate), Date{}) << date;
         }
     }
 }
@@ -284,7 +284,7 @@ TEST_F(LearnerFileAsUser, FailedRewriteInPlacePutsTheOldRecordBack) {
         longer.insert(longer.end(), {1, 2, 3});
         put(file, longer);
         fs::permissions(dir, kReadOnlyFolder);
-        SaveSteps steps = RealSaveSteps();
+        SaveSteps steps = realSaveSteps();
         const auto realWrite = steps.write;
         // Half the new record reaches the file before the disk fills up.
         steps.write = [&](int fd, const std::uint8_t* data, std::size_t size) {
@@ -322,7 +322,7 @@ class FailedSave : public LearnerFile, public testing::WithParamInterface<Failed
 TEST_P(FailedSave, KeepsThePreviousRecordAndLeavesNothingBehind) {
     const FailedStep& c = GetParam();
     write(kGolden);
-    SaveSteps steps = RealSaveSteps();
+    SaveSteps steps = realSaveSteps();
     const auto realWrite = steps.write;
     const auto realReplace = steps.replace;
     steps.write = [&](int fd, const std::uint8_t* data, std::size_t size) {
@@ -377,7 +377,7 @@ TEST_F(LearnerFile, StaleTemporariesOfEarlierSavesAreRemoved) {
     EXPECT_TRUE(fs::is_symlink(folder / (name + ".linked")));
 
     std::ofstream(folder / stale[0]) << "learner and PIN";
-    RemoveStaleTemporaries(file_);
+    removeStaleTemporaries(file_);
     EXPECT_FALSE(fs::exists(folder / stale[0]));
     EXPECT_EQ(read(), kGolden);
 }
@@ -385,17 +385,17 @@ TEST_F(LearnerFile, StaleTemporariesOfEarlierSavesAreRemoved) {
 TEST_F(LearnerFile, DeleteRemovesTheFileAndIgnoresAMissingOne) {
     write(kGolden);
     DeleteUserFile(file_);
-    EXPECT_FALSE(UserFileExists(file_));
+    EXPECT_FALSE(userFileExists(file_));
     DeleteUserFile(file_);
-    EXPECT_FALSE(UserFileExists(file_));
+    EXPECT_FALSE(userFileExists(file_));
 }
 
 TEST(FileErrors, CarryThePlatformTexts) {
-    EXPECT_EQ(FileErrorFromErrno(EACCES).text, "File access denied");
-    EXPECT_EQ(FileErrorFromErrno(EPERM).text, "File access denied");
-    EXPECT_EQ(FileErrorFromErrno(EROFS).text, "File access denied");
-    EXPECT_EQ(FileErrorFromErrno(ENOSPC).text, "Disk full");
-    EXPECT_EQ(FileErrorFromErrno(ENOENT).text, "File not found");
+    EXPECT_EQ(fileErrorFromErrno(EACCES).text, "File access denied");
+    EXPECT_EQ(fileErrorFromErrno(EPERM).text, "File access denied");
+    EXPECT_EQ(fileErrorFromErrno(EROFS).text, "File access denied");
+    EXPECT_EQ(fileErrorFromErrno(ENOSPC).text, "Disk full");
+    EXPECT_EQ(fileErrorFromErrno(ENOENT).text, "File not found");
 }
 
 class ScriptedRandom final : public RecordRandom {
@@ -425,7 +425,7 @@ TEST(ResetUserRecord, StartsANewLearnerTodayWithFreshWords) {
     EXPECT_EQ(r.RandomWord2, 17);
     EXPECT_EQ(r.Pin, 0);
     EXPECT_EQ(r.LastCompleted, 0);
-    EXPECT_EQ(DecodeDayNumber(r.RecordDate), (Date{2024, 2, 29}));
+    EXPECT_EQ(decodeDayNumber(r.RecordDate), (Date{2024, 2, 29}));
 }
 
 }  // namespace

@@ -31,7 +31,7 @@ inline const QColor kAxis(64, 64, 64);
 inline const QColor kMuted(96, 96, 96);
 
 // A whole-number step from 1, 2, 5, 10, 20, ... so that about `steps` of them cover `span`.
-inline int RoundStep(double span, int steps) {
+inline int roundStep(double span, int steps) {
     const double raw = span / steps;
     if (raw <= 1)
         return 1;
@@ -64,7 +64,7 @@ class Grid {
 
 // Makes `backdrop` a white picture of the widget's size at its device-pixel ratio, kept
 // rather than made anew while that size stays.
-inline void WhiteBackdrop(QPixmap& backdrop, const QWidget& widget) {
+inline void whiteBackdrop(QPixmap& backdrop, const QWidget& widget) {
     const qreal dpr = widget.devicePixelRatioF();
     const QSize pixels = (QSizeF(widget.size()) * dpr).toSize();
     if (backdrop.size() != pixels || backdrop.devicePixelRatio() != dpr) {
@@ -75,7 +75,7 @@ inline void WhiteBackdrop(QPixmap& backdrop, const QWidget& widget) {
 }
 
 // A note centred on `centre`, on its own white ground so that no mark runs through it.
-inline void PaintNote(QPainter& p, const QFontMetricsF& fm, QPointF centre, const QString& note) {
+inline void paintNote(QPainter& p, const QFontMetricsF& fm, QPointF centre, const QString& note) {
     const qreal width = fm.horizontalAdvance(note) + 12;
     const qreal height = fm.height() + 6;
     const QRectF box(centre.x() - width / 2, centre.y() - height / 2, width, height);

@@ -56,7 +56,7 @@ namespace {
 
 using RateLayout = THitRateChart::RateLayout;
 
-void PaintScale(QPainter& p, const RateLayout& layout, const Grid& grid) {
+void paintScale(QPainter& p, const RateLayout& layout, const Grid& grid) {
     const QRectF& plot = layout.plot;
     p.setPen(chart::kMuted);
     for (int percent : {0, 50, 100}) {
@@ -83,7 +83,7 @@ void PaintScale(QPainter& p, const RateLayout& layout, const Grid& grid) {
 
 // A share after every trial up to the scale's end, one point per device pixel column at
 // most, from the last point left of `fromX` on.
-QPolygonF RatePoints(const RateLayout& layout, const Grid& grid, const std::vector<Hits>& hits,
+QPolygonF ratePoints(const RateLayout& layout, const Grid& grid, const std::vector<Hits>& hits,
                      bool safe, qreal fromX = 0) {
     QPolygonF points;
     const int trials = std::min(static_cast<int>(hits.size()), layout.scale);
@@ -106,7 +106,7 @@ QPolygonF RatePoints(const RateLayout& layout, const Grid& grid, const std::vect
 
 // Thin strokes take the painter's fast path: one device pixel each, two logical pixels
 // of them stacked, so the line is as thick at every device-pixel ratio.
-void PaintRate(QPainter& p, const Grid& grid, const QPolygonF& points, const QColor& colour) {
+void paintRate(QPainter& p, const Grid& grid, const QPolygonF& points, const QColor& colour) {
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(colour, 0));
@@ -121,7 +121,7 @@ void PaintRate(QPainter& p, const Grid& grid, const QPolygonF& points, const QCo
 // The chance as a dashed line inside its band. The band's faint fill goes without
 // smoothing: smoothed, its area cost a millisecond or two at every step of the axis, and its
 // edges in so light a shade look the same.
-void PaintChance(QPainter& p, const RateLayout& layout, double chance,
+void paintChance(QPainter& p, const RateLayout& layout, double chance,
                  const std::vector<int>& trials, const std::vector<engine::ShareBand>& band,
                  const QColor& colour) {
     QPolygonF area;
@@ -170,7 +170,7 @@ const THitRateChart::Band& THitRateChart::bandOf(Band& band, double chance, int 
     for (int i = 1; i <= samples; ++i) {
         const int n = std::max(1, scale * i / samples);
         band.trials.push_back(n);
-        band.shares.push_back(engine::BinomialBand(n, chance));
+        band.shares.push_back(engine::binomialBand(n, chance));
     }
     return band;
 }
@@ -228,7 +228,7 @@ void THitRateChart::paintEvent(QPaintEvent* event) {
     const Grid grid(devicePixelRatioF());
     const BackdropKey key = keyOf(layout);
     if (backdrop_.isNull() || !(key == backdropKey_)) {
-        chart::WhiteBackdrop(backdrop_, *this);
+        chart::whiteBackdrop(backdrop_, *this);
         QPainter b(&backdrop_);
         b.setFont(font());
         paintBackdrop(b, layout, grid, key);
@@ -239,10 +239,10 @@ void THitRateChart::paintEvent(QPaintEvent* event) {
         return;
     // Only the part of the lines in the repainted area.
     const qreal from = event->rect().left();
-    const QPolygonF safe = RatePoints(layout, grid, hits, true, from);
-    const QPolygonF best = RatePoints(layout, grid, hits, false, from);
-    PaintRate(p, grid, safe, chart::kSafe);
-    PaintRate(p, grid, best, chart::kBest);
+    const QPolygonF safe = ratePoints(layout, grid, hits, true, from);
+    const QPolygonF best = ratePoints(layout, grid, hits, false, from);
+    paintRate(p, grid, safe, chart::kSafe);
+    paintRate(p, grid, best, chart::kBest);
     // The lines named at their ends, Safe above Best where they meet.
     QFont bold = font();
     bold.setBold(true);
@@ -278,19 +278,19 @@ void THitRateChart::paintBackdrop(QPainter& p, const RateLayout& layout, const G
     p.drawText(QRectF(layout.plot.left(), 2, width() - layout.plot.left(), layout.line),
                Qt::AlignLeft | Qt::AlignVCenter,
                layout.fm.elidedText(title, Qt::ElideRight, width() - layout.plot.left() - 4));
-    PaintScale(p, layout, grid);
+    paintScale(p, layout, grid);
     if (key.safeChance >= 0) {
         const Band& band = bandOf(safeBand_, key.safeChance, layout.scale);
-        PaintChance(p, layout, key.safeChance, band.trials, band.shares, chart::kSafe);
+        paintChance(p, layout, key.safeChance, band.trials, band.shares, chart::kSafe);
     }
     if (key.bestChance >= 0) {
         const Band& band = bandOf(bestBand_, key.bestChance, layout.scale);
-        PaintChance(p, layout, key.bestChance, band.trials, band.shares, chart::kBest);
+        paintChance(p, layout, key.bestChance, band.trials, band.shares, chart::kBest);
     }
     if (const engine::OutcomeTally::PastRun* last = tally_->previous()) {
-        PaintRate(p, grid, RatePoints(layout, grid, last->hits, true), chart::kSafeFaint);
-        PaintRate(p, grid, RatePoints(layout, grid, last->hits, false), chart::kBestFaint);
+        paintRate(p, grid, ratePoints(layout, grid, last->hits, true), chart::kSafeFaint);
+        paintRate(p, grid, ratePoints(layout, grid, last->hits, false), chart::kBestFaint);
     }
     if (key.empty)
-        chart::PaintNote(p, layout.fm, layout.plot.center(), tr("No trials yet"));
+        chart::paintNote(p, layout.fm, layout.plot.center(), tr("No trials yet"));
 }

@@ -87,7 +87,7 @@ struct ChartLayout {
         }
         const double highest =
             std::max({1.0, static_cast<double>(top), topPrevious, trials * topChance}) * kHeadroom;
-        step = chart::RoundStep(highest, 4);
+        step = chart::roundStep(highest, 4);
         yMax = std::ceil(highest / step) * step;
     }
 
@@ -130,16 +130,16 @@ struct ChartLayout {
             include(std::clamp(last->safe, tally.lowest(), tally.highest()));
         }
         const bool none = low > high;
-        const engine::Distribution& axisChances = engine::ExactDistributionOf(tally.exercise());
-        bins = engine::MakeOutcomeBins(tally.lowest(), tally.highest(), &axisChances,
+        const engine::Distribution& axisChances = engine::exactDistributionOf(tally.exercise());
+        bins = engine::makeOutcomeBins(tally.lowest(), tally.highest(), &axisChances,
                                        none ? 1 : low, none ? 0 : high, plot.width(),
                                        kMinBarPixels);
         unit = plot.width() / (bins.bars() * bins.width);
-        const std::vector<Counter> counts = engine::BarCounts(bins, tally.lowest(), tally.counts());
+        const std::vector<Counter> counts = engine::barCounts(bins, tally.lowest(), tally.counts());
         std::vector<Counter> previous;
         double previousScale = 1;
         if (last != nullptr) {
-            previous = engine::BarCounts(bins, tally.lowest(), last->counts);
+            previous = engine::barCounts(bins, tally.lowest(), last->counts);
             // Set against as many trials as this run has, so the two shapes compare.
             if (tally.total() != 0)
                 previousScale = static_cast<double>(tally.total()) /
@@ -147,7 +147,7 @@ struct ChartLayout {
         }
         std::vector<double> chances;
         if (exact != nullptr)
-            chances = engine::BarChances(bins, *exact);
+            chances = engine::barChances(bins, *exact);
         for (int i = 0; i < bins.bars(); ++i) {
             const auto at = static_cast<std::size_t>(i);
             Bar b;
@@ -206,7 +206,7 @@ struct ChartLayout {
 
 // One square of the hatching, drawn at the device-pixel ratio; its diagonal runs on into
 // the next square, so the squares tile without seams.
-QPixmap HatchTile(qreal dpr) {
+QPixmap hatchTile(qreal dpr) {
     const int pixels = qRound(kHatchSide * dpr);
     const qreal side = pixels / dpr;
     QPixmap tile(pixels, pixels);
@@ -220,21 +220,21 @@ QPixmap HatchTile(qreal dpr) {
     return tile;
 }
 
-qreal SafeEdge(const ChartLayout& layout, const Grid& grid, int safe) {
+qreal safeEdge(const ChartLayout& layout, const Grid& grid, int safe) {
     return grid.snap(layout.xOf(safe + 1));
 }
 
 // Up to Safe: a light fill under diagonal hatching.
-void PaintSafeRegion(QPainter& p, const ChartLayout& layout, const Grid& grid, int safe) {
+void paintSafeRegion(QPainter& p, const ChartLayout& layout, const Grid& grid, int safe) {
     const QRectF region(layout.plot.topLeft(),
-                        QPointF(SafeEdge(layout, grid, safe), layout.plot.bottom()));
+                        QPointF(safeEdge(layout, grid, safe), layout.plot.bottom()));
     p.fillRect(region, chart::kSafeFill);
     p.setBrushOrigin(region.topLeft());
-    p.fillRect(region, QBrush(HatchTile(grid.dpr())));
+    p.fillRect(region, QBrush(hatchTile(grid.dpr())));
     p.setBrushOrigin(0, 0);
 }
 
-void PaintDashedEdge(QPainter& p, const ChartLayout& layout, const Grid& grid, qreal x,
+void paintDashedEdge(QPainter& p, const ChartLayout& layout, const Grid& grid, qreal x,
                      const QColor& colour) {
     const QRectF& plot = layout.plot;
     for (qreal y = plot.top(); y < plot.bottom(); y += kDashPeriod)
@@ -243,7 +243,7 @@ void PaintDashedEdge(QPainter& p, const ChartLayout& layout, const Grid& grid, q
                    colour);
 }
 
-void PaintAxes(QPainter& p, const ChartLayout& layout, const Grid& grid) {
+void paintAxes(QPainter& p, const ChartLayout& layout, const Grid& grid) {
     const QRectF& plot = layout.plot;
     p.fillRect(grid.box(plot.left(), plot.bottom(), plot.right(), plot.bottom() + 1), chart::kAxis);
     p.fillRect(grid.box(plot.left() - 1, plot.top(), plot.left(), plot.bottom() + 1),
@@ -251,7 +251,7 @@ void PaintAxes(QPainter& p, const ChartLayout& layout, const Grid& grid) {
 }
 
 // Round outcomes along the axis, spaced so that their numbers never touch, and its title.
-void PaintOutcomeAxis(QPainter& p, const ChartLayout& layout, const Grid& grid,
+void paintOutcomeAxis(QPainter& p, const ChartLayout& layout, const Grid& grid,
                       const engine::OutcomeTally& tally) {
     const QRectF& plot = layout.plot;
     const qreal line = layout.line;
@@ -277,7 +277,7 @@ void PaintOutcomeAxis(QPainter& p, const ChartLayout& layout, const Grid& grid,
         return;
     }
     const engine::OutcomeBins& bins = layout.bins;
-    const int every = std::max(bins.width, chart::RoundStep(labelWidth / layout.unit, 1));
+    const int every = std::max(bins.width, chart::roundStep(labelWidth / layout.unit, 1));
     for (int v = (bins.from + every - 1) / every * every; v <= bins.to; v += every)
         tick(bins.width == 1 ? layout.centreOf(v) : layout.xOf(v), QString::number(v));
     QString title = TOutcomeChart::tr("Outcome");
@@ -287,7 +287,7 @@ void PaintOutcomeAxis(QPainter& p, const ChartLayout& layout, const Grid& grid,
 }
 
 // Safe named on the top line, ending at its edge; Best on the second, beside its line.
-void PaintEstimateNames(QPainter& p, const QWidget& widget, const ChartLayout& layout,
+void paintEstimateNames(QPainter& p, const QWidget& widget, const ChartLayout& layout,
                         const Grid& grid, const engine::OutcomeSummary& summary) {
     QFont bold = widget.font();
     bold.setBold(true);
@@ -295,7 +295,7 @@ void PaintEstimateNames(QPainter& p, const QWidget& widget, const ChartLayout& l
     const qreal line = layout.line;
     p.setFont(bold);
     if (summary.safe) {
-        const qreal x = SafeEdge(layout, grid, *summary.safe);
+        const qreal x = safeEdge(layout, grid, *summary.safe);
         const QString name = QString::fromStdString(summary.safeName);
         const qreal width = metrics.horizontalAdvance(name) + 4;
         const qreal at = std::clamp(x - width, layout.plot.left(), widget.width() - width);
@@ -314,7 +314,7 @@ void PaintEstimateNames(QPainter& p, const QWidget& widget, const ChartLayout& l
 }
 
 // The last run's estimates, thin and faint, where they differ from this run's.
-void PaintPreviousEstimates(QPainter& p, const ChartLayout& layout, const Grid& grid,
+void paintPreviousEstimates(QPainter& p, const ChartLayout& layout, const Grid& grid,
                             const engine::OutcomeTally& tally,
                             const engine::OutcomeSummary& summary) {
     const engine::OutcomeTally::PastRun* last = tally.previous();
@@ -328,7 +328,7 @@ void PaintPreviousEstimates(QPainter& p, const ChartLayout& layout, const Grid& 
         p.fillRect(grid.box(x, plot.top(), x + grid.pixel(), plot.bottom()), chart::kBestFaint);
     }
     if (summary.safe != safe) {
-        const qreal x = SafeEdge(layout, grid, safe);
+        const qreal x = safeEdge(layout, grid, safe);
         for (qreal y = plot.top(); y < plot.bottom(); y += kDashPeriod)
             p.fillRect(grid.box(x, y, x + grid.pixel(), std::min(y + kDash, plot.bottom())),
                        chart::kSafeFaint);
@@ -336,7 +336,7 @@ void PaintPreviousEstimates(QPainter& p, const ChartLayout& layout, const Grid& 
 }
 
 // Best: a solid line under a downward triangle.
-void PaintBestTriangle(QPainter& p, const ChartLayout& layout, qreal x) {
+void paintBestTriangle(QPainter& p, const ChartLayout& layout, qreal x) {
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
@@ -349,8 +349,8 @@ void PaintBestTriangle(QPainter& p, const ChartLayout& layout, qreal x) {
 
 // A note in the middle of an empty plot, on its own white ground so that no mark runs
 // through it.
-void PaintEmptyNote(QPainter& p, const ChartLayout& layout, const QString& note) {
-    chart::PaintNote(p, layout.fm,
+void paintEmptyNote(QPainter& p, const ChartLayout& layout, const QString& note) {
+    chart::paintNote(p, layout.fm,
                      QPointF(layout.plot.center().x(), layout.plot.top() + 1.5 * layout.line + 3),
                      note);
 }
@@ -401,7 +401,7 @@ class Key {
     qreal mid_;
 };
 
-QPen PreviousPen(const Grid& grid) {
+QPen previousPen(const Grid& grid) {
     QPen pen(chart::kPrevious, 2 * grid.pixel() * grid.dpr());
     pen.setCapStyle(Qt::FlatCap);
     return pen;
@@ -410,13 +410,13 @@ QPen PreviousPen(const Grid& grid) {
 // ---------------------------------------------------------------- the counts
 
 // Before the first trial the shape of the chances has no count to show.
-bool ShowsCounts(const ChartLayout& layout) {
+bool showsCounts(const ChartLayout& layout) {
     return layout.trials > 0 || layout.exact == nullptr;
 }
 
 // The count rules across the plot.
-void PaintCountRules(QPainter& p, const ChartLayout& layout, const Grid& grid) {
-    if (!ShowsCounts(layout))
+void paintCountRules(QPainter& p, const ChartLayout& layout, const Grid& grid) {
+    if (!showsCounts(layout))
         return;
     const QRectF& plot = layout.plot;
     for (int y = layout.step; y <= layout.yMax; y += layout.step) {
@@ -426,13 +426,13 @@ void PaintCountRules(QPainter& p, const ChartLayout& layout, const Grid& grid) {
 }
 
 // Where the count rules' numbers go, left of the plot and above the outcomes' numbers.
-QRectF CountNumbersArea(const ChartLayout& layout) {
+QRectF countNumbersArea(const ChartLayout& layout) {
     return QRectF(QPointF(0, layout.plot.top() - layout.line),
                   QPointF(layout.left - kScaleGap, layout.plot.bottom() + 1 + kTickLength));
 }
 
-void PaintCountNumbers(QPainter& p, const ChartLayout& layout, const Grid& grid) {
-    if (!ShowsCounts(layout))
+void paintCountNumbers(QPainter& p, const ChartLayout& layout, const Grid& grid) {
+    if (!showsCounts(layout))
         return;
     p.setPen(chart::kMuted);
     for (int y = 0; y <= layout.yMax; y += layout.step) {
@@ -443,7 +443,7 @@ void PaintCountNumbers(QPainter& p, const ChartLayout& layout, const Grid& grid)
 }
 
 // Grey bars; the trials at Best in Best's colour at the foot of its bar.
-void PaintBars(QPainter& p, const ChartLayout& layout, const Grid& grid) {
+void paintBars(QPainter& p, const ChartLayout& layout, const Grid& grid) {
     for (const Bar& b : layout.bars) {
         if (b.count != 0)
             p.fillRect(layout.barRect(grid, b, b.count), chart::kBar);
@@ -453,7 +453,7 @@ void PaintBars(QPainter& p, const ChartLayout& layout, const Grid& grid) {
 }
 
 // The previous run's counts as a faint outline along the tops of its bars.
-void PaintPreviousCounts(QPainter& p, const ChartLayout& layout, const Grid& grid) {
+void paintPreviousCounts(QPainter& p, const ChartLayout& layout, const Grid& grid) {
     QPainterPath outline;
     bool drawing = false;
     for (const Bar& b : layout.bars) {
@@ -470,14 +470,14 @@ void PaintPreviousCounts(QPainter& p, const ChartLayout& layout, const Grid& gri
         drawing = true;
     }
     p.save();
-    p.setPen(PreviousPen(grid));
+    p.setPen(previousPen(grid));
     p.drawPath(outline);
     p.restore();
 }
 
 // The exact chances: a black curve through the bars that can happen, broken at those that
 // cannot, so that it never claims a count there.
-void PaintExpectedCurve(QPainter& p, const ChartLayout& layout, const Grid& grid) {
+void paintExpectedCurve(QPainter& p, const ChartLayout& layout, const Grid& grid) {
     std::vector<std::vector<QPointF>> runs(1);
     for (const Bar& b : layout.bars) {
         if (b.chance > 0)
@@ -508,7 +508,7 @@ void PaintExpectedCurve(QPainter& p, const ChartLayout& layout, const Grid& grid
 }
 
 // Best's line from its triangle down to just above its bar, which stays in view.
-void PaintBestOverBars(QPainter& p, const ChartLayout& layout, const Grid& grid, int best) {
+void paintBestOverBars(QPainter& p, const ChartLayout& layout, const Grid& grid, int best) {
     const qreal x = layout.centreOf(best);
     const Bar& bar = layout.barOf(best);
     const qreal foot = bar.count != 0 ? layout.barRect(grid, bar, bar.count).top() - kAboveBestBar
@@ -516,10 +516,10 @@ void PaintBestOverBars(QPainter& p, const ChartLayout& layout, const Grid& grid,
     if (foot > layout.plot.top())
         p.fillRect(grid.box(x - kMarkHalfWidth, layout.plot.top(), x + kMarkHalfWidth, foot),
                    chart::kBest);
-    PaintBestTriangle(p, layout, x);
+    paintBestTriangle(p, layout, x);
 }
 
-void PaintCountsKey(QPainter& p, const ChartLayout& layout, const Grid& grid,
+void paintCountsKey(QPainter& p, const ChartLayout& layout, const Grid& grid,
                     const engine::OutcomeTally& tally, qreal bottom) {
     Key key(p, layout, grid, bottom);
     key.bar(chart::kBar, layout.faces ? TOutcomeChart::tr("throws") : TOutcomeChart::tr("trials"));
@@ -530,53 +530,53 @@ void PaintCountsKey(QPainter& p, const ChartLayout& layout, const Grid& grid,
                  layout.trials > 0 ? TOutcomeChart::tr("expected")
                                    : TOutcomeChart::tr("shape of the chances"));
     if (tally.previous() != nullptr)
-        key.line(PreviousPen(grid), false, TOutcomeChart::tr("last run"));
+        key.line(previousPen(grid), false, TOutcomeChart::tr("last run"));
 }
 
 // What stays while counts are added: the region up to Safe, the texts along the axis and
 // above the plot, the last run's estimates and the key. The count rules move with the
 // tallest bar, about a dozen times in a run: they are drawn with the bars, and their
 // numbers are drawn again into the backdrop alone.
-void PaintCountsBackdrop(QPainter& p, const QWidget& widget, const ChartLayout& layout,
+void paintCountsBackdrop(QPainter& p, const QWidget& widget, const ChartLayout& layout,
                          const Grid& grid, const engine::OutcomeTally& tally,
                          const engine::OutcomeSummary& summary) {
     if (summary.safe)
-        PaintSafeRegion(p, layout, grid, *summary.safe);
-    PaintCountNumbers(p, layout, grid);
-    PaintPreviousEstimates(p, layout, grid, tally, summary);
-    PaintOutcomeAxis(p, layout, grid, tally);
-    PaintEstimateNames(p, widget, layout, grid, summary);
-    PaintCountsKey(p, layout, grid, tally, widget.height());
+        paintSafeRegion(p, layout, grid, *summary.safe);
+    paintCountNumbers(p, layout, grid);
+    paintPreviousEstimates(p, layout, grid, tally, summary);
+    paintOutcomeAxis(p, layout, grid, tally);
+    paintEstimateNames(p, widget, layout, grid, summary);
+    paintCountsKey(p, layout, grid, tally, widget.height());
 }
 
 // What every count moves, over the backdrop.
-void PaintCountsOver(QPainter& p, const ChartLayout& layout, const Grid& grid,
+void paintCountsOver(QPainter& p, const ChartLayout& layout, const Grid& grid,
                      const engine::OutcomeTally& tally, const engine::OutcomeSummary& summary) {
-    PaintCountRules(p, layout, grid);
-    PaintBars(p, layout, grid);
-    PaintPreviousCounts(p, layout, grid);
+    paintCountRules(p, layout, grid);
+    paintBars(p, layout, grid);
+    paintPreviousCounts(p, layout, grid);
     if (layout.exact != nullptr)
-        PaintExpectedCurve(p, layout, grid);
-    PaintAxes(p, layout, grid);
+        paintExpectedCurve(p, layout, grid);
+    paintAxes(p, layout, grid);
     if (summary.safe)
-        PaintDashedEdge(p, layout, grid, SafeEdge(layout, grid, *summary.safe), chart::kSafe);
+        paintDashedEdge(p, layout, grid, safeEdge(layout, grid, *summary.safe), chart::kSafe);
     if (summary.best)
-        PaintBestOverBars(p, layout, grid, *summary.best);
+        paintBestOverBars(p, layout, grid, *summary.best);
     if (tally.total() == 0)
-        PaintEmptyNote(p, layout, layout.faces ? TOutcomeChart::tr("No throws yet")
+        paintEmptyNote(p, layout, layout.faces ? TOutcomeChart::tr("No throws yet")
                                                : TOutcomeChart::tr("No trials yet"));
 }
 
 // ---------------------------------------------------------------- at or below
 
-qreal ShareY(const ChartLayout& layout, double share) {
+qreal shareY(const ChartLayout& layout, double share) {
     return layout.plot.bottom() - share * layout.plot.height();
 }
 
-void PaintShareScale(QPainter& p, const ChartLayout& layout, const Grid& grid) {
+void paintShareScale(QPainter& p, const ChartLayout& layout, const Grid& grid) {
     const QRectF& plot = layout.plot;
     for (int percent = 0; percent <= 100; percent += 25) {
-        const qreal at = grid.snap(ShareY(layout, percent / 100.0));
+        const qreal at = grid.snap(shareY(layout, percent / 100.0));
         if (percent > 0)
             p.fillRect(grid.box(plot.left(), at, plot.right(), at), chart::kGrid);
         p.setPen(chart::kMuted);
@@ -586,13 +586,13 @@ void PaintShareScale(QPainter& p, const ChartLayout& layout, const Grid& grid) {
 }
 
 // A share for each outcome on the axis as steps, outcome by outcome.
-void PaintShareSteps(QPainter& p, const ChartLayout& layout, const QPen& pen,
+void paintShareSteps(QPainter& p, const ChartLayout& layout, const QPen& pen,
                      const std::function<double(int)>& shareAtOrBelow) {
     const engine::OutcomeBins& bins = layout.bins;
     QPolygonF steps;
     steps.reserve(2 * (bins.to - bins.from + 1));
     for (int v = bins.from; v <= bins.to; ++v) {
-        const qreal y = ShareY(layout, shareAtOrBelow(v));
+        const qreal y = shareY(layout, shareAtOrBelow(v));
         steps << QPointF(layout.xOf(v), y) << QPointF(layout.xOf(v + 1), y);
     }
     p.save();
@@ -603,14 +603,14 @@ void PaintShareSteps(QPainter& p, const ChartLayout& layout, const QPen& pen,
 
 // This run's share as a grey area under its steps, told apart from the lines of the exact
 // share and the last run at a glance.
-void PaintShareArea(QPainter& p, const ChartLayout& layout,
+void paintShareArea(QPainter& p, const ChartLayout& layout,
                     const std::function<double(int)>& shareAtOrBelow) {
     const engine::OutcomeBins& bins = layout.bins;
     QPolygonF area;
     area.reserve(2 * (bins.to - bins.from + 2));
     area << QPointF(layout.xOf(bins.from), layout.plot.bottom());
     for (int v = bins.from; v <= bins.to; ++v) {
-        const qreal y = ShareY(layout, shareAtOrBelow(v));
+        const qreal y = shareY(layout, shareAtOrBelow(v));
         area << QPointF(layout.xOf(v), y) << QPointF(layout.xOf(v + 1), y);
     }
     area << QPointF(layout.xOf(bins.to + 1), layout.plot.bottom());
@@ -622,7 +622,7 @@ void PaintShareArea(QPainter& p, const ChartLayout& layout,
 }
 
 // The shares that Safe holds 9 times in 10 and 19 times in 20, with the outcome that holds it.
-void PaintLevels(QPainter& p, const ChartLayout& layout, const Grid& grid,
+void paintLevels(QPainter& p, const ChartLayout& layout, const Grid& grid,
                  const engine::OutcomeSummary& summary) {
     const QRectF& plot = layout.plot;
     const struct {
@@ -630,7 +630,7 @@ void PaintLevels(QPainter& p, const ChartLayout& layout, const Grid& grid,
         int level;
     } levels[] = {{0.9, summary.safe90}, {0.95, summary.safe95}};
     for (const auto& l : levels) {
-        const qreal y = grid.snap(ShareY(layout, l.share));
+        const qreal y = grid.snap(shareY(layout, l.share));
         for (qreal x = plot.left(); x < plot.right(); x += 4)
             p.fillRect(grid.box(x, y, std::min(x + 2, plot.right()), y + grid.pixel()),
                        chart::kAxis);
@@ -648,7 +648,7 @@ void PaintLevels(QPainter& p, const ChartLayout& layout, const Grid& grid,
 // Where the note of `size` goes: in the plot's top left corner, or else just right of
 // Best's line, whichever leaves Best's line and every share's line outside it; the corner
 // if neither does. `highestShare` gives the highest of the shares drawn at an outcome.
-QRectF NotePlace(const ChartLayout& layout, QSizeF size, std::optional<std::int32_t> best,
+QRectF notePlace(const ChartLayout& layout, QSizeF size, std::optional<std::int32_t> best,
                  const std::function<double(int)>& highestShare) {
     const QRectF& plot = layout.plot;
     const auto clear = [&](const QRectF& box) {
@@ -662,7 +662,7 @@ QRectF NotePlace(const ChartLayout& layout, QSizeF size, std::optional<std::int3
         // The shares climb from left to right: the last outcome under the box is the highest.
         const int last = std::min(layout.bins.to, layout.bins.from + static_cast<int>(std::floor(
                                                         (box.right() - plot.left()) / layout.unit)));
-        return ShareY(layout, highestShare(last)) > box.bottom() + 1;
+        return shareY(layout, highestShare(last)) > box.bottom() + 1;
     };
     // On whole pixels, so that the ground's edges are as sharp as its text.
     const auto at = [&](qreal left) {
@@ -675,7 +675,7 @@ QRectF NotePlace(const ChartLayout& layout, QSizeF size, std::optional<std::int3
     return clear(beside) ? beside : corner;
 }
 
-QRectF PaintAtOrBelowNote(QPainter& p, const ChartLayout& layout,
+QRectF paintAtOrBelowNote(QPainter& p, const ChartLayout& layout,
                           const engine::OutcomeSummary& summary, std::optional<double> atSafe,
                           const std::function<double(int)>& highestShare) {
     QString reading;
@@ -696,7 +696,7 @@ QRectF PaintAtOrBelowNote(QPainter& p, const ChartLayout& layout,
     const qreal width = std::max(reading.isEmpty() ? 0 : boldMetrics.horizontalAdvance(reading),
                                  levels.isEmpty() ? 0 : layout.fm.horizontalAdvance(levels));
     const int rows = (reading.isEmpty() ? 0 : 1) + (levels.isEmpty() ? 0 : 1);
-    const QRectF box = NotePlace(
+    const QRectF box = notePlace(
         layout, QSizeF(width + 2 * kNotePadding, rows * layout.line + 2 * kNotePadding),
         summary.best, highestShare);
     p.fillRect(box, Qt::white);
@@ -718,74 +718,74 @@ QRectF PaintAtOrBelowNote(QPainter& p, const ChartLayout& layout,
 }
 
 // Safe read off: the share of trials at or below it, across to the scale.
-void PaintSafeReading(QPainter& p, const ChartLayout& layout, const Grid& grid, int safe,
+void paintSafeReading(QPainter& p, const ChartLayout& layout, const Grid& grid, int safe,
                       double share) {
-    const qreal x = SafeEdge(layout, grid, safe);
-    const qreal y = grid.snap(ShareY(layout, share));
+    const qreal x = safeEdge(layout, grid, safe);
+    const qreal y = grid.snap(shareY(layout, share));
     p.fillRect(grid.box(layout.plot.left(), y - kMarkHalfWidth, x, y + kMarkHalfWidth),
                chart::kSafe);
 }
 
 // What stays while trials are added: the region up to Safe, the scale, the exact share
 // with its levels, the last run's share and estimates, the texts and the key.
-void PaintAtOrBelowBackdrop(QPainter& p, const QWidget& widget, const ChartLayout& layout,
+void paintAtOrBelowBackdrop(QPainter& p, const QWidget& widget, const ChartLayout& layout,
                             const Grid& grid, const engine::OutcomeTally& tally,
                             const engine::OutcomeSummary& summary) {
     if (summary.safe)
-        PaintSafeRegion(p, layout, grid, *summary.safe);
-    PaintShareScale(p, layout, grid);
+        paintSafeRegion(p, layout, grid, *summary.safe);
+    paintShareScale(p, layout, grid);
     if (const engine::OutcomeTally::PastRun* last = tally.previous()) {
-        const std::vector<double> before = engine::ShareAtOrBelow(last->counts);
-        PaintShareSteps(p, layout, PreviousPen(grid), [&](int v) {
+        const std::vector<double> before = engine::shareAtOrBelow(last->counts);
+        paintShareSteps(p, layout, previousPen(grid), [&](int v) {
             return before[static_cast<std::size_t>(v - tally.lowest())];
         });
     }
     if (layout.exact != nullptr) {
-        PaintLevels(p, layout, grid, summary);
-        PaintShareSteps(p, layout, QPen(Qt::black, 1),
+        paintLevels(p, layout, grid, summary);
+        paintShareSteps(p, layout, QPen(Qt::black, 1),
                         [&](int v) { return layout.exact->atMost(v); });
     }
-    PaintPreviousEstimates(p, layout, grid, tally, summary);
-    PaintOutcomeAxis(p, layout, grid, tally);
-    PaintEstimateNames(p, widget, layout, grid, summary);
+    paintPreviousEstimates(p, layout, grid, tally, summary);
+    paintOutcomeAxis(p, layout, grid, tally);
+    paintEstimateNames(p, widget, layout, grid, summary);
     Key key(p, layout, grid, widget.height());
     key.bar(QColor(112, 112, 112, 150), TOutcomeChart::tr("at or below"));
     if (layout.exact != nullptr)
         key.line(QPen(Qt::black, 1), false, TOutcomeChart::tr("exact"));
     if (tally.previous() != nullptr)
-        key.line(PreviousPen(grid), false, TOutcomeChart::tr("last run"));
+        key.line(previousPen(grid), false, TOutcomeChart::tr("last run"));
 }
 
 // The share of this run's trials, read off at Safe, and the marks over it; returns where
 // its note went.
-QRectF PaintAtOrBelowOver(QPainter& p, const ChartLayout& layout, const Grid& grid,
+QRectF paintAtOrBelowOver(QPainter& p, const ChartLayout& layout, const Grid& grid,
                         const engine::OutcomeTally& tally, const engine::OutcomeSummary& summary) {
-    const std::vector<double> shares = engine::ShareAtOrBelow(tally.counts());
+    const std::vector<double> shares = engine::shareAtOrBelow(tally.counts());
     const auto observed = [&](int v) { return shares[static_cast<std::size_t>(v - tally.lowest())]; };
     if (tally.total() != 0)
-        PaintShareArea(p, layout, observed);
-    PaintAxes(p, layout, grid);
+        paintShareArea(p, layout, observed);
+    paintAxes(p, layout, grid);
     if (summary.safe) {
-        PaintDashedEdge(p, layout, grid, SafeEdge(layout, grid, *summary.safe), chart::kSafe);
+        paintDashedEdge(p, layout, grid, safeEdge(layout, grid, *summary.safe), chart::kSafe);
         if (tally.total() != 0)
-            PaintSafeReading(p, layout, grid, *summary.safe, observed(*summary.safe));
+            paintSafeReading(p, layout, grid, *summary.safe, observed(*summary.safe));
     }
     if (summary.best) {
         const qreal x = grid.snap(layout.centreOf(*summary.best));
         p.fillRect(grid.box(x - grid.pixel(), layout.plot.top(), x + grid.pixel(),
                             layout.plot.bottom()),
                    chart::kBest);
-        PaintBestTriangle(p, layout, x);
+        paintBestTriangle(p, layout, x);
     }
     if (tally.total() == 0)
-        chart::PaintNote(p, layout.fm, layout.plot.center(), TOutcomeChart::tr("No trials yet"));
+        chart::paintNote(p, layout.fm, layout.plot.center(), TOutcomeChart::tr("No trials yet"));
     std::optional<double> atSafe;
     if (summary.safe && tally.total() != 0)
         atSafe = observed(*summary.safe);
     const std::vector<double> before = tally.previous() != nullptr
-                                           ? engine::ShareAtOrBelow(tally.previous()->counts)
+                                           ? engine::shareAtOrBelow(tally.previous()->counts)
                                            : std::vector<double>();
-    return PaintAtOrBelowNote(p, layout, summary, atSafe, [&](int v) {
+    return paintAtOrBelowNote(p, layout, summary, atSafe, [&](int v) {
         double highest = tally.total() != 0 ? observed(v) : 0;
         if (layout.exact != nullptr)
             highest = std::max(highest, layout.exact->atMost(v));
@@ -817,7 +817,7 @@ TOutcomeChart::BackdropKey KeyOf(const QWidget& widget, const ChartLayout& layou
 
 // What a new count over the same backdrop can change: the plot with its axes and Best's
 // triangle above it.
-QRect LiveArea(const ChartLayout& layout) {
+QRect liveArea(const ChartLayout& layout) {
     return layout.plot.adjusted(-2, -kTriangleHeight - 1, 2, 2).toAlignedRect();
 }
 
@@ -829,8 +829,8 @@ void TOutcomeChart::changed() {
         const bool shares = view_ == View::AtOrBelow && !layout.faces;
         if (layout.fits() && KeyOf(*this, layout, *tally_, *summary_, shares) == backdropKey_) {
             const bool numbers = !shares && layout.yMax != numbersFor_;
-            update(numbers ? LiveArea(layout).united(CountNumbersArea(layout).toAlignedRect())
-                           : LiveArea(layout));
+            update(numbers ? liveArea(layout).united(countNumbersArea(layout).toAlignedRect())
+                           : liveArea(layout));
             return;
         }
     }
@@ -873,26 +873,26 @@ void TOutcomeChart::paintEvent(QPaintEvent*) {
     const bool shares = view_ == View::AtOrBelow && !layout.faces;
     const BackdropKey key = KeyOf(*this, layout, *tally_, *summary_, shares);
     if (backdrop_.isNull() || !(key == backdropKey_)) {
-        chart::WhiteBackdrop(backdrop_, *this);
+        chart::whiteBackdrop(backdrop_, *this);
         QPainter b(&backdrop_);
         b.setFont(font());
         if (shares)
-            PaintAtOrBelowBackdrop(b, *this, layout, grid, *tally_, *summary_);
+            paintAtOrBelowBackdrop(b, *this, layout, grid, *tally_, *summary_);
         else
-            PaintCountsBackdrop(b, *this, layout, grid, *tally_, *summary_);
+            paintCountsBackdrop(b, *this, layout, grid, *tally_, *summary_);
         backdropKey_ = key;
         numbersFor_ = layout.yMax;
     } else if (!shares && layout.yMax != numbersFor_) {
         QPainter b(&backdrop_);
         b.setFont(font());
-        b.fillRect(CountNumbersArea(layout), Qt::white);
-        PaintCountNumbers(b, layout, grid);
+        b.fillRect(countNumbersArea(layout), Qt::white);
+        paintCountNumbers(b, layout, grid);
         numbersFor_ = layout.yMax;
     }
     p.drawPixmap(0, 0, backdrop_);
     note_ = {};
     if (shares)
-        note_ = PaintAtOrBelowOver(p, layout, grid, *tally_, *summary_);
+        note_ = paintAtOrBelowOver(p, layout, grid, *tally_, *summary_);
     else
-        PaintCountsOver(p, layout, grid, *tally_, *summary_);
+        paintCountsOver(p, layout, grid, *tally_, *summary_);
 }
