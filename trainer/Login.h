@@ -26,8 +26,8 @@ class Help;
 }
 
 // The Windows virtual-key code of a key, as the PIN key filter compares it: digits of
-// the main row 48-57 (with Shift held too), of the keypad 96-105, letters 65-90, the editing and arrow keys by
-// their codes; keys without such a code give 0.
+// the main row 48-57 (with Shift held too), of the keypad 96-105, letters 65-90, the editing and
+// arrow keys by their codes; keys without such a code give 0.
 std::uint16_t virtualKeyOf(const QKeyEvent& event);
 
 // The face of the learner dialogs: bold "MS Sans Serif", 11 pixels.

@@ -134,13 +134,14 @@ class LoginTest : public QObject {
         QTest::addColumn<QString>("entry");
         QTest::newRow("Shift+4") << int(Qt::Key_Dollar) << int(Qt::ShiftModifier) << 13u << "$"
                                  << "12$";
-        QTest::newRow("Shift+0") << int(Qt::Key_ParenRight) << int(Qt::ShiftModifier) << 19u
-                                 << ")" << "12)";
-        QTest::newRow("Shift+Insert") << int(Qt::Key_Insert) << int(Qt::ShiftModifier) << 118u
-                                      << "" << "12ab";
-        QTest::newRow("letter") << int(Qt::Key_A) << int(Qt::NoModifier) << 38u << "a" << "12";
-        QTest::newRow("Shift+letter")
-            << int(Qt::Key_A) << int(Qt::ShiftModifier) << 38u << "A" << "12";
+        QTest::newRow("Shift+0") << int(Qt::Key_ParenRight) << int(Qt::ShiftModifier) << 19u << ")"
+                                 << "12)";
+        QTest::newRow("Shift+Insert") << int(Qt::Key_Insert) << int(Qt::ShiftModifier) << 118u << ""
+                                      << "12ab";
+        QTest::newRow("letter") << int(Qt::Key_A) << int(Qt::NoModifier) << 38u << "a"
+                                << "12";
+        QTest::newRow("Shift+letter") << int(Qt::Key_A) << int(Qt::ShiftModifier) << 38u << "A"
+                                      << "12";
     }
 
     void theKeyCountsNotTheCharacter() {

@@ -22,7 +22,8 @@ QSet<const QObject*>& exerciseTabs() {
 
 class ResultBoxAccessible final : public QAccessibleWidget, public QAccessibleTextInterface {
   public:
-    explicit ResultBoxAccessible(QLineEdit* box) : QAccessibleWidget(box, QAccessible::EditableText) {}
+    explicit ResultBoxAccessible(QLineEdit* box)
+        : QAccessibleWidget(box, QAccessible::EditableText) {}
 
     QAccessible::State state() const override {
         QAccessible::State s = QAccessibleWidget::state();
@@ -132,7 +133,8 @@ class ExerciseTabAccessible final : public QAccessibleInterface, public QAccessi
 
 class ExerciseTabsAccessible final : public QAccessibleWidget {
   public:
-    explicit ExerciseTabsAccessible(QTabBar* tabs) : QAccessibleWidget(tabs, QAccessible::PageTabList) {}
+    explicit ExerciseTabsAccessible(QTabBar* tabs)
+        : QAccessibleWidget(tabs, QAccessible::PageTabList) {}
     ~ExerciseTabsAccessible() override {
         for (const QAccessible::Id id : std::as_const(tabIds_)) {
             QAccessible::deleteAccessibleInterface(id);

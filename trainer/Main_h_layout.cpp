@@ -178,8 +178,8 @@ void TMainForm::buildPanelWork() {
 
     // The heading row is the table's header, so a screen reader is offered the twelve item
     // rows only, and each column carries a name that says what it holds.
-    Worksheet = new QTableWidget(engine::Worksheet::kRows - 1, engine::Worksheet::kColumns,
-                                 PanelWork);
+    Worksheet =
+        new QTableWidget(engine::Worksheet::kRows - 1, engine::Worksheet::kColumns, PanelWork);
     Worksheet->setGeometry(102, 4, 118, 210);
     QHeaderView* headings = Worksheet->horizontalHeader();
     headings->setFixedHeight(15);

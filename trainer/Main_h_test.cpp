@@ -473,8 +473,7 @@ class MainFormTest : public MainFormTestBase {
         // The highlight is on row 1 and nowhere else.
         const QColor highlight = cell(1, 2)->background().color();
         QVERIFY(highlight != cell(4, 2)->background().color());
-        QCOMPARE(cell(4, 2)->background().color(),
-                 cell(5, 2)->background().color());
+        QCOMPARE(cell(4, 2)->background().color(), cell(5, 2)->background().color());
     }
 
     void leavingAnEstimateBringsItIntoRange() {
@@ -581,15 +580,13 @@ class MainFormTest : public MainFormTestBase {
         select(2);
         setEstimates(30, 20);
         form->BitBtn1->click();
-        for (int guard = 0; guard < 1000 && cell(3, 2)->text().isEmpty();
-             ++guard) {
+        for (int guard = 0; guard < 1000 && cell(3, 2)->text().isEmpty(); ++guard) {
             form->Timer1Timer();
         }
         QVERIFY(!cell(1, 2)->text().isEmpty());
         QVERIFY(cell(4, 2)->text().isEmpty());
-        const int total = cell(1, 2)->text().toInt() +
-                          cell(2, 2)->text().toInt() +
-                          cell(3, 2)->text().toInt();
+        const int total =
+            cell(1, 2)->text().toInt() + cell(2, 2)->text().toInt() + cell(3, 2)->text().toInt();
         QCOMPARE(form->EditCur->text(), QString::number(total));
         QCOMPARE(cell(0, 0)->text(), QString("Item"));
         QCOMPARE(cell(12, 0)->text(), QString("12"));

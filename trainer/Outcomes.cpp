@@ -330,7 +330,8 @@ void TOutcomes::describePicture() {
         text += ", " + summary_.safeName;
     if (Chart->view() == TOutcomeChart::View::AtOrBelow && summary_.safe &&
         !summary_.safeRight.empty())
-        text += "; at or below Safe: " + summary_.safeRight.substr(summary_.safeRight.find(':') + 2);
+        text +=
+            "; at or below Safe: " + summary_.safeRight.substr(summary_.safeRight.find(':') + 2);
     const QString shown = qs(text);
     if (Chart->accessibleDescription() != shown)
         Chart->setAccessibleDescription(shown);

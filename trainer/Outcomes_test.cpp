@@ -7,14 +7,14 @@
 #include "KeyboardStyle.h"
 #include "accessible_names.h"
 #include "context_help.h"
+#include "cumulative_share.h"
 #include "recording_help.h"
 #include "scripted_dialogs.h"
+#include "trainer_engine.h"
 #include "widgets/ChartPaint.h"
 #include "widgets/HitRateChart.h"
 #include "widgets/OutcomeChart.h"
 #include "widgets/SpinEdit.h"
-#include "cumulative_share.h"
-#include "trainer_engine.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -73,8 +73,7 @@ class OutcomesTest : public MainFormTestBase {
         const QPoint ratesAt = window->HitRates->mapTo(window, QPoint(0, 0));
         const QImage rates = window->screen()
                                  ->grabWindow(window->winId(), ratesAt.x(), ratesAt.y(),
-                                              window->HitRates->width(),
-                                              window->HitRates->height())
+                                              window->HitRates->width(), window->HitRates->height())
                                  .toImage()
                                  .convertToFormat(QImage::Format_RGB32);
         THitRateChart freshRates;
@@ -136,7 +135,8 @@ class OutcomesTest : public MainFormTestBase {
     static bool inkOnWhite(QRgb pixel, const QColor& ink) {
         double low = 1;
         double high = 0;
-        for (auto [have, want] : {std::pair{qRed(pixel), ink.red()}, {qGreen(pixel), ink.green()},
+        for (auto [have, want] : {std::pair{qRed(pixel), ink.red()},
+                                  {qGreen(pixel), ink.green()},
                                   {qBlue(pixel), ink.blue()}}) {
             const double part = (255.0 - have) / (255.0 - want);
             low = std::min(low, part);
@@ -249,9 +249,10 @@ class OutcomesTest : public MainFormTestBase {
         // 7 trials on an axis of 10.
         const double at = static_cast<double>(end - left) / (right - left);
         QVERIFY2(at > 0.6 && at < 0.8, qPrintable(QString::number(at)));
-        const QColor faint = QColor::fromRgbF(1 - chart::kSafeFaint.alphaF() * (1 - chart::kSafe.redF()),
-                                              1 - chart::kSafeFaint.alphaF() * (1 - chart::kSafe.greenF()),
-                                              1 - chart::kSafeFaint.alphaF() * (1 - chart::kSafe.blueF()));
+        const QColor faint =
+            QColor::fromRgbF(1 - chart::kSafeFaint.alphaF() * (1 - chart::kSafe.redF()),
+                             1 - chart::kSafeFaint.alphaF() * (1 - chart::kSafe.greenF()),
+                             1 - chart::kSafeFaint.alphaF() * (1 - chart::kSafe.blueF()));
         for (int y = 0; y < picture.height(); ++y)
             for (int x = right + 2; x < right + 4; ++x)  // between the plot and the names
                 QVERIFY2(!near(picture.pixel(x, y), faint, 12),
@@ -488,8 +489,7 @@ class OutcomesTest : public MainFormTestBase {
             texts << top->text();
             numbers << outside::helpContext(top);
         }
-        QCOMPARE(texts,
-                 QStringList({"&Exit", "Exercise", "Learning point", "&Outcomes", "&Help"}));
+        QCOMPARE(texts, QStringList({"&Exit", "Exercise", "Learning point", "&Outcomes", "&Help"}));
         QCOMPARE(numbers, QList<int>({32, 32, 32, 40, 5}));
         QCOMPARE(outside::helpContext(form->Logout1), 20);
         QCOMPARE(outside::helpContext(form->Exit1), 47);

@@ -47,10 +47,11 @@ Ways byRule(int exercise) {
     }
     Ways total{{0, 1}};
     for (int item = 1; item <= 12; ++item) {
-        total = plus(total,
-                     exercise == 5
-                         ? throwDice(product, true)
-                         : throwDice([&](int a, int) { return exercise == 3 ? a * item : a; }, false));
+        total =
+            plus(total,
+                 exercise == 5
+                     ? throwDice(product, true)
+                     : throwDice([&](int a, int) { return exercise == 3 ? a * item : a; }, false));
     }
     return total;
 }
@@ -160,7 +161,8 @@ TEST(HelpFigures, TopicsShowTheFiguresAsThePanelDoes) {
         {"{{1.mode}}", "1, 2, 3, 4, 5 and 6"},
         {"{{4.le:24}} {{4.eq:36}} {{4.between:1:36}}", "88.9% 2.8% 100.0%"},
         {"{{2.eq_in:72}}", "1 in 2,176,782,336"},
-        {"{{3.window:273}} {{4.window:7}} {{1.luck:20:3}}", "0.89 % (1 in 112) impossible 30 % to 70 %"},
+        {"{{3.window:273}} {{4.window:7}} {{1.luck:20:3}}",
+         "0.89 % (1 in 112) impossible 30 % to 70 %"},
         {"{{5.le:300}} {{2.eq:72}} {{2.le:72}}", "over 99.9% under 0.1% 100.0%"},
         {"{{4.safe90}} {{4.psafe90}} {{4.safe95}} {{4.psafe95}}", "25 91.7% 30 97.2%"},
         {"{{6.lowest}} to {{6.highest}}, median {{6.median}}", "0 to 30, median 0"},
@@ -175,10 +177,10 @@ TEST(HelpFigures, TopicsShowTheFiguresAsThePanelDoes) {
 }
 
 TEST(HelpFigures, TopicsNamingUnknownFiguresAreRefused) {
-    for (const char* text :
-         {"{{7.mean}}", "{{0.mean}}", "{{mean}}", "{{4.average}}", "{{4.le}}", "{{4.le:x}}",
-          "{{4.le:3:4}}", "{{4.window}}", "{{4.luck:0:3}}", "{{4.mean:2}}", "{{4.eq_in:7}}", "{{4.between:9:3}}", "{{4.mean",
-          "{{1.sdmean:1}}", "{{5.sdmean:6}}", "{{5.times_mean}}"}) {
+    for (const char* text : {"{{7.mean}}", "{{0.mean}}", "{{mean}}", "{{4.average}}", "{{4.le}}",
+                             "{{4.le:x}}", "{{4.le:3:4}}", "{{4.window}}", "{{4.luck:0:3}}",
+                             "{{4.mean:2}}", "{{4.eq_in:7}}", "{{4.between:9:3}}", "{{4.mean",
+                             "{{1.sdmean:1}}", "{{5.sdmean:6}}", "{{5.times_mean}}"}) {
         EXPECT_THROW(expandTopic(text, All()), std::runtime_error) << text;
     }
 }

@@ -199,13 +199,12 @@ std::string readable(const std::string& sum) {
 // A number written in digits ("25", "12.25") or as a word ("twelve"); nothing otherwise.
 std::optional<double> numberOf(std::string_view word) {
     static const std::pair<std::string_view, int> kWords[] = {
-        {"one", 1},        {"two", 2},        {"three", 3},     {"four", 4},
-        {"five", 5},       {"six", 6},        {"seven", 7},     {"eight", 8},
-        {"nine", 9},       {"ten", 10},       {"eleven", 11},   {"twelve", 12},
-        {"thirteen", 13},  {"fourteen", 14},  {"fifteen", 15},  {"sixteen", 16},
-        {"seventeen", 17}, {"eighteen", 18},  {"nineteen", 19}, {"twenty", 20},
-        {"thirty", 30},    {"forty", 40},     {"fifty", 50},    {"sixty", 60},
-        {"seventy", 70},   {"eighty", 80},    {"ninety", 90},   {"hundred", 100},
+        {"one", 1},      {"two", 2},        {"three", 3},     {"four", 4},      {"five", 5},
+        {"six", 6},      {"seven", 7},      {"eight", 8},     {"nine", 9},      {"ten", 10},
+        {"eleven", 11},  {"twelve", 12},    {"thirteen", 13}, {"fourteen", 14}, {"fifteen", 15},
+        {"sixteen", 16}, {"seventeen", 17}, {"eighteen", 18}, {"nineteen", 19}, {"twenty", 20},
+        {"thirty", 30},  {"forty", 40},     {"fifty", 50},    {"sixty", 60},    {"seventy", 70},
+        {"eighty", 80},  {"ninety", 90},    {"hundred", 100},
     };
     std::string lower(word);
     for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -229,7 +228,8 @@ void checkSumsInWords(const std::string& text, std::vector<std::string>& wrong) 
         i = end + 1;
     }
     const auto bare = [](std::string word) {
-        while (!word.empty() && std::string_view(",;:.!?)").find(word.back()) != std::string_view::npos)
+        while (!word.empty() &&
+               std::string_view(",;:.!?)").find(word.back()) != std::string_view::npos)
             word.pop_back();
         return word;
     };
@@ -237,8 +237,8 @@ void checkSumsInWords(const std::string& text, std::vector<std::string>& wrong) 
     for (std::size_t i = 0; i + 4 < words.size(); ++i) {
         const std::string& sign = words[i + 1];
         const char op = sign == "times" ? '*' : sign == "plus" ? '+' : sign == "minus" ? '-' : 0;
-        const bool result = std::find(std::begin(kResults), std::end(kResults), words[i + 3]) !=
-                            std::end(kResults);
+        const bool result =
+            std::find(std::begin(kResults), std::end(kResults), words[i + 3]) != std::end(kResults);
         const std::string last = bare(words[i + 4]);
         const std::optional<double> a = numberOf(words[i]);
         const std::optional<double> b = numberOf(words[i + 2]);
@@ -249,8 +249,8 @@ void checkSumsInWords(const std::string& text, std::vector<std::string>& wrong) 
         if (std::abs(worked - *c) > halfUnitOfLast(last) + 1e-9) {
             char shown[64];
             std::snprintf(shown, sizeof shown, "%.6g", worked);
-            wrong.push_back("\"" + words[i] + " " + sign + " " + words[i + 2] + " " +
-                            words[i + 3] + " " + last + "\" works out as " + shown);
+            wrong.push_back("\"" + words[i] + " " + sign + " " + words[i + 2] + " " + words[i + 3] +
+                            " " + last + "\" works out as " + shown);
         }
     }
 }
@@ -283,8 +283,8 @@ std::vector<std::string> wrongSums(std::string_view html) {
             continue;
         // "=" holds to the last printed digit; "&asymp;" also within one per cent.
         const double gap = std::abs(*l - *r);
-        const bool holds = gap <= halfUnitOfLast(right) + 1e-9 ||
-                           (text[i] == '~' && gap <= 0.01 * std::abs(*r));
+        const bool holds =
+            gap <= halfUnitOfLast(right) + 1e-9 || (text[i] == '~' && gap <= 0.01 * std::abs(*r));
         if (!holds) {
             char worked[64];
             std::snprintf(worked, sizeof worked, "%.6g", *l);

@@ -12,7 +12,7 @@ namespace dialogs {
 // Test double: records every box and answers from a script. With the script empty it
 // presses the box's first button in the order Yes, No, OK, Cancel, Abort.
 class ScriptedDialogs final : public Dialogs {
-public:
+  public:
     using Dialogs::MessageDlg;
 
     int MessageDlg(const MessageBox& box) override {

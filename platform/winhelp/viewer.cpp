@@ -7,8 +7,8 @@
 #include "jump_macro.h"
 #include "topic_browser.h"
 
-#include <QCoreApplication>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QScreen>

@@ -23,9 +23,9 @@ ShareBand binomialBand(int n, double p) {
     const double odds = p / (1 - p);
     std::vector<double> chance(static_cast<std::size_t>(to - from + 1));
     const auto at = [&](int k) -> double& { return chance[static_cast<std::size_t>(k - from)]; };
-    at(mode) = std::exp(std::lgamma(n + 1.0) - std::lgamma(mode + 1.0) -
-                        std::lgamma(n - mode + 1.0) + mode * std::log(p) +
-                        (n - mode) * std::log1p(-p));
+    at(mode) =
+        std::exp(std::lgamma(n + 1.0) - std::lgamma(mode + 1.0) - std::lgamma(n - mode + 1.0) +
+                 mode * std::log(p) + (n - mode) * std::log1p(-p));
     for (int k = mode; k < to; ++k) at(k + 1) = at(k) * (n - k) / (k + 1) * odds;
     for (int k = mode; k > from; --k) at(k - 1) = at(k) * k / (n - k + 1) / odds;
     double sum = 0;

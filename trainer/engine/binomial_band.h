@@ -5,7 +5,7 @@
 namespace engine {
 
 struct ShareBand {
-    double low = 0;   // shares of the n trials, 0 to 1
+    double low = 0;  // shares of the n trials, 0 to 1
     double high = 0;
 };
 

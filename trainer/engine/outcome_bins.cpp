@@ -65,7 +65,8 @@ std::vector<double> barChances(const OutcomeBins& bins, const Distribution& exac
     std::vector<double> bars(static_cast<std::size_t>(bins.bars()), 0);
     const auto total = static_cast<double>(exact.total());
     for (int v = exact.lowest; v <= exact.highest(); ++v)
-        bars[static_cast<std::size_t>(bins.barOf(v))] += static_cast<double>(exact.count(v)) / total;
+        bars[static_cast<std::size_t>(bins.barOf(v))] +=
+            static_cast<double>(exact.count(v)) / total;
     return bars;
 }
 

@@ -15,7 +15,7 @@ namespace engine {
 inline constexpr double kTailLeftOff = 1e-5;
 
 struct OutcomeBins {
-    int from = 0;   // outcomes on the axis, inclusive
+    int from = 0;  // outcomes on the axis, inclusive
     int to = 0;
     int width = 1;  // outcomes per bar
     int first = 0;  // where the first bar would start, a multiple of `width` at or below `from`

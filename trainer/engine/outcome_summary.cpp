@@ -142,10 +142,10 @@ OutcomeSummary summariseOutcomes(const OutcomeTally& tally, const TrialStatistic
     s.safeRight = rightText("Safe", statistics.CorrectSafe, statistics.Trials);
     if (const OutcomeTally::PastRun* last = tally.previous()) {
         const auto trials = static_cast<std::uint32_t>(last->hits.size());
-        s.previous = "Last run: " + rightText("Best " + std::to_string(last->best),
-                                              last->hits.back().best, trials) +
-                     ", " + rightText("Safe " + std::to_string(last->safe),
-                                      last->hits.back().safe, trials);
+        s.previous =
+            "Last run: " +
+            rightText("Best " + std::to_string(last->best), last->hits.back().best, trials) + ", " +
+            rightText("Safe " + std::to_string(last->safe), last->hits.back().safe, trials);
     }
     if (!showsExactChances(exercise, completedLevel)) {
         s.exactNote = "The exact chances appear once you have completed exercise " +

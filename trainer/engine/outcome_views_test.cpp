@@ -26,13 +26,13 @@ TEST(OutcomeBins, AxisKeepsTheOutcomesThatMatterAndBarsGetTheirPixels) {
         int width;  // outcomes per bar
     };
     const Case cases[] = {
-        {1, 1, 0, 355, 1},  {2, 1, 0, 355, 1}, {2, 1, 0, 150, 2},  {3, 1, 0, 355, 5},
-        {5, 1, 0, 355, 5},  {5, 100, 400, 355, 5}, {4, 1, 0, 120, 2}, {6, 1, 0, 60, 5},
-        {3, 78, 468, 40, 50},
+        {1, 1, 0, 355, 1}, {2, 1, 0, 355, 1}, {2, 1, 0, 150, 2},
+        {3, 1, 0, 355, 5}, {5, 1, 0, 355, 5}, {5, 100, 400, 355, 5},
+        {4, 1, 0, 120, 2}, {6, 1, 0, 60, 5},  {3, 78, 468, 40, 50},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE("exercise " + std::to_string(c.exercise) + " at " +
-                     std::to_string(c.pixels) + " px");
+        SCOPED_TRACE("exercise " + std::to_string(c.exercise) + " at " + std::to_string(c.pixels) +
+                     " px");
         const engine::Distribution& d = exactDistributionOf(c.exercise);
         const OutcomeBins bins =
             makeOutcomeBins(d.lowest, d.highest(), &d, c.thrownLow, c.thrownHigh, c.pixels, 4);
@@ -140,8 +140,8 @@ TEST(binomialBand, MiddleNinetyFivePercentOfTheLuckOfNTrials) {
     const struct {
         int n;
         double p;
-    } cases[] = {{1, 1.0 / 6}, {7, 0.9},      {30, 1.0 / 36}, {60, 0.83},
-                 {200, 0.0089}, {500, 0.35},  {900, 0.97}};
+    } cases[] = {{1, 1.0 / 6},  {7, 0.9},    {30, 1.0 / 36}, {60, 0.83},
+                 {200, 0.0089}, {500, 0.35}, {900, 0.97}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.n) + " trials at " + std::to_string(c.p));
         const engine::ShareBand band = engine::binomialBand(c.n, c.p);
@@ -166,7 +166,7 @@ TEST(ExactChances, EnoughDigitsToTellNeighboursApartAndImpossibleOutcomes) {
     const struct {
         double p;
         const char* text;
-    } percents[] = {{1.0 / 6, "16.7 %"},   {0.0089, "0.89 %"},       {0.01, "1.0 %"},
+    } percents[] = {{1.0 / 6, "16.7 %"},    {0.0089, "0.89 %"},       {0.01, "1.0 %"},
                     {0.000012, "0.0012 %"}, {1e-9, "under 0.0001 %"}, {0.99996, "over 99.9 %"},
                     {1, "100.0 %"}};
     for (const auto& c : percents) EXPECT_EQ(engine::chancePercent(c.p), c.text);

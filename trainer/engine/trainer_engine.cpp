@@ -62,8 +62,7 @@ void TrainerEngine::evaluateThrow() {
     if (result.trialComplete) {
         statistics_.UpdateStatistics(result.outcome, estimates_.best().value(),
                                      estimates_.safe().value());
-        outcomes_.RecordTrial(result.outcome, estimates_.best().value(),
-                              estimates_.safe().value());
+        outcomes_.RecordTrial(result.outcome, estimates_.best().value(), estimates_.safe().value());
     } else if (exercise_ == 0) {
         outcomes_.RecordThrow(dice.die1, dice.die2, diceCount());
     }

@@ -67,15 +67,13 @@ void paintScale(QPainter& p, const RateLayout& layout, const Grid& grid) {
                    Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("%1 %").arg(percent));
     }
     p.fillRect(grid.box(plot.left(), plot.bottom(), plot.right(), plot.bottom() + 1), chart::kAxis);
-    p.fillRect(grid.box(plot.left() - 1, plot.top(), plot.left(), plot.bottom() + 1),
-               chart::kAxis);
+    p.fillRect(grid.box(plot.left() - 1, plot.top(), plot.left(), plot.bottom() + 1), chart::kAxis);
     p.setPen(chart::kAxis);
     const qreal below = plot.bottom() + 1 + kTickLength;
     for (int trial : {0, layout.scale / 2, layout.scale}) {
         const qreal x = grid.snap(layout.xOf(trial));
         p.fillRect(grid.box(x, plot.bottom() + 1, x + grid.pixel(), below), chart::kAxis);
-        p.drawText(QRectF(x - 30, below, 60, layout.line), Qt::AlignCenter,
-                   QString::number(trial));
+        p.drawText(QRectF(x - 30, below, 60, layout.line), Qt::AlignCenter, QString::number(trial));
     }
     p.drawText(QRectF(layout.xOf(layout.scale * 0.75) - 40, below, 80, layout.line),
                Qt::AlignCenter, THitRateChart::tr("trial"));
@@ -93,12 +91,13 @@ QPolygonF ratePoints(const RateLayout& layout, const Grid& grid, const std::vect
     const int skipped = std::max(0, static_cast<int>(fromTrial) / every - 3);
     for (int n = 1 + skipped * every; n <= trials; n += every) {
         const Hits& h = hits[static_cast<std::size_t>(n - 1)];
-        points << QPointF(layout.xOf(n), layout.yOf(static_cast<double>(safe ? h.safe : h.best) / n));
+        points << QPointF(layout.xOf(n),
+                          layout.yOf(static_cast<double>(safe ? h.safe : h.best) / n));
         if (n + every > trials && n != trials) {
             const Hits& last = hits[static_cast<std::size_t>(trials - 1)];
-            points << QPointF(layout.xOf(trials),
-                              layout.yOf(static_cast<double>(safe ? last.safe : last.best) /
-                                         trials));
+            points << QPointF(
+                layout.xOf(trials),
+                layout.yOf(static_cast<double>(safe ? last.safe : last.best) / trials));
         }
     }
     return points;
@@ -202,7 +201,8 @@ void THitRateChart::changed() {
             // Over the same backdrop a new trial moves only the lines' ends and their names:
             // from the last point drawn before the previous trial to the right edge.
             const auto trials = static_cast<double>(tally_->hits().size());
-            const double every = std::max(1.0, layout.scale / (layout.plot.width() * devicePixelRatioF()));
+            const double every =
+                std::max(1.0, layout.scale / (layout.plot.width() * devicePixelRatioF()));
             const qreal from = layout.xOf(std::max(0.0, trials - 2 * every - 1)) - 3;
             update(QRectF(QPointF(from, layout.plot.top() - layout.line),
                           QPointF(width(), layout.plot.bottom() + layout.line))

@@ -22,29 +22,29 @@ using chart::Grid;
 using Counter = engine::OutcomeTally::Counter;
 
 // Where things go, in logical pixels.
-constexpr qreal kGapAbovePlot = 10;     // below the two lines of the estimates' names
-constexpr qreal kRightMargin = 12;      // between the plot and the widget's right edge
-constexpr qreal kBelowPlot = 16;        // beyond the three lines under the plot
-constexpr qreal kScaleGap = 6;          // between the count numbers and the plot
+constexpr qreal kGapAbovePlot = 10;  // below the two lines of the estimates' names
+constexpr qreal kRightMargin = 12;   // between the plot and the widget's right edge
+constexpr qreal kBelowPlot = 16;     // beyond the three lines under the plot
+constexpr qreal kScaleGap = 6;       // between the count numbers and the plot
 constexpr qreal kTickLength = 4;
-constexpr qreal kMinBarPixels = 4;      // narrower outcomes are grouped into one bar
-constexpr qreal kBarGapShare = 0.15;    // of a bar's place, left open beside it
-constexpr qreal kDotsFrom = 12;         // bar places this wide get a dot on the curve
+constexpr qreal kMinBarPixels = 4;    // narrower outcomes are grouped into one bar
+constexpr qreal kBarGapShare = 0.15;  // of a bar's place, left open beside it
+constexpr qreal kDotsFrom = 12;       // bar places this wide get a dot on the curve
 constexpr qreal kDotRadius = 2.5;
-constexpr qreal kDash = 6;              // Safe's edge: dashes of 6 every 10 pixels
+constexpr qreal kDash = 6;  // Safe's edge: dashes of 6 every 10 pixels
 constexpr qreal kDashPeriod = 10;
-constexpr qreal kMarkHalfWidth = 1;     // Best's line and Safe's edge are 2 pixels wide
-constexpr qreal kTriangleHalf = 6;      // Best's triangle above the plot
+constexpr qreal kMarkHalfWidth = 1;  // Best's line and Safe's edge are 2 pixels wide
+constexpr qreal kTriangleHalf = 6;   // Best's triangle above the plot
 constexpr qreal kTriangleHeight = 8;
-constexpr qreal kAboveBestBar = 3;      // Best's line stops this far above its bar
-constexpr qreal kNameGap = 8;           // between Best's line and its name
+constexpr qreal kAboveBestBar = 3;  // Best's line stops this far above its bar
+constexpr qreal kNameGap = 8;       // between Best's line and its name
 constexpr qreal kKeySwatch = 10;
-constexpr qreal kKeyGap = 4;            // between a swatch and its text
-constexpr qreal kKeySpacing = 10;       // between one key entry and the next
-constexpr qreal kHeadroom = 1.12;       // the scale reaches this far over the tallest bar
+constexpr qreal kKeyGap = 4;       // between a swatch and its text
+constexpr qreal kKeySpacing = 10;  // between one key entry and the next
+constexpr qreal kHeadroom = 1.12;  // the scale reaches this far over the tallest bar
 constexpr int kHatchSide = 8;
-constexpr qreal kNoteInset = 4;         // between the plot's corner and the note's ground
-constexpr qreal kNotePadding = 3;       // around the note's text on its ground
+constexpr qreal kNoteInset = 4;    // between the plot's corner and the note's ground
+constexpr qreal kNotePadding = 3;  // around the note's text on its ground
 
 // One bar of the picture.
 struct Bar {
@@ -53,9 +53,9 @@ struct Bar {
     int value = 0;  // its lowest outcome, or its face in exercise 0
     int die = 1;    // exercise 0: which die the face is of
     Counter count = 0;
-    Counter atBest = 0;     // of `count`, the trials that equalled Best
-    double previous = 0;    // the previous run's, scaled to this run's trials once it has any
-    double chance = -1;     // exact, with the tails at the edges; -1 while not shown
+    Counter atBest = 0;   // of `count`, the trials that equalled Best
+    double previous = 0;  // the previous run's, scaled to this run's trials once it has any
+    double chance = -1;   // exact, with the tails at the edges; -1 while not shown
     qreal centre() const { return (left + right) / 2; }
 };
 
@@ -131,9 +131,9 @@ struct ChartLayout {
         }
         const bool none = low > high;
         const engine::Distribution& axisChances = engine::exactDistributionOf(tally.exercise());
-        bins = engine::makeOutcomeBins(tally.lowest(), tally.highest(), &axisChances,
-                                       none ? 1 : low, none ? 0 : high, plot.width(),
-                                       kMinBarPixels);
+        bins =
+            engine::makeOutcomeBins(tally.lowest(), tally.highest(), &axisChances, none ? 1 : low,
+                                    none ? 0 : high, plot.width(), kMinBarPixels);
         unit = plot.width() / (bins.bars() * bins.width);
         const std::vector<Counter> counts = engine::barCounts(bins, tally.lowest(), tally.counts());
         std::vector<Counter> previous;
@@ -142,8 +142,8 @@ struct ChartLayout {
             previous = engine::barCounts(bins, tally.lowest(), last->counts);
             // Set against as many trials as this run has, so the two shapes compare.
             if (tally.total() != 0)
-                previousScale = static_cast<double>(tally.total()) /
-                                static_cast<double>(last->hits.size());
+                previousScale =
+                    static_cast<double>(tally.total()) / static_cast<double>(last->hits.size());
         }
         std::vector<double> chances;
         if (exact != nullptr)
@@ -238,16 +238,15 @@ void paintDashedEdge(QPainter& p, const ChartLayout& layout, const Grid& grid, q
                      const QColor& colour) {
     const QRectF& plot = layout.plot;
     for (qreal y = plot.top(); y < plot.bottom(); y += kDashPeriod)
-        p.fillRect(grid.box(x - kMarkHalfWidth, y, x + kMarkHalfWidth,
-                            std::min(y + kDash, plot.bottom())),
-                   colour);
+        p.fillRect(
+            grid.box(x - kMarkHalfWidth, y, x + kMarkHalfWidth, std::min(y + kDash, plot.bottom())),
+            colour);
 }
 
 void paintAxes(QPainter& p, const ChartLayout& layout, const Grid& grid) {
     const QRectF& plot = layout.plot;
     p.fillRect(grid.box(plot.left(), plot.bottom(), plot.right(), plot.bottom() + 1), chart::kAxis);
-    p.fillRect(grid.box(plot.left() - 1, plot.top(), plot.left(), plot.bottom() + 1),
-               chart::kAxis);
+    p.fillRect(grid.box(plot.left() - 1, plot.top(), plot.left(), plot.bottom() + 1), chart::kAxis);
 }
 
 // Round outcomes along the axis, spaced so that their numbers never touch, and its title.
@@ -259,8 +258,9 @@ void paintOutcomeAxis(QPainter& p, const ChartLayout& layout, const Grid& grid,
     p.setPen(chart::kAxis);
     const auto tick = [&](qreal x, const QString& text) {
         x = grid.snap(x);
-        p.fillRect(grid.box(x, plot.bottom() + 1, x + grid.pixel(), plot.bottom() + 1 + kTickLength),
-                   chart::kAxis);
+        p.fillRect(
+            grid.box(x, plot.bottom() + 1, x + grid.pixel(), plot.bottom() + 1 + kTickLength),
+            chart::kAxis);
         p.drawText(QRectF(x - labelWidth / 2, plot.bottom() + 1 + kTickLength, labelWidth, line),
                    Qt::AlignCenter, text);
     };
@@ -359,8 +359,12 @@ void paintEmptyNote(QPainter& p, const ChartLayout& layout, const QString& note)
 class Key {
   public:
     Key(QPainter& p, const ChartLayout& layout, const Grid& grid, qreal bottom)
-        : p_(p), layout_(layout), grid_(grid), x_(layout.plot.left()),
-          top_(bottom - layout.line - 4), mid_(top_ + layout.line / 2) {}
+        : p_(p),
+          layout_(layout),
+          grid_(grid),
+          x_(layout.plot.left()),
+          top_(bottom - layout.line - 4),
+          mid_(top_ + layout.line / 2) {}
 
     void bar(const QColor& colour, const QString& text) {
         p_.fillRect(grid_.box(x_, mid_ - kKeySwatch / 2, x_ + kKeySwatch, mid_ + kKeySwatch / 2),
@@ -563,8 +567,9 @@ void paintCountsOver(QPainter& p, const ChartLayout& layout, const Grid& grid,
     if (summary.best)
         paintBestOverBars(p, layout, grid, *summary.best);
     if (tally.total() == 0)
-        paintEmptyNote(p, layout, layout.faces ? TOutcomeChart::tr("No throws yet")
-                                               : TOutcomeChart::tr("No trials yet"));
+        paintEmptyNote(
+            p, layout,
+            layout.faces ? TOutcomeChart::tr("No throws yet") : TOutcomeChart::tr("No trials yet"));
 }
 
 // ---------------------------------------------------------------- at or below
@@ -660,8 +665,10 @@ QRectF notePlace(const ChartLayout& layout, QSizeF size, std::optional<std::int3
                 return false;
         }
         // The shares climb from left to right: the last outcome under the box is the highest.
-        const int last = std::min(layout.bins.to, layout.bins.from + static_cast<int>(std::floor(
-                                                        (box.right() - plot.left()) / layout.unit)));
+        const int last =
+            std::min(layout.bins.to,
+                     layout.bins.from +
+                         static_cast<int>(std::floor((box.right() - plot.left()) / layout.unit)));
         return shareY(layout, highestShare(last)) > box.bottom() + 1;
     };
     // On whole pixels, so that the ground's edges are as sharp as its text.
@@ -684,7 +691,8 @@ QRectF paintAtOrBelowNote(QPainter& p, const ChartLayout& layout,
                       .arg(QString::fromStdString(engine::PercentText(*atSafe, 0)));
     QString levels;
     if (layout.exact != nullptr)
-        levels = TOutcomeChart::tr("90 % at %1, 95 % at %2").arg(summary.safe90).arg(summary.safe95);
+        levels =
+            TOutcomeChart::tr("90 % at %1, 95 % at %2").arg(summary.safe90).arg(summary.safe95);
     if (reading.isEmpty() && levels.isEmpty())
         return {};
     QFont bold = p.font();
@@ -696,9 +704,9 @@ QRectF paintAtOrBelowNote(QPainter& p, const ChartLayout& layout,
     const qreal width = std::max(reading.isEmpty() ? 0 : boldMetrics.horizontalAdvance(reading),
                                  levels.isEmpty() ? 0 : layout.fm.horizontalAdvance(levels));
     const int rows = (reading.isEmpty() ? 0 : 1) + (levels.isEmpty() ? 0 : 1);
-    const QRectF box = notePlace(
-        layout, QSizeF(width + 2 * kNotePadding, rows * layout.line + 2 * kNotePadding),
-        summary.best, highestShare);
+    const QRectF box =
+        notePlace(layout, QSizeF(width + 2 * kNotePadding, rows * layout.line + 2 * kNotePadding),
+                  summary.best, highestShare);
     p.fillRect(box, Qt::white);
     qreal top = box.top() + kNotePadding;
     const qreal left = box.left() + kNotePadding;
@@ -706,7 +714,8 @@ QRectF paintAtOrBelowNote(QPainter& p, const ChartLayout& layout,
         const QFont plain = p.font();
         p.setFont(bold);
         p.setPen(chart::kSafeText);
-        p.drawText(QRectF(left, top, width, layout.line), Qt::AlignLeft | Qt::AlignVCenter, reading);
+        p.drawText(QRectF(left, top, width, layout.line), Qt::AlignLeft | Qt::AlignVCenter,
+                   reading);
         p.setFont(plain);
         top += layout.line;
     }
@@ -759,9 +768,12 @@ void paintAtOrBelowBackdrop(QPainter& p, const QWidget& widget, const ChartLayou
 // The share of this run's trials, read off at Safe, and the marks over it; returns where
 // its note went.
 QRectF paintAtOrBelowOver(QPainter& p, const ChartLayout& layout, const Grid& grid,
-                        const engine::OutcomeTally& tally, const engine::OutcomeSummary& summary) {
+                          const engine::OutcomeTally& tally,
+                          const engine::OutcomeSummary& summary) {
     const std::vector<double> shares = engine::shareAtOrBelow(tally.counts());
-    const auto observed = [&](int v) { return shares[static_cast<std::size_t>(v - tally.lowest())]; };
+    const auto observed = [&](int v) {
+        return shares[static_cast<std::size_t>(v - tally.lowest())];
+    };
     if (tally.total() != 0)
         paintShareArea(p, layout, observed);
     paintAxes(p, layout, grid);
@@ -772,9 +784,9 @@ QRectF paintAtOrBelowOver(QPainter& p, const ChartLayout& layout, const Grid& gr
     }
     if (summary.best) {
         const qreal x = grid.snap(layout.centreOf(*summary.best));
-        p.fillRect(grid.box(x - grid.pixel(), layout.plot.top(), x + grid.pixel(),
-                            layout.plot.bottom()),
-                   chart::kBest);
+        p.fillRect(
+            grid.box(x - grid.pixel(), layout.plot.top(), x + grid.pixel(), layout.plot.bottom()),
+            chart::kBest);
         paintBestTriangle(p, layout, x);
     }
     if (tally.total() == 0)
