@@ -256,6 +256,14 @@ void TForm1::FormActivate() {
     if (setup::onHardDisk(SourceDir_)) {
         RadioButton3->setEnabled(true);
         Edit1->setText(SourceDir_);
+    } else if (setup::diskHoldsMore(services_.dos, setup::pathIn(SourceDir_, QString()))) {
+        // A label copied over an installed folder makes it a disk, which is never emptied:
+        // say why no un-install is offered.
+        processEvents();
+        inform(QStringLiteral("This folder is marked as an installation disk by its file "
+                              "%1, so KUBOS cannot be un-installed from it.\r\n"
+                              "To un-install, delete %1 and start Setup again.")
+                   .arg(QLatin1String(dos::kDiskLabelFile)));
     }
     const quint32 version = shell::GetVersion();
     if (setup::versionPasses(static_cast<int>(version & 0xff),

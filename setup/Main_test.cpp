@@ -94,6 +94,7 @@ const BoxLook kBoxLooks[] = {
     {"The group name is too long", Kind::Information, kOk},
     {"The specified directory is a KUBOS installation disk", Kind::Information, kOk},
     {"Drive C: has no folder", Kind::Error, kOk},
+    {"This folder is marked as an installation disk", Kind::Information, kOk},
     {"The specified directory lies in a folder", Kind::Information, kOk},
     {"The specified directory's path holds %", Kind::Information, kOk},
 };
@@ -289,6 +290,26 @@ class SetupWindowTest : public QObject {
         QCOMPARE(form->Edit2->accessibleName(), QString("Group name"));
         const QStringList unnamed = unnamedControls(form.get());
         QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(", ")));
+    }
+
+    // A label copied over an installed folder makes it a disk, from which no un-install is
+    // offered: setup says which file does it. A disk of the eight files says nothing.
+    void aDiskHoldingMoreSaysWhichFileMarksIt_data() {
+        QTest::addColumn<QString>("extra");
+        QTest::newRow("learner file") << "kubos.cfg";
+        QTest::newRow("a stray file") << "notes.txt";
+    }
+
+    void aDiskHoldingMoreSaysWhichFileMarksIt() {
+        QFETCH(QString, extra);
+        write(diskA / extra.toStdString(), "x");
+        boxes.answer({mrOk});
+        start("A:\\Setup.exe");
+        QVERIFY(!form->RadioButton3->isEnabled());
+        QCOMPARE(boxes.texts(),
+                 QStringList{"This folder is marked as an installation disk by its file "
+                             ".kubos-disk, so KUBOS cannot be un-installed from it.\r\n"
+                             "To un-install, delete .kubos-disk and start Setup again."});
     }
 
     void startFromTheHardDisk() {

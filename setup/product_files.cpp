@@ -6,6 +6,8 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace setup {
 
 namespace {
@@ -133,6 +135,28 @@ bool deleteInstalledFile(dos::Dos& dos, const QString& path) {
 bool holdsProductFiles(const dos::Dos& dos, const QString& directory) {
     for (const char* name : ProductFiles) {
         if (dos.FileExists(dosText(pathIn(directory, QLatin1String(name))))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool diskHoldsMore(const dos::Dos& dos, const QString& directory) {
+    std::filesystem::path host;
+    try {
+        host = dos.toHost(dosText(directory));
+    } catch (const dos::DosError&) {
+        return false;
+    }
+    if (!dos::isInstallationDisk(host)) {
+        return false;
+    }
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(host, ec), end; !ec && it != end;
+         it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name != dos::kDiskLabelFile &&
+            std::find(ProductFiles.begin(), ProductFiles.end(), name) == ProductFiles.end()) {
             return true;
         }
     }

@@ -37,6 +37,11 @@ int CopyProductFile(dos::Dos& dos, CopyProgress& progress, StagedFiles& staged,
 // True when any product file is in `directory`.
 bool holdsProductFiles(const dos::Dos& dos, const QString& directory);
 
+// True when `directory` is an installation disk that holds more than a disk does (the eight
+// files and the label): a learner file, say. Its label was most likely copied over an
+// installed folder, which then cannot be un-installed until the label goes.
+bool diskHoldsMore(const dos::Dos& dos, const QString& directory);
+
 // Sum of the sizes of the product files in `sourceDir`, each opened for reading. Throws
 // dos::DosError for a file that cannot be opened ("File not found", "File access denied").
 std::int64_t requiredSpace(const dos::Dos& dos, const QString& sourceDir);
