@@ -1,5 +1,6 @@
 #include "distribution.h"
 
+#include "cumulative_share.h"
 #include "statistics.h"
 
 #include <algorithm>
@@ -8,23 +9,6 @@
 #include <stdexcept>
 
 namespace figures {
-
-namespace {
-
-// Smallest v with P(outcome <= v) >= 1 - 1/parts, from whole counts: the level needs at
-// least total - floor(total / parts) of them, which cannot overflow.
-int Level(const Distribution& d, Count parts) {
-    const Count needed = d.total() - d.total() / parts;
-    Count cumulative = 0;
-    for (std::size_t i = 0; i < d.counts.size(); ++i) {
-        cumulative += d.counts[i];
-        if (cumulative >= needed)
-            return d.lowest + static_cast<int>(i);
-    }
-    return d.highest();
-}
-
-}  // namespace
 
 Figures summarise(const Distribution& d) {
     Figures f;
@@ -50,9 +34,9 @@ Figures summarise(const Distribution& d) {
             f.mostLikely.push_back(v);
     }
     f.pMostLikely = static_cast<double>(top) / static_cast<double>(d.total());
-    f.median = Level(d, 2);
-    f.safe90 = Level(d, 10);
-    f.safe95 = Level(d, 20);
+    f.median = engine::levelExceededOneIn(d, 2);
+    f.safe90 = engine::levelExceededOneIn(d, 10);
+    f.safe95 = engine::levelExceededOneIn(d, 20);
     return f;
 }
 
