@@ -202,13 +202,16 @@ bool TMainForm::event(QEvent* e) {
             modal->activateWindow();
         }
     }
-    // The activation step runs once, when the window first takes the focus.
-    if (e->type() == QEvent::WindowActivate && !activated_) {
-        const bool handled = QMainWindow::event(e);
+    // The activation step runs once, as the message loop starts with the window shown: before
+    // the window's first drawing, which would otherwise show the seven tabs of the design and
+    // then draw the window again, and whether or not a window manager hands the window the
+    // focus, which some withhold from a program started in the background; the window is never
+    // used before the log-in.
+    const bool handled = QMainWindow::event(e);
+    if (e->type() == QEvent::Show && !activated_) {
         QTimer::singleShot(0, this, &TMainForm::FormActivate);
-        return handled;
     }
-    return QMainWindow::event(e);
+    return handled;
 }
 
 void TMainForm::closeEvent(QCloseEvent* e) {

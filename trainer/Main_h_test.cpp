@@ -274,6 +274,30 @@ class MainFormTest : public MainFormTestBase {
         QCOMPARE(form->PreviousExercise, -1);
     }
 
+    // Shown as the program shows it, the window is drawn first with the learner's tabs, never
+    // with the seven of the design, and its activation step does not wait for a focus that a
+    // window manager may withhold.
+    void activationRunsBeforeTheFirstDrawingWithoutFocus() {
+        struct FirstDrawing : QObject {
+            int tabs = -1;
+            bool eventFilter(QObject* watched, QEvent* e) override {
+                if (e->type() == QEvent::Paint && tabs < 0) {
+                    tabs = static_cast<QTabBar*>(watched)->count();
+                }
+                return false;
+            }
+        } firstDrawing;
+        newForm();
+        form->startUp();
+        form->TabSet1->installEventFilter(&firstDrawing);
+        form->setAttribute(Qt::WA_ShowWithoutActivating);
+        form->show();
+        QTRY_COMPARE(form->ProgressValid, 1);
+        QTRY_VERIFY(firstDrawing.tabs >= 0);
+        QCOMPARE(firstDrawing.tabs, 1);
+        QCOMPARE(form->TabSet1->count(), 1);
+    }
+
     void rebuildTabs() {
         open(0);
         form->RebuildTabs(3);
