@@ -282,6 +282,9 @@ void TMainForm::TabSet1Click() {
     if (e < 0) {
         return;
     }
+    if (e != 0 && Worksheet == nullptr) {
+        buildWorksheet();
+    }
     ResetExercise();
     const engine::Exercise& exercise = engine::kCatalogue[static_cast<std::size_t>(e)];
     if (e > 0) {
@@ -301,7 +304,9 @@ void TMainForm::TabSet1Click() {
             PanelEst1->show();
             PanelScore->show();
         }
-        Worksheet->show();
+        if (Worksheet != nullptr) {
+            Worksheet->show();
+        }
         EnablePanel(Panel2);
         EnablePanel(PanelScore);
         EnablePanel(PanelRes);
@@ -482,6 +487,19 @@ QString TMainForm::worksheetColumnName(int column) const {
 
 void TMainForm::showWorksheet() {
     const engine::Worksheet& sheet = Engine.worksheet();
+    if (Worksheet != nullptr) {
+        showWorksheetTable(sheet);
+    }
+    EditCur->setText(qs(sheet.editCur()));
+    EditLast->setText(qs(sheet.editLast()));
+    if (EditEst->text() != qs(sheet.editEst())) {
+        EditEst->setText(qs(sheet.editEst()));
+    }
+    SpinEdit3->setRange(sheet.itemNumber().minValue(), sheet.itemNumber().maxValue());
+    SpinEdit3->setShownText(qs(sheet.itemNumber().text()));
+}
+
+void TMainForm::showWorksheetTable(const engine::Worksheet& sheet) {
     const QColor fixed = PanelWork->palette().color(QPalette::Window);
     const QColor cell = palette().color(QPalette::Active, QPalette::Base);
     const QColor text = PanelWork->textColour();
@@ -513,13 +531,6 @@ void TMainForm::showWorksheet() {
         selection->select(wanted, QItemSelectionModel::ClearAndSelect);
         selection->setCurrentIndex(first, QItemSelectionModel::NoUpdate);
     }
-    EditCur->setText(qs(sheet.editCur()));
-    EditLast->setText(qs(sheet.editLast()));
-    if (EditEst->text() != qs(sheet.editEst())) {
-        EditEst->setText(qs(sheet.editEst()));
-    }
-    SpinEdit3->setRange(sheet.itemNumber().minValue(), sheet.itemNumber().maxValue());
-    SpinEdit3->setShownText(qs(sheet.itemNumber().text()));
 }
 
 void TMainForm::PrepareWorksheetForRun() {

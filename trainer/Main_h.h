@@ -187,7 +187,8 @@ class TMainForm : public QMainWindow {
     std::array<QPushButton*, 6> Buttons{};
     QLabel* Label15;
     QLineEdit* EditEst;
-    QTableWidget* Worksheet;
+    // Made when an exercise first shows it: exercise 0, where every learner starts, has none.
+    QTableWidget* Worksheet = nullptr;
     QCheckBox* CheckBox1;
     QTimer* Timer1;
 
@@ -217,6 +218,7 @@ class TMainForm : public QMainWindow {
     void buildLeftColumn();
     void buildRightColumn();
     void buildPanelWork();
+    void buildWorksheet();
     void buildPanelScore();
     void buildPanelEst();
     void connectHandlers();
@@ -227,6 +229,7 @@ class TMainForm : public QMainWindow {
     void showEstimates();
     void showStatistics();
     void showWorksheet();
+    void showWorksheetTable(const engine::Worksheet& sheet);
     QString worksheetColumnName(int column) const;
     void showDice();
     void showSpeed();

@@ -176,6 +176,15 @@ void TMainForm::buildPanelWork() {
     EditEst->setGeometry(50, 167, 30, 22);
     EditEst->setAccessibleName(tr("Worksheet Total"));
 
+    CheckBox1 = new QCheckBox(tr("Transfer"), PanelWork);
+    CheckBox1->setGeometry(8, 194, 90, 18);
+    CheckBox1->setChecked(true);
+    CheckBox1->setToolTip(tr("Worksheet total to Best"));
+    CheckBox1->setAccessibleName(tr("Transfer"));
+    CheckBox1->setAccessibleDescription(tr("Worksheet total to Best"));
+}
+
+void TMainForm::buildWorksheet() {
     // The heading row is the table's header, so a screen reader is offered the twelve item
     // rows only, and each column carries a name that says what it holds.
     Worksheet =
@@ -227,12 +236,8 @@ void TMainForm::buildPanelWork() {
     }
     Worksheet->setVerticalHeaderLabels(items);
 
-    CheckBox1 = new QCheckBox(tr("Transfer"), PanelWork);
-    CheckBox1->setGeometry(8, 194, 90, 18);
-    CheckBox1->setChecked(true);
-    CheckBox1->setToolTip(tr("Worksheet total to Best"));
-    CheckBox1->setAccessibleName(tr("Transfer"));
-    CheckBox1->setAccessibleDescription(tr("Worksheet total to Best"));
+    outside::setHelpContext(Worksheet, 30);
+    Worksheet->show();
 }
 
 void TMainForm::buildPanelScore() {
@@ -313,7 +318,7 @@ void TMainForm::setHelpNumbers() {
     setHelpContext(PanelSpeed, 200);
     for (QObject* control : std::initializer_list<QObject*>{
              Panel3, SpinButton1, BiGauge1->widget(), BitBtn1, PanelDice, RadioButton1,
-             RadioButton2, PanelRes, EditCur, EditLast, TabSet1, PanelWork, EditEst, Worksheet,
+             RadioButton2, PanelRes, EditCur, EditLast, TabSet1, PanelWork, EditEst,
              CheckBox1, SpinEdit1, SpinEdit2, SpinEdit3}) {
         setHelpContext(control, 30);
     }
