@@ -237,7 +237,6 @@ void TMainForm::buildWorksheet() {
     Worksheet->setVerticalHeaderLabels(items);
 
     outside::setHelpContext(Worksheet, 30);
-    Worksheet->show();
 }
 
 void TMainForm::buildPanelScore() {
