@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Kubos developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The yardstick for help: a bare Qt Widgets window with one label that, on F1, opens a
 // minimal Qt help window on a compiled help file at one topic.
 //   bench_bare_help HELP-FILE TOPIC-ID

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: The Kubos developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # bash bench/copy.sh [BUILD_DIR] [ROUNDS]
 #
 # Setup's copy of an installation disk whose Kubos.exe is large (KUBOS_EXE_MIB, 256 MiB by

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Kubos developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Setup's copy as the user waits for it: the setup window on the screen, "Copy files only"
 // from the disk folder into TARGET\kubos, timed from OK to "Installation successful".
 //   bench_copy_setup DISK TARGET          the window (run on an X server: bench/copy.sh)

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: The Kubos developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # F1 in the trainer's main window, and Help > Instructions, to the help topic painted and
 # quiet, against a bare window whose F1 opens a minimal Qt help window on the same help file
 # at the same topic (the controls for F1, the step-by-step instructions for the menu): side

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Kubos developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Writes a learner file (name "Bench", PIN 1234, exercise 3 completed) to the path given,
 // so a start-up opens with the log-in dialog.
 #include "learners/user_record.h"

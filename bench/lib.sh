@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: The Kubos developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Shared by the window benchmarks: a private X server and session bus, pinning, medians.
 # Source it from a script, then call bench_session "$0" "$@" first.
 

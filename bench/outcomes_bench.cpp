@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Kubos developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // One update of the Outcomes window at the widest outcome range (exercise 5, 421 values,
 // exact chances shown): after every completed trial of a run the window reads the run
 // again, lays out what changed and paints it at once, as the next round of events would. Prints the

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Kubos developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Every view of the Outcomes window for every exercise, saved as pictures to look at:
 // before the first trial, after a few and after many, with and without the exact chances,
 // and with the previous run kept after a new estimate.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Kubos developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Starts a program and times how long until a window of it is painted and quiet: mapped,
 // titled as asked, and with no further drawing anywhere on the screen for a moment. This
 // is what a user sees, rather than the first map of a window that is still drawing.

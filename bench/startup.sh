@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: The Kubos developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Start-up of the trainer to its main window painted and quiet, without and with a learner
 # file (then the log-in dialog comes first), and peak memory, against a bare Qt Widgets
 # window with one label: side by side in one run, pinned to the same cores, interleaved.

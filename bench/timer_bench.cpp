@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Kubos developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The roll cycle on a real timer: the period of 600 ticks of Timer1 in the running main
 // window, and the CPU time of a run against the same time idle; with "outcomes" the
 // Outcomes window is open beside it, drawing the exact chances as well. The run is of

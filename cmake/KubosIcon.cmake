@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: The Kubos developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # kubos_program_icon(TARGET RENDERER): the program TARGET carries its icon in its own file, in
 # the ELF section ".icon" that Program Manager reads for the program's items (the icon
 # resource of old). RENDERER is a program "RENDERER FILE SIZE" that draws it at build time,

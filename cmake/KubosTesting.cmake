@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: The Kubos developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # One CTest target per module. Every test has a timeout, so a modal box that
 # never closes fails in seconds instead of holding CI, and one label of three, for a quick
 # loop that runs only some (ctest -L unit):

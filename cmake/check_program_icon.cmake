@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: The Kubos developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # cmake -DPROGRAM=file -DPNG=file -DOBJCOPY=objcopy -P check_program_icon.cmake
 # Fails unless PROGRAM's ".icon" section holds exactly PNG.
 # Dumped outside the program's folder, which may be the installation disk.

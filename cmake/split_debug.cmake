@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: The Kubos developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # cmake -DFROM=built -DTO=released -DDEBUG_DIR=dir -DOBJCOPY=objcopy -DREADELF=readelf -P split_debug.cmake
 #
 # Writes the debug information of FROM to DEBUG_DIR/<name>.debug and, when TO is given, a

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Kubos developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The built help file, opened as the trainer opens it: every context string and number
 // the trainer uses reaches a topic with real text, the index and the search find the
 // topics, and the figures and pictures of the learning points are those of the dice.

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: The Kubos developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # check_disk.sh BUILD_DIR [sanitizer]: the installation disk in BUILD_DIR/disk fits a 1.44 MB
 # floppy (not checked for a sanitizer build, whose programs are several times larger) and
 # its programs and libraries carry no debug information, while BUILD_DIR/debug keeps it for

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: The Kubos developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # check_install.sh BUILD_DIR: installs into a scratch prefix and checks the installed tree:
 # the disk file for file, the platform beside itself, the service and desktop files naming
 # the installed programs, the icons, the AppStream metainfo.

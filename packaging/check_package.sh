@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: The Kubos developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # check_package.sh BUILD_DIR CPACK: makes the Debian package in a scratch folder and reads it:
 # Depends holds the libraries its programs are linked with (found by dpkg-shlibdeps) beside
 # the ones loaded at run time; without dpkg-shlibdeps no package is made, with a message.

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: The Kubos developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Read by cpack before it makes the package: without these tools CPack's Debian generator
 # only warns and writes a package whose Depends lacks Qt and the C library, which then
 # cannot start on a machine that does not have them already.

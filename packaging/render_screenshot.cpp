@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Kubos developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // render_screenshot FILE: writes setup's window as a user sees it started from the disk with
 // "Windows 3.1 install" chosen, as a PNG for software centres (see the metainfo).
 #include "Main.h"

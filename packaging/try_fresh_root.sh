@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: The Kubos developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # try_fresh_root.sh DEB [ROOT]: installs the package into a fresh Debian 12 root and starts its
 # programs there, as a new user of a machine that has nothing else would. Run by hand, as
 # root, with network for apt (not a CTest test). Needs mmdebstrap. ROOT, a folder or a

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: The Kubos developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Install script: writes the Setup desktop entry for the prefix actually installed to, so its
 # Exec starts Setup.exe in the installed disk folder, which it then sees as drive A:.
 # Needs KUBOS_ENTRY_TEMPLATE, KUBOS_ENTRY_NAME and KUBOS_DISK_DIR (relative to the prefix).

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: The Kubos developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # cmake -DTEMPLATE=in -DOUTPUT=out -DKUBOS_VERSION=1.0 [-DSCREENSHOT_URL=https://...]
 #       -P write_metainfo.cmake
 #

@@ -1,4 +1,9 @@
 #!/usr/bin/python3
+
+# SPDX-FileCopyrightText: The Kubos developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """launch_entry.py ENTRY: starts a desktop entry as a desktop launcher does, through GLib.
 
 Exits 3 when GLib refuses the entry, else with the started program's exit status (the

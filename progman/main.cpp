@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Kubos developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // progman: Program Manager's DDE service on the session bus, started by bus activation.
 #include "dde.h"
 #include "progman_service.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Kubos developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Runs on a private session bus (run_on_private_bus.sh) with progman activatable.
 #include "dde.h"
 #include "dos.h"

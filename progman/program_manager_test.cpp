@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Kubos developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "program_manager.h"
 #include "desktop_entry.h"
 #include "progman_service.h"

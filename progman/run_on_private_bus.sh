@@ -1,4 +1,9 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: The Kubos developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # run_on_private_bus.sh SERVICE_DIR COMMAND...: runs COMMAND on a private session bus whose
 # home, XDG folders and drive C: are fresh temporary folders, with the services of SERVICE_DIR
 # activatable. The folders are removed afterwards.

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: The Kubos developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Install script: writes progman's bus activation file for the prefix actually installed to.
 # Needs PROGMAN_BUS_NAME and PROGMAN_INSTALL_DIR (relative to the prefix).
 set(program "${CMAKE_INSTALL_PREFIX}/${PROGMAN_INSTALL_DIR}/progman")

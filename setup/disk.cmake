@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: The Kubos developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The installation disk: one folder holding exactly the eight product files under their
 # product names, and the hidden label file that makes the folder drive A: for a program
 # started from it (platform/dos). Built on request: cmake --build build --target disk

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Kubos developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // render_icon FILE SIZE: writes setup's icon, the installation disk, as a SIZE x SIZE PNG for
 // the program file, so the group's Un-Install item does not look like the trainer.
 #include "icon_writer.h"

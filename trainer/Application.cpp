@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Kubos developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "Application.h"
 
 #include "dialogs.h"

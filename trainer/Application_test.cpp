@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Kubos developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A control failure while the program runs shows its box and ends only that event.
 #include "Application.h"
 

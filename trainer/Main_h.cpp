@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Kubos developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main window's exercise handlers: selection, estimates, worksheet, runs and help.
 #include "Main_h.h"
 

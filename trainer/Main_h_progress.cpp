@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Kubos developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main window's learner handlers: the activation step, unlocking, moving on, saving
 // and leaving.
 #include "Main_h.h"

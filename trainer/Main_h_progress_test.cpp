@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Kubos developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main window's learner handlers with the real log-in and new-user dialogs: the
 // activation step given a learner file, and Save.
 #include "Main_h.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Kubos developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The Outcomes window against the main window it watches: runs driven tick by tick, the
 // figures compared with the statistics panel, the exact chances only after completion,
 // the table a screen reader reads, and the menu bar around the new command.

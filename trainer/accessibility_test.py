@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: The Kubos developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Reads and sets the trainer's number controls through AT-SPI, as a screen reader does, and
 reads the Outcomes window's table and lines against the statistics panel."""
 import math

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: The Kubos developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # What a screen reader gets from the main window, read through AT-SPI as Orca reads it:
 # runs kubos on a private X server and session bus with the accessibility bus, then
 # accessibility_test.py against it. Usage: accessibility_test.sh <kubos program>

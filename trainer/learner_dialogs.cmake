@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: The Kubos developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The log-in and new-user dialogs.
 add_library(kubos_learner_dialogs STATIC Login.cpp Login.h Dialog.cpp Dialog.h)
 target_include_directories(kubos_learner_dialogs PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Kubos developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The trainer: sets up the application, creates its four windows in their order,
 // selects the first exercise and runs the message loop.
 #include "About.h"

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: The Kubos developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The trainer's windows and the kubos program.
 
 # Faces, button pictures and the icon, shared by all the trainer's windows.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Kubos developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The figures of the help topics against values worked out without the engine: the rules
 // of the exercises applied directly, and the textbook moments of sums and products.
 #include "sums.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Kubos developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Builds the help project in a folder of the build tree: the topics with their figures
 // filled in, the pictures of the distributions, and the other project files as they are.
 //   kubos_help_figures <topics folder> <output folder>

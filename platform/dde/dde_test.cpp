@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Kubos developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The conversation with a live Program Manager is tested in progman_bus_test. This test runs
 // on an X server of its own (a bus daemon could be autolaunched there) with no bus address.
 #include "dde.h"

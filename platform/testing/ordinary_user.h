@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Kubos developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Runs part of a test as an ordinary user. Root reads every file and writes into every
 // folder, so a check on refused access proves nothing when tests run as root (as CI does).

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Kubos developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The control host Bivbx11.dll: loads control files, finds their classes and passes
 // properties through, behind the C table the trainer loads at run time.
 #include "vbx_abi.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Kubos developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 /* The contract between the trainer and the control host (Bivbx11.dll), which the trainer

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: The Kubos developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # kubos_compile_help(TARGET PROJECT file.qhp OUTPUT path [ALL])
 # Compiles a help project with qhelpgenerator; -c refuses links to unlisted files.
 find_program(KUBOS_QHELPGENERATOR qhelpgenerator

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Kubos developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // winhelp FILE: shows a help file in the viewer; ends when its window closes.
 #include "dde.h"
 #include "dialogs.h"

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: The Kubos developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # broken_disk.sh DISK: the trainer started from a copy of the installation disk whose control
 # host or a control file is missing or cannot be loaded shows the error box naming the file
 # and, once it is answered, ends with a failure code instead of dying before any window.

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: The Kubos developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # journey.sh [OPTIONS] BUILD_DIR: a learner's whole journey with the real programs.
 # Installs from the installation disk with the program group, plays exercise 1 until it is
 # completed, saves as a new learner, logs in again, and un-installs, checking on the way what

@@ -1,4 +1,9 @@
 #!/usr/bin/python3
+
+# SPDX-FileCopyrightText: The Kubos developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """launch_entry.py ENTRY: starts a desktop entry the way a desktop launcher does, through
 GLib's own desktop-entry parser (Exec split and field codes, Path as the working folder),
 and waits for the program. Prints "pid N" first, then ends with the program's exit status;

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: The Kubos developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # no_bus.sh DISK: with a display but no session bus, setup, the trainer and the help viewer
 # start no bus daemon. libdbus autolaunches one on an X display when no address is set,
 # and that daemon outlives the program; its mark is the address file it leaves in

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: The Kubos developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # run_folder.sh SOURCE: the folder tools/run starts the trainer in is ~/kubos, and never one
 # inside the source tree (a clone that landed in ~/kubos).
 set -euo pipefail

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: The Kubos developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # wayland.sh BUILD_DIR: the journey's main steps on a Wayland compositor. Setup refuses a
 # close request after its question, then installs from the disk with the program group; the
 # trainer starts from the installed folder, runs exercise 1, stops and leaves with No save; a

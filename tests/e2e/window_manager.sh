@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: The Kubos developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # window_manager.sh DISK: both programs under a real window manager (openbox on the X server
 # xvfb-run gives), which is where window flags are honoured or not.
 # Setup: a dialog with the title bar "KUBOS SETUP" that moves the window, asking the window

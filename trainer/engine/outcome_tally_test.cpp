@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Kubos developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The Outcomes window's figures: the tally kept beside the statistics during real runs,
 // and the texts and the exact chances shown beside the picture.
 #include "outcome_tally.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Kubos developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The plain rules behind the Outcomes window's views, each against a model of its own: the
 // axis and its bars, the running share at or below each outcome, the band of luck around a
 // hit rate, and the outcomes an exercise can never give.

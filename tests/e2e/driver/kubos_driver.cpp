@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Kubos developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A driver that runs inside the real, unchanged programs: Qt loads it as a generic plugin
 // (QT_PLUGIN_PATH=<build>/tests/e2e/plugins QT_QPA_GENERIC_PLUGINS=kubos_driver), so it
 // works where nothing from outside can press a key, such as a Wayland compositor without a
