@@ -21,7 +21,7 @@ cmake --install "$build" --prefix "$prefix" >"$root/install.log" || {
     fail "cmake --install failed"
 }
 
-disk="$prefix/share/kubos/disk"
+disk="$prefix/lib/kubos/disk"
 for f in Setup.exe Kubos~su.hlp Mhdc200.vbx Readme.txt Gauge.vbx Mhrun300.dll Bivbx11.dll \
     Kubos.exe; do
     cmp -s "$build/disk/$f" "$disk/$f" || fail "$f is not the disk's"
@@ -81,8 +81,9 @@ if command -v appstreamcli >/dev/null; then
     }
     grep -qE '<release version="[0-9.]+" date="[0-9-]+">' "$metainfo" || fail "the metainfo lists no release"
     # Where the build's screenshot is published, the metainfo lists it and stays valid.
+    contact=$(sed -n 's:.*<update_contact>\(.*\)</update_contact>.*:\1:p' "$metainfo")
     cmake -DTEMPLATE="$here/org.kubos.setup.metainfo.xml.in" -DOUTPUT="$root/shot.metainfo.xml" \
-        -DKUBOS_VERSION=1.0 \
+        -DKUBOS_VERSION=1.0 -DCONTACT="$contact" \
         -DSCREENSHOT_URL=https://example.org/kubos/kubos-setup.png -P "$here/write_metainfo.cmake"
     grep -qF '<image type="source">https://example.org/kubos/kubos-setup.png</image>' \
         "$root/shot.metainfo.xml" || fail "the metainfo does not list the published screenshot"

@@ -6,7 +6,9 @@
 
 # check_package.sh BUILD_DIR CPACK: makes the Debian package in a scratch folder and reads it:
 # Depends holds the libraries its programs are linked with (found by dpkg-shlibdeps) beside
-# the ones loaded at run time; without dpkg-shlibdeps no package is made, with a message.
+# the ones loaded at run time; its maintainer is the metainfo's contact; lintian, where it is
+# installed, finds no error and no warning; without dpkg-shlibdeps no package is made, with a
+# message.
 set -euo pipefail
 build=$1
 cpack=$2
@@ -28,6 +30,24 @@ for package in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6help
     libqt6dbus6 libfontconfig1 libqt6sql6-sqlite qt6-qpa-plugins libqt6svg6 dbus xdg-utils; do
     grep -Fxq "$package" <<<"$names" || fail "Depends lacks $package"
 done
+
+mkdir "$root/tree"
+dpkg-deb -x "${debs[0]}" "$root/tree"
+contact=$(sed -n 's:.*<update_contact>\(.*\)</update_contact>.*:\1:p' \
+    "$root/tree/usr/share/metainfo/org.kubos.setup.metainfo.xml")
+maintainer=$(dpkg-deb -f "${debs[0]}" Maintainer)
+[ -n "$contact" ] && [[ "$maintainer" == *"<$contact>" ]] ||
+    fail "the maintainer '$maintainer' is not the metainfo's contact '$contact'"
+if command -v lintian >/dev/null; then
+    # Informational tags (hardening hints and the like) do not fail the package.
+    lintian --tag-display-limit 0 "${debs[0]}" >"$root/lintian.log" 2>&1 || true
+    if grep -E '^[EW]: ' "$root/lintian.log"; then
+        fail "lintian has errors or warnings"
+    fi
+    echo "lintian: no error, no warning"
+else
+    echo "lintian is not installed (bash tools/deps installs it): the package was not linted"
+fi
 
 # The same with file but without dpkg-shlibdeps on the PATH: a clear stop, no package.
 mkdir "$root/bare"

@@ -74,7 +74,7 @@ start() {
     kill "$pid"
     echo "$name: window up"
 }
-disk=/usr/share/kubos/disk
+disk=/usr/lib/kubos/disk
 (cd "$disk" && start setup ./Setup.exe)
 mkdir -p kubos
 cp "$disk"/* kubos/

@@ -2,12 +2,16 @@
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# cmake -DTEMPLATE=in -DOUTPUT=out -DKUBOS_VERSION=1.0 [-DSCREENSHOT_URL=https://...]
+# cmake -DTEMPLATE=in -DOUTPUT=out -DKUBOS_VERSION=1.0 -DCONTACT=address
+#       [-DSCREENSHOT_URL=https://...]
 #       -P write_metainfo.cmake
 #
 # Writes the AppStream metainfo of "Kubos Setup". Software centres fetch screenshots from the
 # web, so one is listed only where the screenshot the build draws
 # (packaging/screenshots/kubos-setup.png in the build folder) has been published.
+if(NOT CONTACT MATCHES "^[^ <>&\"'@]+@[^ <>&\"'@]+$")
+    message(FATAL_ERROR "The update contact must be a mail address: ${CONTACT}")
+endif()
 set(KUBOS_SCREENSHOTS "")
 if(SCREENSHOT_URL)
     if(NOT SCREENSHOT_URL MATCHES "^https://[^ <>&\"']+$")

@@ -101,8 +101,12 @@ TEST(DriveTableTest, DefaultsAndSettings) {
 
     // The disk as installed for the desktop, in a system data folder and in the user's.
     const fs::path share = temp.path() / "usr" / "share";
+    const fs::path systemDisk = temp.path() / "usr" / "lib" / "kubos" / "disk";
+    const fs::path userDisk = home / ".local" / "lib" / "kubos" / "disk";
+    writeFile(systemDisk / dos::kDiskLabelFile, "label");
+    writeFile(userDisk / dos::kDiskLabelFile, "label");
+    // Where an earlier layout put them: no longer looked at.
     writeFile(share / "kubos" / "disk" / dos::kDiskLabelFile, "label");
-    writeFile(home / ".local" / "share" / "kubos" / "disk" / dos::kDiskLabelFile, "label");
     fs::create_directories(temp.path() / "empty");
     const std::string noDisks = (temp.path() / "empty").string();
 
@@ -121,13 +125,19 @@ TEST(DriveTableTest, DefaultsAndSettings) {
         {"installed disk in the user's data folder is A:",
          {{"HOME", home}},
          home / "kubos",
-         {{'C', home}, {'A', home / ".local" / "share" / "kubos" / "disk"}}},
+         {{'C', home}, {'A', userDisk}}},
         {"installed disk in a system data folder is A:",
          {{"HOME", home},
           {"XDG_DATA_HOME", noDisks},
-          {"XDG_DATA_DIRS", noDisks + ":" + share.string()}},
+          {"XDG_DATA_DIRS", noDisks + ":" + share.string() + "/"}},
          home / "kubos",
-         {{'C', home}, {'A', share / "kubos" / "disk"}}},
+         {{'C', home}, {'A', systemDisk}}},
+        {"a data folder not named share has no prefix",
+         {{"HOME", home},
+          {"XDG_DATA_HOME", noDisks},
+          {"XDG_DATA_DIRS", (temp.path() / "usr" / "data").string()}},
+         home / "kubos",
+         {{'C', home}}},
         {"setting overrides home",
          {{"HOME", home}, {"KUBOS_DRIVE_C", other}},
          disk,

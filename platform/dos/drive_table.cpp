@@ -61,26 +61,34 @@ bool isInstallationDisk(const fs::path& folder) {
 
 namespace {
 
-// Where an installation disk installed for the desktop lies: kubos/disk in the user's data
-// folder, then in each system data folder (the freedesktop base directories).
+// Where an installation disk installed for the desktop lies: lib/kubos/disk of the prefix
+// whose data folder is the user's, then of each prefix whose data folder is a system one (the
+// freedesktop base directories, each <prefix>/share).
 std::vector<fs::path> installedDisks(const DriveTable::Environment& env) {
-    std::vector<fs::path> disks;
+    std::vector<fs::path> dataFolders;
     if (auto home = env("XDG_DATA_HOME"); home && !home->empty()) {
-        disks.emplace_back(*home);
+        dataFolders.emplace_back(*home);
     } else if (auto userHome = env("HOME"); userHome && !userHome->empty()) {
-        disks.push_back(fs::path(*userHome) / ".local" / "share");
+        dataFolders.push_back(fs::path(*userHome) / ".local" / "share");
     }
     auto dirs = env("XDG_DATA_DIRS");
     std::string list = dirs && !dirs->empty() ? *dirs : "/usr/local/share:/usr/share";
     for (std::size_t start = 0; start <= list.size();) {
         const auto end = std::min(list.find(':', start), list.size());
         if (end > start) {
-            disks.emplace_back(list.substr(start, end - start));
+            dataFolders.emplace_back(list.substr(start, end - start));
         }
         start = end + 1;
     }
-    for (auto& disk : disks) {
-        disk /= fs::path("kubos") / "disk";
+    std::vector<fs::path> disks;
+    for (auto folder : dataFolders) {
+        folder = folder.lexically_normal();
+        if (folder.filename().empty()) {
+            folder = folder.parent_path();
+        }
+        if (folder.filename() == "share") {
+            disks.push_back(folder.parent_path() / "lib" / "kubos" / "disk");
+        }
     }
     return disks;
 }

@@ -29,8 +29,9 @@ class DriveTable {
     // Drives from the platform settings KUBOS_DRIVE_A .. KUBOS_DRIVE_Z (each a host folder);
     // C: defaults to $HOME. When A: is free, startFolder becomes A: if it is an installation
     // disk or lies on no drive (see locate); else A: is the first installation disk found in
-    // kubos/disk of $XDG_DATA_HOME (~/.local/share) or of a folder of $XDG_DATA_DIRS
-    // (/usr/local/share:/usr/share), where the programs' install puts it.
+    // lib/kubos/disk beside $XDG_DATA_HOME (~/.local/lib/kubos/disk) or beside a folder of
+    // $XDG_DATA_DIRS (/usr/local/lib/kubos/disk, /usr/lib/kubos/disk), where the programs'
+    // install puts it: the prefix of each data folder <prefix>/share.
     static DriveTable fromEnvironment(const std::filesystem::path& startFolder);
     static DriveTable fromEnvironment(const Environment& env,
                                       const std::filesystem::path& startFolder);

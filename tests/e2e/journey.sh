@@ -84,7 +84,7 @@ if [ "${1:-}" != --inside ]; then
     fi
     case $from in
     build) disk="$build/disk" ;;
-    prefix) disk="$HOME/.local/share/kubos/disk" ;;
+    prefix) disk="$HOME/.local/lib/kubos/disk" ;;
     home-copy)
         disk="$HOME/src/kubos/build/disk"
         mkdir -p "$(dirname "$disk")"
