@@ -32,3 +32,5 @@ string(REPLACE "\\" "\\\\" KUBOS_SETUP_EXEC "${program}")
 set(target "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/share/applications/${KUBOS_ENTRY_NAME}")
 message(STATUS "Installing: ${target}")
 configure_file("${KUBOS_ENTRY_TEMPLATE}" "${target}" @ONLY)
+# Listed in install_manifest.txt like every installed file, so that the uninstall removes it.
+list(APPEND CMAKE_INSTALL_MANIFEST_FILES "${target}")

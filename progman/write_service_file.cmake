@@ -14,3 +14,5 @@ set(dir "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/${PROGMAN_SERVICE_INSTALL_DIR}")
 file(WRITE "${dir}/${PROGMAN_BUS_NAME}.service"
      "[D-BUS Service]\nName=${PROGMAN_BUS_NAME}\nExec=${program}\n")
 message(STATUS "Installing: ${dir}/${PROGMAN_BUS_NAME}.service")
+# Listed in install_manifest.txt like every installed file, so that the uninstall removes it.
+list(APPEND CMAKE_INSTALL_MANIFEST_FILES "${dir}/${PROGMAN_BUS_NAME}.service")
