@@ -142,10 +142,13 @@ void SetupCommands(Input data) {
         }
         const auto argv = splitExec(entry->value("Exec"));
         const std::vector<std::string> expected =
-            program  ? std::vector<std::string>{file.string()}
-            : i == 1 ? std::vector<std::string>{tree.helpViewer().string(), file.string()}
-                     : std::vector<std::string>{"xdg-open", file.string()};
+            program ? std::vector<std::string>{file.string()}
+            : i == 1
+                ? std::vector<std::string>{tree.helpViewer().string(), file.string()}
+                : std::vector<std::string>{
+                      (tree.helpViewer().parent_path() / "opendocument").string(), file.string()};
         Check(argv == expected, "an item starts another program or file than installed");
+        Check(entry->value("TryExec") == expected[0], "an item names another program in TryExec");
         Check(entry->value("Path") == host.string(), "an item starts in another folder");
     }
 }

@@ -39,6 +39,7 @@ for p in progman winhelp; do
     [ "$(readlink -f "$prefix/bin/kubos-$p")" = "$(readlink -f "$prefix/lib/kubos/$p")" ] ||
         fail "bin/kubos-$p does not lead to lib/kubos/$p"
 done
+[ -x "$prefix/lib/kubos/opendocument" ] || fail "no opendocument in lib/kubos"
 
 service="$prefix/share/dbus-1/services/org.kubos.progman.service"
 # The bus splits Exec as a shell would.

@@ -124,7 +124,8 @@ class ProgmanBusTest : public QObject {
             {"Kubos", kubos + QStringLiteral("/kubos.exe")},
             {"Kubos Help",
              viewer + QStringLiteral(" \"") + kubos + QStringLiteral("/kubos~su.hlp\"")},
-            {"Read me", QStringLiteral("xdg-open ") + kubos + QStringLiteral("/readme.txt")},
+            {"Read me", QCoreApplication::applicationDirPath() + QStringLiteral("/opendocument ") +
+                            kubos + QStringLiteral("/readme.txt")},
             {"Un-Install", kubos + QStringLiteral("/setup.exe")},
         };
         for (int i = 0; i < 4; ++i) {

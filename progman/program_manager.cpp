@@ -371,7 +371,7 @@ std::vector<std::string> ProgramManager::launchCommand(const Item& item) const {
         case ItemKind::Document:
             break;
     }
-    return {"xdg-open", item.program.string()};
+    return {(helpViewer_.parent_path() / "opendocument").string(), item.program.string()};
 }
 
 ProgramManager::ItemFile ProgramManager::itemFile(const std::string& name) const {
@@ -397,8 +397,11 @@ bool ProgramManager::launcherCanRead(const Item& item, const std::vector<std::st
 
 std::string ProgramManager::entryText(const Item& item,
                                       const std::vector<std::string>& argv) const {
+    // TryExec lets every launcher hide the item once its program is gone (an un-installed
+    // trainer, a removed package's help viewer), not only those that look at Exec.
     return "[Desktop Entry]\nType=Application\nName=" + escapeValue(item.name) +
-           "\nExec=" + execValue(argv) + "\nPath=" + escapeValue(item.folder.string()) +
+           "\nExec=" + execValue(argv) + "\nTryExec=" + escapeValue(argv[0]) +
+           "\nPath=" + escapeValue(item.folder.string()) +
            "\nIcon=" + escapeValue(iconOf(item.program)) +
            "\nTerminal=false\nX-Kubos-Group=" + escapeValue(*active_) + "\n";
 }

@@ -52,7 +52,8 @@ std::optional<std::string> groupNameProblem(std::string_view trimmedName);
 class ProgramManager {
   public:
     // DOS paths of items are turned into host paths through dos; help files (.HLP) open with
-    // helpViewer, other documents with xdg-open.
+    // helpViewer, other documents with the platform's opendocument beside it (the desktop's
+    // program for them, or their text where there is none).
     ProgramManager(MenuFolders folders, const dos::Dos& dos, std::filesystem::path helpViewer);
 
     // Parses text and carries out its commands in order. False when the text is malformed

@@ -113,9 +113,9 @@ class ProgramManagerTest : public ::testing::Test {
               return oneDrive('C', root_ / "c");
           }()),
           manager_(folders(), dos_, root_ / "bin" / "winhelp") {
-        // Launched entries run recorders: the help viewer, xdg-open on the PATH.
+        // Launched entries run recorders: the help viewer and the document opener beside it.
         writeRecorder(root_ / "bin" / "winhelp");
-        writeRecorder(root_ / "bin" / "xdg-open");
+        writeRecorder(root_ / "bin" / "opendocument");
     }
     ~ProgramManagerTest() override { fs::remove_all(root_); }
 
@@ -331,7 +331,7 @@ TEST_F(ProgramManagerTest, EntriesStartTheirProgramsWhateverTheFolderName) {
         const auto bin = root_ / "bin";
         std::vector<std::vector<std::string>> expected = {
             {dir.string(), (bin / "winhelp").string(), (dir / "kubos~su.hlp").string()},
-            {dir.string(), (bin / "xdg-open").string(), (dir / "readme.txt").string()},
+            {dir.string(), (bin / "opendocument").string(), (dir / "readme.txt").string()},
         };
         if (!percent) {
             expected.insert(expected.begin(), {dir.string(), (dir / "kubos.exe").string()});
@@ -339,6 +339,8 @@ TEST_F(ProgramManagerTest, EntriesStartTheirProgramsWhateverTheFolderName) {
         }
         for (std::size_t i = 0; i < items.size(); ++i) {
             EXPECT_EQ(launch(items[i]), expected[i]) << readAll(items[i]);
+            // Launchers hide an item whose program is gone: it names that program.
+            EXPECT_EQ(readEntry(items[i])["TryExec"], expected[i][1]) << readAll(items[i]);
         }
         ASSERT_TRUE(manager_.DeleteGroup("Kubos"));
     }

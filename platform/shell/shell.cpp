@@ -4,11 +4,12 @@
 
 #include "shell.h"
 
+#include "dialogs.h"
+#include "document_opener.h"
 #include "dos.h"
 
 #include <QApplication>
 #include <QMetaObject>
-#include <QProcess>
 
 #include <filesystem>
 
@@ -23,7 +24,9 @@ Opener customOpener;
 std::optional<int> quitCode;
 
 bool openWithDesktop(const QString& hostFile, const QString& hostFolder) {
-    return QProcess::startDetached(QStringLiteral("xdg-open"), {hostFile}, hostFolder);
+    // Opened, or shown here, or the user told why not: always under way.
+    DocumentOpener::open(hostFile, hostFolder, dialogs::defaultDialogs());
+    return true;
 }
 
 }  // namespace

@@ -42,7 +42,8 @@ enum ShellResult : int {
 
 // Starts the program that opens hostFile in hostFolder; false when it could not be started.
 using Opener = std::function<bool(const QString& hostFile, const QString& hostFolder)>;
-// Replaces the opener (default: xdg-open, detached); tests record instead. Empty restores it.
+// Replaces the opener (default: DocumentOpener, which shows the document itself where the
+// desktop has no program for it); tests record instead. Empty restores it.
 void setOpener(Opener opener);
 
 // Opens file (a DOS path) with its associated program, in working folder directory (a DOS
