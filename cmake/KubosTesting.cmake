@@ -2,13 +2,15 @@
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# One CTest target per module. Every test has a timeout, so a modal box that
-# never closes fails in seconds instead of holding CI, and one label of three, for a quick
-# loop that runs only some (ctest -L unit):
+# One CTest target per module. Every test has a timeout, so a modal box that never closes
+# fails instead of holding CI; the limits leave room for a machine several times slower than
+# an idle one, and the waits inside the tests are for states, never for a time. One label of
+# four, for a quick loop that runs only some (ctest -L 'unit|window'):
 #   unit    plain logic, built and installed files; no window
 #   window  windows and controls, offscreen or on Xvfb
 #   e2e     whole programs across processes: session bus, X server, journeys
-set(KUBOS_TEST_TIMEOUT 60 CACHE STRING "Seconds before a test is killed")
+#   package the Debian package, made with cpack
+set(KUBOS_TEST_TIMEOUT 120 CACHE STRING "Seconds before a test is killed")
 
 # kubos_add_gtest(NAME SOURCES a.cpp b.cpp LIBS lib1 lib2)
 function(kubos_add_gtest name)
@@ -38,18 +40,23 @@ function(kubos_add_qtest name)
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;${ARG_ENVIRONMENT}")
 endfunction()
 
+# Every test that needs an X server runs on one of its own through tests/e2e/on_xvfb.sh
+# (Xvfb picks a free display and never resets), the only way the tests start one.
+find_program(KUBOS_XVFB Xvfb)
+if(KUBOS_XVFB)
+  set(KUBOS_ON_XVFB ${CMAKE_SOURCE_DIR}/tests/e2e/on_xvfb.sh)
+endif()
+
 # kubos_add_xcb_test(TEST_NAME TARGET [ARGS ...]) — runs a Qt Test executable on a real X
-# server under xvfb-run, for rules that hang on focus or activation (offscreen fakes them).
-# xvfb-run -a races when two start at once, so these tests take turns. With a display and no
+# server, for rules that hang on focus or activation (offscreen fakes them). These tests
+# take turns, as their windows compete for the focus of one machine. With a display and no
 # bus address, libdbus would autolaunch a bus daemon for the toolkit (and leave its address
 # in ~/.dbus of the real home): these tests get an address that connects nowhere.
-find_program(KUBOS_XVFB_RUN xvfb-run)
 function(kubos_add_xcb_test name target)
-  if(NOT KUBOS_XVFB_RUN)
+  if(NOT KUBOS_ON_XVFB)
     return()
   endif()
-  add_test(NAME ${name}
-    COMMAND ${KUBOS_XVFB_RUN} -a -s "-screen 0 1024x768x24" $<TARGET_FILE:${target}> ${ARGN})
+  add_test(NAME ${name} COMMAND ${KUBOS_ON_XVFB} $<TARGET_FILE:${target}> ${ARGN})
   set_tests_properties(${name} PROPERTIES TIMEOUT ${KUBOS_TEST_TIMEOUT} LABELS window
     ENVIRONMENT "QT_QPA_PLATFORM=xcb;DBUS_SESSION_BUS_ADDRESS=disabled:" RESOURCE_LOCK xvfb)
 endfunction()

@@ -37,6 +37,8 @@ void SetupCommands(Input data);
 // The help viewer's JumpID macro and its help-file lookup; the text after the first line
 // break is a file name to look up.
 void HelpMacro(Input data);
+// The icon a program file carries: nothing, or a PNG-led run of the file within the limit.
+void ProgramIcon(Input data);
 
 // Called with a description when a promise is broken. The default prints it and aborts,
 // which libFuzzer records as a crash with its input; the replay test throws instead.

@@ -3,11 +3,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "fuzz_targets.h"
+#include "memory_file.h"
 
 #include "learners/user_record.h"
-
-#include <sys/mman.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -32,32 +30,6 @@ UserRecord sentinel() {
     r.RecordDate = -1.5;
     return r;
 }
-
-// An in-memory file, so each run writes no disk and leaves nothing behind.
-class MemoryFile {
-  public:
-    MemoryFile() : fd_(::memfd_create("kubos.cfg", MFD_CLOEXEC)) {
-        Check(fd_ >= 0, "memfd_create failed");
-    }
-    ~MemoryFile() { ::close(fd_); }
-    MemoryFile(const MemoryFile&) = delete;
-    MemoryFile& operator=(const MemoryFile&) = delete;
-
-    std::string path() const { return "/proc/self/fd/" + std::to_string(fd_); }
-    void fill(Input data) {
-        Check(::ftruncate(fd_, 0) == 0, "ftruncate failed");
-        std::size_t done = 0;
-        while (done < data.size()) {
-            const ssize_t n =
-                ::pwrite(fd_, data.data() + done, data.size() - done, static_cast<off_t>(done));
-            Check(n > 0, "pwrite failed");
-            done += static_cast<std::size_t>(n);
-        }
-    }
-
-  private:
-    int fd_;
-};
 
 void checkAccepted(learners::RecordBytes bytes, const UserRecord& record) {
     Check(learners::serialiseUserRecord(record) == bytes,
@@ -104,7 +76,7 @@ void LearnerRecord(Input data) {
         }
     }
 
-    static MemoryFile file;
+    static MemoryFile file("kubos.cfg");
     file.fill(data);
     UserRecord loaded = sentinel();
     const auto error = learners::LoadUserRecord(file.path(), loaded);

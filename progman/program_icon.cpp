@@ -20,9 +20,9 @@ constexpr std::uint64_t kMaxEntryBytes = 256;
 constexpr std::uint64_t kMaxNamesBytes = 1 << 20;
 
 // Reads the file at offsets it checks against the file's size.
-class ElfFile {
+class CheckedFile {
   public:
-    explicit ElfFile(const fs::path& path) : in_(path, std::ios::binary) {
+    explicit CheckedFile(const fs::path& path) : in_(path, std::ios::binary) {
         std::error_code ec;
         size_ = fs::file_size(path, ec);
         if (ec) {
@@ -79,7 +79,7 @@ std::optional<std::string> programIcon(const fs::path& program) {
     if (!fs::is_regular_file(program, ec)) {
         return std::nullopt;
     }
-    ElfFile file(program);
+    CheckedFile file(program);
     const auto ident = file.bytes(0, 16);
     if (!ident || !ident->starts_with("\x7f"
                                       "ELF")) {
@@ -141,6 +141,25 @@ std::optional<std::string> programIcon(const fs::path& program) {
         return png;
     }
     return std::nullopt;
+}
+
+std::optional<std::string> iconFileContent(const fs::path& file) {
+    if (auto icon = programIcon(file)) {
+        return icon;
+    }
+    std::error_code ec;
+    if (!fs::is_regular_file(file, ec)) {
+        return std::nullopt;
+    }
+    const std::uintmax_t size = fs::file_size(file, ec);
+    if (ec || size > kMaxIconBytes) {
+        return std::nullopt;
+    }
+    auto png = CheckedFile(file).bytes(0, size);
+    if (!png || !png->starts_with(kPngSignature)) {
+        return std::nullopt;
+    }
+    return png;
 }
 
 }  // namespace progman

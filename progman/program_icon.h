@@ -22,4 +22,8 @@ inline constexpr std::size_t kMaxIconBytes = 1 << 20;
 // size limit. Every offset is checked against the file, so any file may be handed in.
 std::optional<std::string> programIcon(const std::filesystem::path& program);
 
+// The PNG an icon file holds: a program's icon (as programIcon reads it), or the whole of a
+// PNG file within the size limit; nothing for any other file.
+std::optional<std::string> iconFileContent(const std::filesystem::path& file);
+
 }  // namespace progman

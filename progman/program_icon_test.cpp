@@ -10,6 +10,7 @@
 
 #include <unistd.h>
 
+#include <cstdint>
 #include <fstream>
 #include <iterator>
 
@@ -97,6 +98,47 @@ TEST_F(ProgramIconTest, DamagedProgramsGiveTheIconWholeOrNothing) {
                 << "byte " << at << " set to " << int(value);
         }
     }
+}
+
+// A 64-bit little-endian program made by hand: the file header, a section header table of
+// three (none, the icon, the names) from byte 64 to 256, then the names and the icon.
+// namesIndex is the header's section-name index, e_shstrndx.
+std::string handMadeProgram(std::uint16_t namesIndex) {
+    const std::string names("\0.icon\0", 7);
+    const std::string icon = "\x89PNG\r\n\x1a\n" + std::string(8, 'i');
+    std::string file(256, '\0');
+    auto put = [&](std::size_t at, std::uint64_t value, std::size_t width) {
+        for (std::size_t i = 0; i < width; ++i) {
+            file[at + i] = static_cast<char>(value >> (8 * i));
+        }
+    };
+    file.replace(0, 6,
+                 "\x7f"
+                 "ELF\x02\x01");
+    put(40, 64, 8);          // e_shoff
+    put(58, 64, 2);          // e_shentsize
+    put(60, 3, 2);           // e_shnum
+    put(62, namesIndex, 2);  // e_shstrndx
+    auto section = [&](std::size_t i, std::uint32_t name, std::uint32_t type, std::uint64_t offset,
+                       std::uint64_t size) {
+        const std::size_t at = 64 + 64 * i;
+        put(at, name, 4);
+        put(at + 4, type, 4);
+        put(at + 24, offset, 8);
+        put(at + 32, size, 8);
+    };
+    section(1, 1, 1, 256 + names.size(), icon.size());  // SHT_PROGBITS, named ".icon"
+    section(2, 0, 3, 256, names.size());                // SHT_STRTAB
+    return file + names + icon;
+}
+
+// The section-name index is the last header or none: at the count it points past the table.
+TEST_F(ProgramIconTest, TheNamesIndexStopsAtTheLastHeader) {
+    const std::string icon = "\x89PNG\r\n\x1a\n" + std::string(8, 'i');
+    write(dir_ / "last", handMadeProgram(2));
+    EXPECT_EQ(programIcon(dir_ / "last"), icon);
+    write(dir_ / "past-the-table", handMadeProgram(3));
+    EXPECT_EQ(programIcon(dir_ / "past-the-table"), std::nullopt);
 }
 
 }  // namespace

@@ -291,14 +291,29 @@ bool ProgramManager::CreateGroup(const std::string& name) {
     return true;
 }
 
-std::string ProgramManager::iconOf(const fs::path& file) const {
-    switch (kindOf(file)) {
+std::optional<std::string> ProgramManager::storedIcon(const std::optional<std::string>& png) const {
+    // An entry must be UTF-8 throughout, the icon file's path too.
+    if (!png || !isUtf8(folders_.icons.string())) {
+        return std::nullopt;
+    }
+    if (const auto stored = storeIcon(folders_.icons, *png)) {
+        return stored->string();
+    }
+    return std::nullopt;
+}
+
+std::string ProgramManager::iconOf(const Item& item) const {
+    // The icon path names the picture where it names an icon file; anything else it names
+    // leaves the item its own.
+    if (item.iconFile) {
+        if (auto stored = storedIcon(iconFileContent(*item.iconFile))) {
+            return *stored;
+        }
+    }
+    switch (kindOf(item.program)) {
         case ItemKind::Program:
-            // An entry must be UTF-8 throughout, the icon file's path too.
-            if (const auto png = programIcon(file); png && isUtf8(folders_.icons.string())) {
-                if (const auto stored = storeIcon(folders_.icons, *png)) {
-                    return stored->string();
-                }
+            if (auto stored = storedIcon(programIcon(item.program))) {
+                return *stored;
             }
             return "application-x-executable";
         case ItemKind::HelpFile:
@@ -306,7 +321,7 @@ std::string ProgramManager::iconOf(const fs::path& file) const {
         case ItemKind::Document:
             break;
     }
-    return documentIconName(file);
+    return documentIconName(item.program);
 }
 
 std::optional<ProgramManager::Item> ProgramManager::readItem(
@@ -324,6 +339,13 @@ std::optional<ProgramManager::Item> ProgramManager::readItem(
         item.folder = arg(6).empty() ? item.program.parent_path() : dos_.toHost(arg(6));
     } catch (const dos::DosError&) {
         return std::nullopt;
+    }
+    try {
+        if (!arg(2).empty()) {
+            item.iconFile = dos_.toHost(arg(2));
+        }
+    } catch (const dos::DosError&) {
+        // An icon path on no drive names no icon: the item shows its own.
     }
     item.arguments = splitBlanks(std::string_view(commandLine).substr(programEnd));
     item.name = arg(1);
@@ -402,7 +424,7 @@ std::string ProgramManager::entryText(const Item& item,
     return "[Desktop Entry]\nType=Application\nName=" + escapeValue(item.name) +
            "\nExec=" + execValue(argv) + "\nTryExec=" + escapeValue(argv[0]) +
            "\nPath=" + escapeValue(item.folder.string()) +
-           "\nIcon=" + escapeValue(iconOf(item.program)) +
+           "\nIcon=" + escapeValue(iconOf(item)) +
            "\nTerminal=false\nX-Kubos-Group=" + escapeValue(*active_) + "\n";
 }
 

@@ -68,7 +68,9 @@ class ProgramManager {
     // in the group is replaced in its place. Programs (.EXE, .COM, .BAT, .PIF) start in the
     // default folder or their own; documents open with their program. The command line is
     // the longest run of its words that names an existing file, then its arguments. The
-    // item shows the icon its program file carries, else the icon theme's for its type. False
+    // item shows the icon its icon path names when that is an icon file (a program carrying
+    // an icon, or a PNG file; one icon each, so the icon index is not read), else the icon
+    // its program file carries, else the icon theme's for its type. False
     // without an active group, when a path names no drive, or when the entry could not be
     // read by a launcher (text that is not UTF-8, a '%' in the program's path).
     bool AddItem(const std::vector<std::string>& args);
@@ -93,6 +95,7 @@ class ProgramManager {
         std::vector<std::string> arguments;
         std::filesystem::path folder;
         std::string name;
+        std::optional<std::filesystem::path> iconFile;  // the icon path, when it maps
     };
     struct ItemFile {
         std::filesystem::path path;
@@ -119,9 +122,11 @@ class ProgramManager {
     std::filesystem::path directoryFile(const std::string& groupName) const;
     // The name an existing group was made with (names match regardless of case).
     std::string storedName(const std::string& group) const;
-    // The Icon value for an item's file: the program's own icon as a file (absolute path),
-    // else a theme name.
-    std::string iconOf(const std::filesystem::path& file) const;
+    // The Icon value for an item: the icon file's or the program's own icon as a file of
+    // Program Manager's (absolute path), else a theme name.
+    std::string iconOf(const Item& item) const;
+    // png written to the icons folder: its absolute path, or nothing.
+    std::optional<std::string> storedIcon(const std::optional<std::string>& png) const;
 
     MenuFolders folders_;
     const dos::Dos& dos_;

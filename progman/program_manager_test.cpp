@@ -276,6 +276,38 @@ TEST_F(ProgramManagerTest, IconFilesGoWithTheLastItemShowingThem) {
     EXPECT_FALSE(fs::exists(root_ / "icons"));
 }
 
+// An icon path that names an icon file, a program carrying one or a PNG, gives the item
+// that icon; one that names anything else, or nothing that is there, leaves its own.
+TEST_F(ProgramManagerTest, AnIconPathNamingAnIconFileIsShown) {
+    const std::string die = icon_programs::pngOf(Qt::darkGreen);
+    const std::string disk = icon_programs::pngOf(Qt::darkBlue);
+    const std::string other = icon_programs::pngOf(Qt::red);
+    icon_programs::writeProgram(kubos() / "kubos.exe", die);
+    icon_programs::writeProgram(kubos() / "other.exe", other);
+    writeFile(kubos() / "disk.png", disk);
+    writeFile(kubos() / "notes.txt", "not a picture");
+    writeFile(kubos() / "help.hlp", "help");
+    const std::pair<const char*, const std::string*> cases[] = {
+        {"c:\\kubos\\kubos.exe,A,c:\\kubos\\disk.png,0", &disk},
+        {"c:\\kubos\\kubos.exe,B,C:\\KUBOS\\OTHER.EXE,1", &other},
+        {"c:\\kubos\\help.hlp,C,c:\\kubos\\disk.png", &disk},
+        {"c:\\kubos\\kubos.exe,D,c:\\kubos\\notes.txt", &die},
+        {"c:\\kubos\\kubos.exe,E,c:\\kubos\\missing.ico", &die},
+        {"c:\\kubos\\kubos.exe,F,q:\\no-drive.png", &die},
+    };
+    ASSERT_TRUE(manager_.CreateGroup("Kubos"));
+    for (const auto& [item, png] : cases) {
+        ASSERT_TRUE(manager_.Execute(std::string("[AddItem(") + item + ")]")) << item;
+        const fs::path icon = readEntry(manager_.itemsOf("Kubos").back())["Icon"];
+        EXPECT_EQ(icon.parent_path(), root_ / "icons") << item;
+        EXPECT_EQ(readAll(icon), *png) << item;
+    }
+    // The pictures are Program Manager's copies: they go with the group.
+    ASSERT_TRUE(manager_.DeleteGroup("Kubos"));
+    EXPECT_FALSE(fs::exists(root_ / "icons"));
+    EXPECT_EQ(readAll(kubos() / "disk.png"), disk);
+}
+
 // Files without an icon of their own show the icon theme's for their kind.
 TEST_F(ProgramManagerTest, FilesWithoutAnIconShowTheThemesIconForTheirType) {
     const std::pair<const char*, const char*> cases[] = {

@@ -201,23 +201,6 @@ class MainFormTest : public MainFormTestBase {
     }
 
     // Every text of the About box shows whole, inside its panel's bevel.
-    // Every text of the About box shows whole, inside its panel's bevel.
-    void zzShot() {
-        open();
-        showActive();
-        select(5);
-        form->Buttons[2]->click();
-        form->Buttons[3]->click();
-        form->Buttons[1]->click();
-        QTest::qWait(200);
-        form->grab().save("/tmp/shot_a.png");
-        setEstimates(3, 3);
-        form->BitBtn1->click();
-        for (int i = 0; i < 60; ++i) form->Timer1Timer();
-        QTest::qWait(200);
-        form->grab().save("/tmp/shot_b.png");
-    }
-
     void aboutBoxTextsFitTheirPanel() {
         TAboutBox about;
         about.show();

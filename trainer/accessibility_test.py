@@ -26,7 +26,7 @@ def walk(node):
             yield from walk(child)
 
 
-def application(name, seconds=20):
+def application(name, seconds=60):
     end = time.time() + seconds
     while time.time() < end:
         for app in pyatspi.Registry.getDesktop(0):
@@ -43,7 +43,7 @@ def find(app, name, role):
     sys.exit(f"no {role} {name!r}")
 
 
-def until(condition, seconds=5):
+def until(condition, seconds=30):
     end = time.time() + seconds
     while time.time() < end and not condition():
         time.sleep(0.05)
@@ -103,7 +103,11 @@ check("Safe never below Best", value(safe), 5.0)
 item = find(app, "Item No.", "spin button")
 check("Item No.", read(item), (1.0, 1.0, 12.0, 1.0))
 act(item, "Increase")
-time.sleep(0.2)
+# In order again: once Best has gone up and back, the step on Item No. has been answered.
+act(best, "Increase")
+until(lambda: value(best) == 5.0)
+act(best, "Decrease")
+until(lambda: value(best) == 4.0)
 check("greyed Item No. takes no step", value(item), 1.0)
 
 grid = find(app, "Worksheet", "table").queryTable()
@@ -135,7 +139,7 @@ def text(node):
     return node.queryText().getText(0, -1)
 
 
-def find_any(name, role, seconds=5):
+def find_any(name, role, seconds=30):
     end = time.time() + seconds
     while time.time() < end:
         for node in walk(app):
@@ -149,12 +153,12 @@ act(find(app, "Outcomes", "menu item"), "Press")
 table_node = find_any("Outcomes table", "table")
 act(find(app, "Start", "push button"), "Press")
 trials_box = find(app, "Trials", "text")
-until(lambda: text(trials_box).strip() not in ("", "0", "1", "2"), 10)
+until(lambda: text(trials_box).strip() not in ("", "0", "1", "2"), 60)
 outcomes_table = table_node.queryTable()
 check("counts during the run",
       sum(int(outcomes_table.getAccessibleAt(r, 1).name) for r in range(outcomes_table.nRows)) > 0,
       True)
-until(lambda: text(trials_box).strip() != "" and int(text(trials_box)) >= 14, 20)
+until(lambda: text(trials_box).strip() != "" and int(text(trials_box)) >= 14, 120)
 # Results read as available text the program writes, not as disabled or editable boxes.
 for name in ("Current trial", "Last trial", "Trials", "Correct best", "Correct safe", "Mean",
              "Std. Dev.", "CV"):
@@ -164,7 +168,7 @@ for name in ("Current trial", "Last trial", "Trials", "Correct best", "Correct s
 check("the dice column is current during the run", grid.isSelected(0, 2), True)
 act(find(app, "Stop", "push button"), "Press")
 act(find_any("No", "push button"), "Press")
-time.sleep(0.5)
+until(lambda: not any(n.name == "No" and n.getRoleName() == "push button" for n in walk(app)))
 trials = int(text(trials_box))
 correct_best = int(text(find(app, "Correct best", "text")))
 correct_safe = int(text(find(app, "Correct safe", "text")))
@@ -201,7 +205,7 @@ check("hit rates as text", all(line in hit_rates.description for line in right_l
 check("luck of the trials", "Best by luck alone: " in hit_rates.description, True)
 act(find(outcomes_window, "At or below", "page tab"), "Press")
 picture = next(n for n in walk(outcomes_window) if n.name == "Outcomes picture")
-until(lambda: "at or below Safe" in picture.description, 5)
+until(lambda: "at or below Safe" in picture.description)
 check("share at or below Safe", right_lines[1].split(": ", 1)[1] in picture.description, True)
 check("Safe could be right", "could be right 83.3 % of the time" in lines, True)
 check("Outcomes window role", outcomes_window.getRoleName(), "frame")

@@ -31,4 +31,4 @@ trap 'rm -rf "$work"' EXIT
 mkdir -p "$work/home" "$work/run"
 chmod 700 "$work/run"
 export HOME=$work/home XDG_RUNTIME_DIR=$work/run
-xvfb-run -a -s "-screen 0 1024x768x24" dbus-run-session -- "$0" --inside "$kubos" "$work"
+"$here/../tests/e2e/on_xvfb.sh" dbus-run-session -- "$0" --inside "$kubos" "$work"

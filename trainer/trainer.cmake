@@ -57,12 +57,12 @@ find_program(KUBOS_ATSPI_BUS_LAUNCHER at-spi-bus-launcher PATHS /usr/libexec NO_
 find_program(KUBOS_DBUS_RUN_SESSION_FOR_ATSPI dbus-run-session)
 execute_process(COMMAND /usr/bin/python3 -c "import pyatspi"
     RESULT_VARIABLE KUBOS_NO_PYATSPI OUTPUT_QUIET ERROR_QUIET)
-if(KUBOS_XVFB_RUN AND KUBOS_ATSPI_BUS_LAUNCHER AND KUBOS_DBUS_RUN_SESSION_FOR_ATSPI
+if(KUBOS_ON_XVFB AND KUBOS_ATSPI_BUS_LAUNCHER AND KUBOS_DBUS_RUN_SESSION_FOR_ATSPI
    AND KUBOS_NO_PYATSPI EQUAL 0)
     add_test(NAME accessibility_test
         COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/accessibility_test.sh $<TARGET_FILE:kubos>)
     set_tests_properties(accessibility_test PROPERTIES TIMEOUT 90 RESOURCE_LOCK xvfb LABELS e2e)
 else()
-    message(STATUS "accessibility_test left out: it needs xvfb-run, dbus-run-session, "
+    message(STATUS "accessibility_test left out: it needs Xvfb, dbus-run-session, "
         "at-spi-bus-launcher (at-spi2-core) and python3-pyatspi")
 endif()

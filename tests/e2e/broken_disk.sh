@@ -11,34 +11,25 @@
 # private X server. With BROKEN_DISK_SHOTS=1 each box is left as broken-disk-<case>.png in
 # the current folder.
 set -euo pipefail
+source "$(dirname "$0")/lib.sh"
 
-if [ "${1:-}" != --inside ]; then
-    disk=$(cd "$1" && pwd)
-    work=$(mktemp -d "${TMPDIR:-/tmp}/kubos-broken-disk-XXXXXX")
-    trap 'rm -rf "$work"' EXIT
-    mkdir -p "$work/home"
-    mkdir -m 700 "$work/run"
-    for v in $(compgen -e); do
-        case $v in KUBOS_* | XDG_* | DBUS_SESSION_BUS_ADDRESS | WAYLAND_DISPLAY) unset "$v" ;; esac
-    done
-    export HOME="$work/home" XDG_RUNTIME_DIR="$work/run" QT_QPA_PLATFORM=xcb
-    xvfb-run -a -s "-screen 0 1024x768x24" "$0" --inside "$disk" "$work" "$PWD"
-    exit $?
-fi
-
-disk=$2 work=$3 out=$4
+disk=$(cd "$1" && pwd)
+out=$PWD
+work=$(mktemp -d "${TMPDIR:-/tmp}/kubos-broken-disk-XXXXXX")
+at_exit "rm -rf '$work'"
+trap cleanup EXIT
+mkdir -p "$work/home"
+mkdir -m 700 "$work/run"
+for v in $(compgen -e); do
+    case $v in KUBOS_* | XDG_* | DBUS_SESSION_BUS_ADDRESS | WAYLAND_DISPLAY) unset "$v" ;; esac
+done
+export HOME="$work/home" XDG_RUNTIME_DIR="$work/run" QT_QPA_PLATFORM=xcb
+start_xvfb "$work/xvfb.log"
 failed=0
 
-# Prints the id of the visible window titled $1, waiting up to 20 s while process $2 runs;
-# nothing if none came.
-wait_window() {
-    local id
-    for _ in $(seq 200); do
-        id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | tail -1 || true)
-        [ -n "$id" ] && { echo "$id"; return 0; }
-        kill -0 "$2" 2>/dev/null || return 0
-        sleep 0.1
-    done
+# The visible window titled $1, or process $2 has ended.
+error_box_or_end() {
+    [ -n "$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null)" ] || ! kill -0 "$2" 2>/dev/null
 }
 
 # check NAME FILE CHANGE BOX: a copy of the disk with FILE changed as CHANGE says (missing,
@@ -55,17 +46,14 @@ check() {
     esac
     (cd "$copy" && KUBOS_DIALOG_LOG="$log" exec ./Kubos.exe) >"$work/$name.out" 2>&1 &
     pid=$!
-    id=$(wait_window Error "$pid")
+    wait_for error_box_or_end Error "$pid" || true
+    id=$(xdotool search --onlyvisible --name '^Error$' 2>/dev/null | tail -1 || true)
     if [ -n "$id" ]; then
         [ "${BROKEN_DISK_SHOTS:-0}" = 1 ] && import -window root "$out/broken-disk-$name.png"
         xdotool windowfocus --sync "$id"
         xdotool key Return
     fi
-    for _ in $(seq 100); do
-        kill -0 "$pid" 2>/dev/null || break
-        sleep 0.1
-    done
-    if kill -0 "$pid" 2>/dev/null; then
+    if ! wait_gone "$pid"; then
         kill "$pid"
         rc=timeout
     fi

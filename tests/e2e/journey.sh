@@ -30,6 +30,7 @@
 # leaves a screenshot of every step there.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
+source "$here/lib.sh"
 
 if [ "${1:-}" != --inside ]; then
     drives=temp from=build dir='c:\kubos' short=0 reinstall=0
@@ -46,29 +47,16 @@ if [ "${1:-}" != --inside ]; then
     done
     build=$(cd "$1" && pwd)
     root=$(mktemp -d "${TMPDIR:-/tmp}/kubos-journey-XXXXXX")
-    xvfb_pid=
-    cleanup() {
-        [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-        rm -rf "$root"
-    }
+    at_exit "rm -rf '$root'"
     trap cleanup EXIT
     mkdir -p "$root/home" "$root/bin"
     mkdir -m 700 "$root/run"
-
-    # A display of our own: Xvfb picks a free number and writes it to fd 3.
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$root/display" \
-        >"$root/xvfb.log" 2>&1 &
-    xvfb_pid=$!
-    for _ in $(seq 100); do
-        [ -s "$root/display" ] && break
-        sleep 0.1
-    done
-    [ -s "$root/display" ] || { echo "Xvfb did not start"; cat "$root/xvfb.log"; exit 1; }
+    start_xvfb "$root/xvfb.log"
 
     for v in $(compgen -e); do
         case $v in KUBOS_* | XDG_* | DBUS_SESSION_BUS_ADDRESS | WAYLAND_DISPLAY) unset "$v" ;; esac
     done
-    export DISPLAY=":$(cat "$root/display")" QT_QPA_PLATFORM=xcb
+    export QT_QPA_PLATFORM=xcb
     export HOME="$root/home" XDG_RUNTIME_DIR="$root/run" KUBOS_DIALOG_LOG="$root/boxes.log"
     if [ "$drives" = temp ]; then
         mkdir -p "$root/data/dbus-1/services" "$root/config" "$root/c"
@@ -121,14 +109,16 @@ installed="$drive_c/${rest//\\//}"
 shown_dir="C:\\$rest"
 touch "$boxes"
 step=start
-pids=()
+# Launchers started in subshells note their pids in $root/pids.
+at_exit 'for p in $(cat "$root/pids" 2>/dev/null); do kill "$p" 2>/dev/null; done'
+trap cleanup EXIT
 
 say() { echo "[$(date +%T)] $*"; }
 
-# To stderr: callers read ids and pids from the standard output.
-fail() {
+# What fail shows (on stderr: callers read ids and pids from the standard output).
+on_failure() {
     {
-        echo "FAILED at step '$step': $*"
+        echo "FAILED at step '$step': $1"
         echo "--- windows on the display:"
         for w in $(xdotool search --onlyvisible --name '.' 2>/dev/null); do
             echo "  $w '$(xdotool getwindowname "$w" 2>/dev/null)' $(xdotool getwindowgeometry "$w" 2>/dev/null | tr -s '\n ' ' ')"
@@ -143,8 +133,6 @@ fail() {
         import -window root "$JOURNEY_OUT/journey-failure.png" 2>/dev/null &&
             echo "screenshot: $JOURNEY_OUT/journey-failure.png"
     } >&2
-    for p in "${pids[@]}" $(cat "$root/pids" 2>/dev/null); do kill "$p" 2>/dev/null || true; done
-    exit 1
 }
 
 # With JOURNEY_SHOTS=1 every step leaves a screenshot journey-<n>-<name>.png beside the test.
@@ -155,27 +143,14 @@ shot() {
     import -window root "$JOURNEY_OUT/journey-$shots-$1.png" 2>/dev/null || true
 }
 
-# Prints the id of a visible window whose whole title is $1, waiting up to $2 seconds.
+# Prints the id of a visible window whose whole title is $1, once there is one.
 wait_window() {
-    local title=$1 seconds=${2:-15} id
-    for _ in $(seq $((seconds * 10))); do
-        id=$(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null | tail -1 || true)
-        if [ -n "$id" ]; then
-            echo "$id"
-            return 0
-        fi
-        sleep 0.1
-    done
-    fail "no window titled '$title' within ${seconds} s"
+    wait_for xdotool search --onlyvisible --name "^$1\$" || fail "no window titled '$1'"
+    xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | tail -1
 }
 
 wait_no_window() {
-    local title=$1 seconds=${2:-15}
-    for _ in $(seq $((seconds * 10))); do
-        xdotool search --onlyvisible --name "^${title}\$" >/dev/null 2>&1 || return 0
-        sleep 0.1
-    done
-    fail "window '$title' still open after ${seconds} s"
+    wait_for eval "! xdotool search --onlyvisible --name '^$1\$'" || fail "window '$1' stays open"
 }
 
 # Focuses the window titled $1 and presses the keys that follow.
@@ -199,7 +174,6 @@ click_in() {
     local id
     id=$(wait_window "$1")
     xdotool mousemove --window "$id" "$2" "$3" click 1
-    sleep 0.2
 }
 
 # answer CAPTION KEY TEXT RESULT: the box titled CAPTION is answered with KEY; it must have
@@ -210,10 +184,7 @@ answer() {
     wait_window "$caption" >/dev/null
     shot "box-$(wc -l <"$boxes")"
     keys_to "$caption" "$key"
-    for _ in $(seq 100); do
-        [ "$(wc -l <"$boxes")" -gt "$before" ] && break
-        sleep 0.1
-    done
+    wait_for eval '[ "$(wc -l <"$boxes")" -gt "$before" ]' || true
     line=$(sed -n "$((before + 1))p" "$boxes")
     [ -n "$line" ] || fail "the '$caption' box did not close on $key"
     [ "$line" = "$caption	$text	$result" ] ||
@@ -221,14 +192,7 @@ answer() {
     say "box: $caption \"$text\" -> $result"
 }
 
-# Waits up to $2 seconds for process $1 to end.
-wait_exit() {
-    for _ in $(seq $((${2:-15} * 10))); do
-        kill -0 "$1" 2>/dev/null || return 0
-        sleep 0.1
-    done
-    fail "process $1 did not end"
-}
+wait_exit() { wait_gone "$1" || fail "process $1 did not end"; }
 
 # launch ENTRY NAME: starts a desktop entry as a launcher does and prints the launcher's pid,
 # which lives as long as the program; the program's own pid goes to $root/NAME.pid.
@@ -237,11 +201,7 @@ launch() {
     "$JOURNEY_HERE/launch_entry.py" "$entry" >"$root/$name.out" 2>&1 &
     launcher=$!
     echo "$launcher" >>"$root/pids"
-    for _ in $(seq 100); do
-        grep -q '^pid ' "$root/$name.out" && break
-        kill -0 "$launcher" 2>/dev/null || break
-        sleep 0.1
-    done
+    wait_for eval "grep -q '^pid ' '$root/$name.out' || ! kill -0 $launcher" || true
     grep -q '^pid ' "$root/$name.out" || fail "no launcher starts $entry"
     sed -n 's/^pid //p' "$root/$name.out" | head -1 >"$root/$name.pid"
     echo "$launcher"
@@ -305,7 +265,7 @@ install_from_disk() {
         answer Confirm y 'The specified directory does not exist.\r\nDo you want to create it ?' 6
     fi
     answer Information Return 'Installation successful' 1
-    wait_exit "$setup_pid" 20
+    wait_exit "$setup_pid"
 }
 
 # The installed folder holds the disk's eight files and nothing else; the group its four
@@ -355,7 +315,7 @@ say "trainer entry: $(grep -E '^(Exec|Path)=' "$trainer_entry" | tr '\n' ' ')"
 
 step="read me icon"
 launcher=$(launch "$readme_entry" readme)
-wait_exit "$launcher" 15
+wait_exit "$launcher"
 [ -s "$root/xdg-open.log" ] || fail "the Read me icon did not open a document"
 mapfile -t opened <"$root/xdg-open.log"
 [ "${opened[0]}" = "$(readlink -f "$installed")" ] ||
@@ -373,7 +333,7 @@ same_file "${argv[1]}" Kubos~su.hlp
 wait_window "Kubos Help.*" >/dev/null
 shot help-from-group
 kill "$launcher"
-wait_exit "$launcher" 15
+wait_exit "$launcher"
 grep -q '^Error' "$boxes" && fail "the help viewer showed an error"
 say "Kubos Help opens ${argv[1]}"
 
@@ -390,19 +350,36 @@ focus_main() {
     local id
     id=$(main_window)
     xdotool windowraise "$id" windowfocus --sync "$id"
-    sleep 0.3
 }
 # The exercise tabs, as raw pixels of the tab bar at the foot of the right-hand column.
+tabs_picture() {
+    import -window root -crop "228x18+$((47 + 278))+$((105 + $(bar_height) + 372))" "rgb:$1"
+}
+# Two pictures of the tabs a moment apart agree (drawing has ended), and with same or other
+# REF, the picture is the same as REF or another.
+tabs_settled() {
+    tabs_picture "$1.before"
+    sleep 0.2
+    tabs_picture "$1"
+    cmp -s "$1.before" "$1" || return 1
+    case ${2:-} in
+    same) cmp -s "$1" "$3" ;;
+    other) ! cmp -s "$1" "$3" ;;
+    esac
+}
+# grab_tabs FILE [same|other REF]: the tabs' picture into FILE once the main window is in
+# front and drawn (as tabs_settled says); fails when they do not come to that.
 grab_tabs() {
     focus_main
-    import -window root -crop "228x18+$((47 + 278))+$((105 + $(bar_height) + 372))" "rgb:$1"
+    wait_for tabs_settled "$@"
 }
 # wait_trials N: until the main window's Trials field has changed N times, once a trial.
 wait_trials() {
     local changes=-1 last="" now bar
     focus_main
     bar=$(bar_height)
-    for _ in $(seq 600); do
+    local end=$((SECONDS + 4 * ${KUBOS_WAIT:-60}))
+    while [ "$SECONDS" -lt "$end" ]; do
         now=$(import -window root -crop "40x17+$((47 + 282))+$((105 + bar + 293))" rgb:- | sha1sum)
         [ "$now" != "$last" ] && changes=$((changes + 1)) && last=$now
         [ "$changes" -ge "$1" ] && return 0
@@ -438,18 +415,18 @@ if [ "$JOURNEY_SHORT" = 1 ]; then
     shot trainer-from-group
     keys_to Kubos alt+e n
     answer Warning Return 'All work will be lost' 1
-    wait_exit "$trainer" 15
+    wait_exit "$trainer"
     [ -e "$installed/kubos.cfg" ] && fail "No save left a learner file"
     say "trainer started from its icon and left with No save"
 else
-    grab_tabs "$root/tabs-start.rgb"
+    grab_tabs "$root/tabs-start.rgb" || fail "the tabs are not drawn"
     # "&Exercise" shares its mnemonic with "&Exit", which Alt+E opens; it is clicked instead.
     click_in Kubos 70 9
     wait_window "Kubos Help - Exercise 1: one die" >/dev/null
     say "Exercise opened its help topic"
     shot exercise-help
-    grab_tabs "$root/tabs-offered.rgb"
-    cmp -s "$root/tabs-start.rgb" "$root/tabs-offered.rgb" && fail "Exercise did not offer tab 1"
+    grab_tabs "$root/tabs-offered.rgb" other "$root/tabs-start.rgb" ||
+        fail "Exercise did not offer tab 1"
     # Best has the focus: one step up each for Best and Safe.
     keys_to Kubos Up Tab Up
     # Eight steps faster reach the fastest speed; a ninth changes nothing.
@@ -472,7 +449,7 @@ else
     xdotool type --delay 80 1234
     shot new-user
     xdotool key Return
-    wait_exit "$trainer" 15
+    wait_exit "$trainer"
     check_learner_file
 
     # ------------------------------------------------------------ second run: log in
@@ -483,8 +460,7 @@ else
     # Enter does not close the log-in dialog; OK follows the PIN in the Tab order.
     xdotool key Tab space
     wait_no_window "Log In"
-    grab_tabs "$root/tabs-login.rgb"
-    cmp -s "$root/tabs-offered.rgb" "$root/tabs-login.rgb" ||
+    grab_tabs "$root/tabs-login.rgb" same "$root/tabs-offered.rgb" ||
         fail "after log-in the tabs are not 0 and 1 with exercise 1 selected"
     say "logged in: tabs 0 and 1"
     shot logged-in
@@ -493,7 +469,7 @@ else
     xdotool key Return
     type_to "New User" 1234
     xdotool key Return
-    wait_exit "$trainer" 15
+    wait_exit "$trainer"
     check_learner_file
 fi
 
@@ -512,7 +488,7 @@ answer Confirm y 'Please confirm you want to un-install KUBOS' 6
 answer Confirm y "8 out of 8 KUBOS files have been removed.\\r\\n\\r\\nRemove directory ${shown_dir//\\/\\\\}" 6
 answer Confirm y 'Please confirm you want to delete the group Kubos' 6
 answer Information Return 'Un-install completed' 1
-wait_exit "$setup_pid" 20
+wait_exit "$setup_pid"
 
 step="nothing left"
 [ -e "$installed" ] && fail "$dos_dir is still there"

@@ -9,8 +9,9 @@
 set -euo pipefail
 source=$(cd "$1" && pwd -P)
 home=$(mktemp -d "${TMPDIR:-/tmp}/kubos-run-home-XXXXXX")
-trap 'rm -rf "$home"' EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
+source "$(dirname "$0")/lib.sh"
+at_exit "rm -rf '$home'"
+trap cleanup EXIT
 folder() { env -u XDG_STATE_HOME HOME="$home" "$@" bash "$source/tools/run_folder"; }
 
 [ "$(folder)" = "$home/kubos" ] || fail "an ordinary home gives $(folder)"

@@ -14,15 +14,12 @@
 # session bus with progman. With JOURNEY_SHOTS=1 every step leaves a screenshot in the
 # current folder.
 set -euo pipefail
+source "$(dirname "$0")/lib.sh"
 
 if [ "${1:-}" != --inside ]; then
     build=$(cd "$1" && pwd)
     root=$(mktemp -d "${TMPDIR:-/tmp}/kubos-wayland-XXXXXX")
-    weston_pid=
-    cleanup() {
-        [ -n "$weston_pid" ] && kill "$weston_pid" 2>/dev/null
-        rm -rf "$root"
-    }
+    at_exit "rm -rf '$root'"
     trap cleanup EXIT
     for v in $(compgen -e); do
         case $v in
@@ -40,11 +37,8 @@ if [ "${1:-}" != --inside ]; then
     weston --backend=headless-backend.so --socket="$socket" --use-pixman --width=1024 \
         --height=768 --idle-time=0 --debug >"$root/weston.log" 2>&1 &
     weston_pid=$!
-    for _ in $(seq 100); do
-        [ -S "$XDG_RUNTIME_DIR/$socket" ] && break
-        sleep 0.1
-    done
-    [ -S "$XDG_RUNTIME_DIR/$socket" ] || { echo "weston did not start"; cat "$root/weston.log"; exit 1; }
+    pids+=("$weston_pid")
+    wait_for test -S "$XDG_RUNTIME_DIR/$socket" || fail "weston did not start: $(cat "$root/weston.log")"
 
     export WAYLAND_DISPLAY="$socket" QT_QPA_PLATFORM=wayland
     # Qt 6.4's Wayland text input dereferences the seat's input device when the focus leaves
@@ -52,8 +46,8 @@ if [ "${1:-}" != --inside ]; then
     export QT_IM_MODULE=compose
     export QT_PLUGIN_PATH="$build/tests/e2e/plugins" QT_QPA_GENERIC_PLUGINS=kubos_driver
     export JOURNEY_ROOT="$root" JOURNEY_DISK="$build/disk" JOURNEY_OUT="$PWD"
-    dbus-run-session -- "$0" --inside
-    status=$?
+    status=0
+    dbus-run-session -- "$0" --inside || status=$?
     kill -0 "$weston_pid" 2>/dev/null || { echo "weston ended during the run"; cat "$root/weston.log"; exit 1; }
     exit $status
 fi
@@ -63,12 +57,11 @@ disk=$JOURNEY_DISK
 installed="$KUBOS_DRIVE_C/kubos"
 touch "$KUBOS_DIALOG_LOG"
 
-fail() {
-    echo "FAILED: $*"
+on_failure() {
+    echo "FAILED: $1"
     for f in "$root"/*.out "$KUBOS_DIALOG_LOG"; do
         [ -s "$f" ] && { echo "--- $(basename "$f"):"; sed 's/^/  /' "$f"; }
     done
-    exit 1
 }
 
 # run NAME FOLDER PROGRAM: runs PROGRAM in FOLDER under the driver; it must end by itself.

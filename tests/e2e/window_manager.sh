@@ -4,31 +4,22 @@
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# window_manager.sh DISK: both programs under a real window manager (openbox on the X server
-# xvfb-run gives), which is where window flags are honoured or not.
+# window_manager.sh DISK: both programs under a real window manager (openbox, on the X server
+# on_xvfb.sh gives), which is where window flags are honoured or not.
 # Setup: a dialog with the title bar "KUBOS SETUP" that moves the window, asking the window
 # manager for no close, minimise or maximise box (openbox draws them anyway, whatever the
 # hints ask); a close request (Alt+F4) asks "Abort KUBOS setup?" and only Yes ends setup.
 # Trainer: a title bar "Kubos", and the window can be neither maximised nor resized.
 set -euo pipefail
+source "$(dirname "$0")/lib.sh"
 
 disk=$(cd "$1" && pwd)
 root=$(mktemp -d "${TMPDIR:-/tmp}/kubos-wm-XXXXXX")
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    rm -rf "$root"
-}
+at_exit "rm -rf '$root'"
 trap cleanup EXIT
-fail() {
-    echo "FAIL: $*" >&2
+on_failure() {
+    echo "FAIL: $1"
     import -window root "$root/failure.png" 2>/dev/null && cp "$root/failure.png" "$PWD/window-manager-failure.png"
-    exit 1
-}
-# Waits up to 10 s for a command to succeed.
-wait_for() {
-    for _ in $(seq 100); do "$@" >/dev/null 2>&1 && return 0; sleep 0.1; done
-    return 1
 }
 window() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | tail -1; }
 has_window() { [ -n "$(window "$1")" ]; }
@@ -68,10 +59,9 @@ left() { xwininfo -id "$form" | awk '/Absolute upper-left X/ { print $4 }'; }
 upper() { xwininfo -id "$form" | awk '/Absolute upper-left Y/ { print $4 }'; }
 x=$(left)
 y=$(upper)
-xdotool mousemove $((x + 150)) $((y - title / 2))
-sleep 0.2
+xdotool mousemove --sync $((x + 150)) $((y - title / 2))
 xdotool mousedown 1
-for i in $(seq 20); do xdotool mousemove $((x + 150 - 5 * i)) $((y - title / 2 - 4 * i)); sleep 0.03; done
+for i in $(seq 20); do xdotool mousemove --sync $((x + 150 - 5 * i)) $((y - title / 2 - 4 * i)); done
 xdotool mouseup 1
 wait_for sh -c "[ \"\$(xwininfo -id $form | awk '/Absolute upper-left X/ { print \$4 }')\" = $((x - 100)) ]" ||
     fail "dragging the title bar did not move setup: from $x,$y to $(left),$(upper)"
@@ -90,8 +80,7 @@ close_request n
 kill -0 "$setup" 2>/dev/null || fail "setup ended though the user answered No"
 has_window "KUBOS SETUP" || fail "the setup window closed though the user answered No"
 close_request y
-for _ in $(seq 100); do kill -0 "$setup" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$setup" 2>/dev/null && fail "setup kept running after Yes"
+wait_gone "$setup" || fail "setup kept running after Yes"
 wait "$setup" || fail "setup ended with status $?"
 
 expected=$'Confirm\tAbort KUBOS setup?\t7\nConfirm\tAbort KUBOS setup?\t6'

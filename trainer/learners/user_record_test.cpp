@@ -129,6 +129,22 @@ TEST_F(LearnerFile, LoadsOnlyTheFirst47BytesAndKeepsTheRandomWords) {
     EXPECT_EQ(read(), kGolden);
 }
 
+// Every name length the record holds, up to the full thirty, is saved and loads again as it
+// was (31, one more, is refused below).
+TEST_F(LearnerFile, NamesUpToThirtyCharactersLoadAsSaved) {
+    for (const std::size_t length : {0u, 29u, 30u}) {
+        SCOPED_TRACE(length);
+        UserRecord saved = goldenRecord();
+        ASSERT_TRUE(setUserName(saved, std::u32string(length, U'z')));
+        ASSERT_EQ(SaveUserRecord(file_, saved), std::nullopt);
+        EXPECT_EQ(read().at(0), length);
+        UserRecord loaded;
+        ASSERT_EQ(LoadUserRecord(file_, loaded), std::nullopt);
+        EXPECT_EQ(loaded, saved);
+        EXPECT_EQ(UserNameText(loaded), std::u32string(length, U'z'));
+    }
+}
+
 struct BadFile {
     const char* name;
     Bytes bytes;
