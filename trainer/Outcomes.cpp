@@ -6,6 +6,7 @@
 
 #include "context_help.h"
 #include "trainer_engine.h"
+#include "widgets/ChartPaint.h"
 #include "widgets/HitRateChart.h"
 #include "widgets/OutcomeChart.h"
 
@@ -27,9 +28,6 @@
 namespace {
 
 constexpr int kHelpNumber = 40;
-
-const QColor kBestText(163, 63, 0);
-const QColor kSafeText(0, 90, 140);
 
 QString qs(const std::string& text) {
     return QString::fromStdString(text);
@@ -195,11 +193,11 @@ TOutcomes::TOutcomes(const engine::TrainerEngine& engine, std::function<int()> c
         describePicture();
     });
     Heading = makeLabel(this, QColor(), true);
-    BestName = makeLabel(this, kBestText, true);
+    BestName = makeLabel(this, chart::kBestText, true);
     BestRight = makeLabel(this);
     BestChance = makeLabel(this);
     BestBand = makeLabel(this);
-    SafeName = makeLabel(this, kSafeText, true);
+    SafeName = makeLabel(this, chart::kSafeText, true);
     SafeRight = makeLabel(this);
     SafeChance = makeLabel(this);
     SafeBand = makeLabel(this);

@@ -19,8 +19,6 @@ using chart::Grid;
 using Hits = engine::OutcomeTally::Hits;
 
 constexpr qreal kRightMargin = 40;  // room for the lines' names at their ends
-constexpr qreal kScaleGap = 6;
-constexpr qreal kTickLength = 4;
 constexpr int kBandSamples = 40;
 constexpr int kShortestScale = 10;
 
@@ -41,8 +39,8 @@ struct THitRateChart::RateLayout {
         : fm(widget.font()),
           line(fm.height()),
           left(fm.horizontalAdvance(QStringLiteral("100 %")) + 10),
-          plot(QPointF(left, line + 8),
-               QPointF(widget.width() - kRightMargin, widget.height() - line - kTickLength - 4)),
+          plot(QPointF(left, line + 8), QPointF(widget.width() - kRightMargin,
+                                                widget.height() - line - chart::kTickLength - 4)),
           scale(scaleEnd) {}
 
     bool fits() const { return plot.width() >= 20 && plot.height() >= 20; }
@@ -67,13 +65,13 @@ void paintScale(QPainter& p, const RateLayout& layout, const Grid& grid) {
         const qreal y = grid.snap(layout.yOf(percent / 100.0));
         if (percent > 0)
             p.fillRect(grid.box(plot.left(), y, plot.right(), y), chart::kGrid);
-        p.drawText(QRectF(0, y - layout.line / 2, layout.left - kScaleGap, layout.line),
+        p.drawText(QRectF(0, y - layout.line / 2, layout.left - chart::kScaleGap, layout.line),
                    Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("%1 %").arg(percent));
     }
     p.fillRect(grid.box(plot.left(), plot.bottom(), plot.right(), plot.bottom() + 1), chart::kAxis);
     p.fillRect(grid.box(plot.left() - 1, plot.top(), plot.left(), plot.bottom() + 1), chart::kAxis);
     p.setPen(chart::kAxis);
-    const qreal below = plot.bottom() + 1 + kTickLength;
+    const qreal below = plot.bottom() + 1 + chart::kTickLength;
     for (int trial : {0, layout.scale / 2, layout.scale}) {
         const qreal x = grid.snap(layout.xOf(trial));
         p.fillRect(grid.box(x, plot.bottom() + 1, x + grid.pixel(), below), chart::kAxis);
