@@ -17,26 +17,48 @@ namespace outcome_chart {
 
 namespace {
 
-constexpr int kScaleStepPercent = 25;
-constexpr qreal kNoteInset = 4;    // between the plot's corner and the note's ground
+// Shares and the part of the plot's height up to them.
+struct Knot {
+    double share;
+    double height;
+};
+constexpr Knot kKnots[] = {{0, 0}, {0.5, 0.3}, {0.9, 0.65}, {1, 1}};
+constexpr int kScalePercents[] = {0, 25, 50, 75, 90, 95, 100};
 constexpr qreal kNotePadding = 3;  // around the note's text on its ground
 constexpr qreal kDotLength = 2;    // the levels' dotted lines: dots of 2 every 4 pixels
 constexpr qreal kDotPeriod = 4;
 
 }  // namespace
 
+// The scale gives the top, where Safe's share and the levels lie, the room to tell them
+// apart: the shares 0 to 50 %, 50 to 90 % and 90 to 100 % each take a stretch of the plot.
 qreal AtOrBelowView::shareY(double share) const {
-    return c_.layout.plot.bottom() - share * c_.layout.plot.height();
+    const QRectF& plot = c_.layout.plot;
+    std::size_t i = 1;
+    while (i + 1 < std::size(kKnots) && share > kKnots[i].share) {
+        ++i;
+    }
+    const Knot& low = kKnots[i - 1];
+    const Knot& high = kKnots[i];
+    const double height =
+        low.height + (share - low.share) / (high.share - low.share) * (high.height - low.height);
+    return plot.bottom() - height * plot.height();
 }
 
 void AtOrBelowView::paintScale() const {
     const OutcomeLayout& layout = c_.layout;
     const QRectF& plot = layout.plot;
-    for (int percent = 0; percent <= 100; percent += kScaleStepPercent) {
+    qreal lastLabel = plot.bottom() + layout.line;
+    for (int percent : kScalePercents) {
         const qreal at = c_.grid.snap(shareY(percent / 100.0));
         if (percent > 0) {
             c_.p.fillRect(c_.grid.box(plot.left(), at, plot.right(), at), chart::kGrid);
         }
+        // A number too close to the one below it is left out; its rule stays.
+        if (lastLabel - at < layout.line) {
+            continue;
+        }
+        lastLabel = at;
         c_.p.setPen(chart::kMuted);
         c_.p.drawText(QRectF(0, at - layout.line / 2, layout.left - chart::kScaleGap, layout.line),
                       Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("%1 %").arg(percent));
@@ -102,47 +124,14 @@ void AtOrBelowView::paintLevels() const {
     }
 }
 
-// Where the note of `size` goes: in the plot's top left corner, or else just right of
-// Best's line, whichever leaves Best's line and every share's line outside it; the corner
-// if neither does. `highestShare` gives the highest of the shares drawn at an outcome.
-QRectF AtOrBelowView::notePlace(QSizeF size, const Shares& highestShare) const {
-    const OutcomeLayout& layout = c_.layout;
-    const std::optional<std::int32_t> best = c_.summary.best;
-    const QRectF& plot = layout.plot;
-    const auto clear = [&](const QRectF& box) {
-        if (box.right() > plot.right()) {
-            return false;
-        }
-        if (best) {
-            const qreal x = layout.centreOf(*best);
-            if (x + kMarkHalfWidth >= box.left() && x - kMarkHalfWidth <= box.right()) {
-                return false;
-            }
-        }
-        // The shares climb from left to right: the last outcome under the box is the highest.
-        const int last =
-            std::min(layout.bins.to,
-                     layout.bins.from +
-                         static_cast<int>(std::floor((box.right() - plot.left()) / layout.unit)));
-        return shareY(highestShare(last)) > box.bottom() + 1;
-    };
-    // On whole pixels, so that the ground's edges are as sharp as its text.
-    const auto at = [&](qreal left) {
-        return QRectF(QRectF(QPointF(left, plot.top() + kNoteInset), size).toAlignedRect());
-    };
-    const QRectF corner = at(plot.left() + kNoteInset);
-    if (clear(corner) || !best) {
-        return corner;
-    }
-    const QRectF beside = at(layout.centreOf(*best) + kMarkHalfWidth + kNoteInset);
-    return clear(beside) ? beside : corner;
+QRectF AtOrBelowView::noteArea(const OutcomeLayout& layout, qreal width) {
+    return QRectF(0, layout.titleTop() + layout.line, width,
+                  kNoteRows * layout.line + 2 * kNotePadding + 1);
 }
 
-// The share at or below Safe and the levels' outcomes, on a ground of their own, so that no
-// line or area runs through them. The reading's line leaves the corner towards Safe; up
-// there the shares of outcomes below the levels never reach, so only the hatching and the
-// levels' lines pass under it.
-QRectF AtOrBelowView::paintNote(std::optional<double> atSafe, const Shares& highestShare) const {
+// The share at or below Safe and the levels, in rows of their own under the outcome axis's
+// title, where no line, area or reading runs through them.
+AtOrBelowView::Note AtOrBelowView::paintNote(std::optional<double> atSafe) const {
     const OutcomeLayout& layout = c_.layout;
     const engine::OutcomeSummary& summary = c_.summary;
     QPainter& p = c_.p;
@@ -154,22 +143,35 @@ QRectF AtOrBelowView::paintNote(std::optional<double> atSafe, const Shares& high
     QString levels;
     if (layout.exact != nullptr) {
         levels =
-            TOutcomeChart::tr("90 % at %1, 95 % at %2").arg(summary.safe90).arg(summary.safe95);
+            summary.safe90 == summary.safe95
+                ? TOutcomeChart::tr("Safe %1 holds 9 times in 10 and 19 in 20").arg(summary.safe90)
+                : TOutcomeChart::tr("Safe %1 holds 9 times in 10, Safe %2 19 times in 20")
+                      .arg(summary.safe90)
+                      .arg(summary.safe95);
     }
     if (reading.isEmpty() && levels.isEmpty()) {
         return {};
     }
+    Note note;
+    for (const QString& line : {reading, levels}) {
+        if (!line.isEmpty()) {
+            note.lines << line;
+        }
+    }
     QFont bold = p.font();
     bold.setBold(true);
     const QFontMetricsF boldMetrics(bold);
-    const qreal room = layout.plot.width() - 2 * kNotePadding - 2 * kNoteInset;
+    const qreal room = c_.widget.width() - layout.plot.left() - 2 * kNotePadding;
     reading = boldMetrics.elidedText(reading, Qt::ElideRight, room);
     levels = layout.fm.elidedText(levels, Qt::ElideRight, room);
     const qreal width = std::max(reading.isEmpty() ? 0 : boldMetrics.horizontalAdvance(reading),
                                  levels.isEmpty() ? 0 : layout.fm.horizontalAdvance(levels));
     const int rows = (reading.isEmpty() ? 0 : 1) + (levels.isEmpty() ? 0 : 1);
-    const QRectF box = notePlace(
-        QSizeF(width + 2 * kNotePadding, rows * layout.line + 2 * kNotePadding), highestShare);
+    // On whole pixels, so that the ground's edges are as sharp as its text.
+    const QRectF box =
+        QRectF(QRectF(layout.plot.left() - kNotePadding, layout.titleTop() + layout.line,
+                      width + 2 * kNotePadding, rows * layout.line + 2 * kNotePadding)
+                   .toAlignedRect());
     p.fillRect(box, Qt::white);
     qreal top = box.top() + kNotePadding;
     const qreal left = box.left() + kNotePadding;
@@ -186,7 +188,8 @@ QRectF AtOrBelowView::paintNote(std::optional<double> atSafe, const Shares& high
         p.setPen(chart::kAxis);
         p.drawText(QRectF(left, top, width, layout.line), Qt::AlignLeft | Qt::AlignVCenter, levels);
     }
-    return box;
+    note.box = box;
+    return note;
 }
 
 // Safe read off: the share of trials at or below it, across to the scale.
@@ -214,19 +217,20 @@ void AtOrBelowView::paintBackdrop() const {
         paintSteps(QPen(Qt::black, 1), [&](int v) { return layout.exact->atMost(v); });
     }
     c_.paintPreviousEstimates();
-    c_.paintOutcomeAxis();
+    c_.paintOutcomeAxis(false);
     c_.paintEstimateNames();
     Key key(c_);
     key.bar(chart::kShareArea, TOutcomeChart::tr("at or below"));
     if (layout.exact != nullptr) {
         key.line(QPen(Qt::black, 1), false, TOutcomeChart::tr("exact"));
+        key.dotted(chart::kAxis, kDotLength, kDotPeriod, TOutcomeChart::tr("9 in 10, 19 in 20"));
     }
     if (tally.previous() != nullptr) {
         key.line(c_.previousPen(), false, TOutcomeChart::tr("last run"));
     }
 }
 
-QRectF AtOrBelowView::paintOver() const {
+AtOrBelowView::Note AtOrBelowView::paintOver() const {
     const OutcomeLayout& layout = c_.layout;
     const engine::OutcomeTally& tally = c_.tally;
     const engine::OutcomeSummary& summary = c_.summary;
@@ -258,19 +262,7 @@ QRectF AtOrBelowView::paintOver() const {
     if (summary.safe && tally.total() != 0) {
         atSafe = observed(*summary.safe);
     }
-    const std::vector<double> before = tally.previous() != nullptr
-                                           ? engine::shareAtOrBelow(tally.previous()->counts)
-                                           : std::vector<double>();
-    return paintNote(atSafe, [&](int v) {
-        double highest = tally.total() != 0 ? observed(v) : 0;
-        if (layout.exact != nullptr) {
-            highest = std::max(highest, layout.exact->atMost(v));
-        }
-        if (!before.empty()) {
-            highest = std::max(highest, before[static_cast<std::size_t>(v - tally.lowest())]);
-        }
-        return highest;
-    });
+    return paintNote(atSafe);
 }
 
 }  // namespace outcome_chart

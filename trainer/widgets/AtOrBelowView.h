@@ -6,6 +6,8 @@
 
 #include "OutcomeCanvas.h"
 
+#include <QStringList>
+
 #include <functional>
 #include <optional>
 
@@ -15,14 +17,23 @@ namespace outcome_chart {
 // with the exact share and the levels held 9 times in 10 and 19 times in 20 once shown.
 class AtOrBelowView {
   public:
+    // The note under the axis: where it went and its lines.
+    struct Note {
+        QRectF box;
+        QStringList lines;
+    };
+
     explicit AtOrBelowView(const OutcomeCanvas& canvas) : c_(canvas) {}
 
     // What stays while trials are added: the region up to Safe, the scale, the exact share
     // with its levels, the last run's share and estimates, the texts and the key.
     void paintBackdrop() const;
+    // The rows the note takes under the outcome axis, and where they lie.
+    static constexpr int kNoteRows = 2;
+    static QRectF noteArea(const OutcomeLayout& layout, qreal width);
     // The share of this run's trials, read off at Safe, and the marks over it; returns where
     // its note went.
-    QRectF paintOver() const;
+    Note paintOver() const;
 
   private:
     using Shares = std::function<double(int)>;
@@ -32,8 +43,7 @@ class AtOrBelowView {
     void paintSteps(const QPen& pen, const Shares& shareAtOrBelow) const;
     void paintArea(const Shares& shareAtOrBelow) const;
     void paintLevels() const;
-    QRectF notePlace(QSizeF size, const Shares& highestShare) const;
-    QRectF paintNote(std::optional<double> atSafe, const Shares& highestShare) const;
+    Note paintNote(std::optional<double> atSafe) const;
     void paintSafeReading(int safe, double share) const;
 
     const OutcomeCanvas& c_;

@@ -17,8 +17,9 @@ namespace outcome_chart {
 
 namespace {
 
-constexpr qreal kDotsFrom = 12;     // bar places this wide get a dot on the curve
-constexpr qreal kAboveBestBar = 3;  // Best's line stops this far above its bar
+constexpr qreal kDotShare = 0.4;     // of an outcome's place, a dot's radius at most
+constexpr qreal kSmallestDot = 1.5;  // radius
+constexpr qreal kAboveBestBar = 3;   // Best's line stops this far above its bar
 
 }  // namespace
 
@@ -94,40 +95,30 @@ void CountsView::paintPreviousCounts() const {
     c_.p.restore();
 }
 
-// The exact chances: a black curve through the bars that can happen, broken at those that
-// cannot, so that it never claims a count there.
-void CountsView::paintExpectedCurve() const {
+// The exact chances as the counts they lead one to expect: a dot per outcome, or a step
+// across each bar of several; nothing where nothing can happen, so that an impossible
+// outcome reads as a gap.
+void CountsView::paintExpected() const {
     const OutcomeLayout& layout = c_.layout;
     QPainter& p = c_.p;
-    std::vector<std::vector<QPointF>> runs(1);
-    for (const Bar& b : layout.bars) {
-        if (b.chance > 0) {
-            runs.back().emplace_back(b.centre(), layout.expectedY(b));
-        } else if (!runs.back().empty()) {
-            runs.emplace_back();
-        }
-    }
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
-    // Thin lines take the painter's fast path: one device pixel per stroke, one stroke per
-    // device pixel of a logical one, stacked, so the curve is as thick at every ratio.
-    p.setPen(QPen(Qt::black, 0));
-    const int strokes = std::max(1, qRound(c_.grid.dpr()));
-    for (int i = 0; i < strokes; ++i) {
-        for (const std::vector<QPointF>& run : runs) {
-            p.drawPolyline(run.data(), static_cast<int>(run.size()));
-        }
-        p.translate(0, c_.grid.pixel());
-    }
-    p.translate(0, -strokes * c_.grid.pixel());
-    p.setBrush(Qt::black);
     p.setPen(Qt::NoPen);
-    for (const std::vector<QPointF>& run : runs) {
-        // A lone outcome between impossible ones is a dot, not a line.
-        if (layout.unit * layout.bins.width >= kDotsFrom || run.size() == 1) {
-            for (const QPointF& at : run) {
-                p.drawEllipse(at, kDotRadius, kDotRadius);
-            }
+    p.setBrush(Qt::black);
+    const bool dots = layout.bins.width == 1;
+    const qreal radius = std::max(kSmallestDot, std::min(kDotRadius, kDotShare * layout.unit));
+    for (const Bar& b : layout.bars) {
+        if (b.chance <= 0) {
+            continue;
+        }
+        const qreal y = layout.expectedY(b);
+        if (dots) {
+            p.drawEllipse(QPointF(b.centre(), y), radius, radius);
+        } else {
+            const QRectF across = layout.barRect(c_.grid, b, 0);
+            p.fillRect(
+                c_.grid.box(across.left(), y - kMarkHalfWidth, across.right(), y + kMarkHalfWidth),
+                Qt::black);
         }
     }
     p.restore();
@@ -156,9 +147,13 @@ void CountsView::paintKey() const {
         key.bar(chart::kBest, TOutcomeChart::tr("at Best"));
     }
     if (layout.exact != nullptr) {
-        key.line(QPen(Qt::black, 1), true,
-                 layout.trials > 0 ? TOutcomeChart::tr("expected")
-                                   : TOutcomeChart::tr("shape of the chances"));
+        const QString expected = layout.trials > 0 ? TOutcomeChart::tr("expected")
+                                                   : TOutcomeChart::tr("shape of the chances");
+        if (layout.bins.width == 1) {
+            key.dot(Qt::black, expected);
+        } else {
+            key.line(QPen(Qt::black, 2 * kMarkHalfWidth), false, expected);
+        }
     }
     if (c_.tally.previous() != nullptr) {
         key.line(c_.previousPen(), false, TOutcomeChart::tr("last run"));
@@ -171,7 +166,7 @@ void CountsView::paintBackdrop() const {
     }
     paintNumbers();
     c_.paintPreviousEstimates();
-    c_.paintOutcomeAxis();
+    c_.paintOutcomeAxis(true);
     c_.paintEstimateNames();
     paintKey();
 }
@@ -181,7 +176,7 @@ void CountsView::paintOver() const {
     paintBars();
     paintPreviousCounts();
     if (c_.layout.exact != nullptr) {
-        paintExpectedCurve();
+        paintExpected();
     }
     c_.paintAxes();
     if (c_.summary.safe) {

@@ -31,7 +31,7 @@ class CountsView {
     void paintRules() const;
     void paintBars() const;
     void paintPreviousCounts() const;
-    void paintExpectedCurve() const;
+    void paintExpected() const;
     void paintBestOverBars(int best) const;
     void paintKey() const;
 

@@ -75,7 +75,7 @@ void OutcomeCanvas::paintAxes() const {
     p.fillRect(grid.box(plot.left() - 1, plot.top(), plot.left(), plot.bottom() + 1), chart::kAxis);
 }
 
-void OutcomeCanvas::paintOutcomeAxis() const {
+void OutcomeCanvas::paintOutcomeAxis(bool byBar) const {
     const QRectF& plot = layout.plot;
     const qreal line = layout.line;
     const qreal labelWidth =
@@ -90,7 +90,7 @@ void OutcomeCanvas::paintOutcomeAxis() const {
             QRectF(x - labelWidth / 2, plot.bottom() + 1 + chart::kTickLength, labelWidth, line),
             Qt::AlignCenter, text);
     };
-    const qreal titleTop = plot.bottom() + 1 + chart::kTickLength + line;
+    const qreal titleTop = layout.titleTop();
     if (layout.faces) {
         for (const Bar& b : layout.bars) {
             tick(b.centre(), QString::number(b.value));
@@ -107,10 +107,10 @@ void OutcomeCanvas::paintOutcomeAxis() const {
     const engine::OutcomeBins& bins = layout.bins;
     const int every = std::max(bins.width, chart::roundStep(labelWidth / layout.unit, 1));
     for (int v = (bins.from + every - 1) / every * every; v <= bins.to; v += every) {
-        tick(bins.width == 1 ? layout.centreOf(v) : layout.xOf(v), QString::number(v));
+        tick(layout.centreOf(v), QString::number(v));
     }
     QString title = TOutcomeChart::tr("Outcome");
-    if (bins.width > 1) {
+    if (byBar && bins.width > 1) {
         title = TOutcomeChart::tr("Outcome, %1 to a bar").arg(bins.width);
     }
     p.drawText(QRectF(plot.left(), titleTop, plot.width(), line), Qt::AlignCenter, title);
@@ -152,13 +152,13 @@ void OutcomeCanvas::paintPreviousEstimates() const {
     const int safe = std::clamp(last->safe, tally.lowest(), tally.highest());
     if (summary.best != best) {
         const qreal x = grid.snap(layout.centreOf(best));
-        p.fillRect(grid.box(x, plot.top(), x + grid.pixel(), plot.bottom()), chart::kBestFaint);
+        p.fillRect(grid.box(x, plot.top(), x + grid.pixel(), plot.bottom()), chart::kPrevious);
     }
     if (summary.safe != safe) {
         const qreal x = safeEdge(safe);
         for (qreal y = plot.top(); y < plot.bottom(); y += kDashPeriod) {
             p.fillRect(grid.box(x, y, x + grid.pixel(), std::min(y + kDash, plot.bottom())),
-                       chart::kSafeFaint);
+                       chart::kPrevious);
         }
     }
 }
@@ -211,6 +211,26 @@ void Key::line(const QPen& pen, bool dot, const QString& text) {
         p.drawEllipse(QPointF(x_ + kKeyLine / 2, mid_), kDotRadius, kDotRadius);
     }
     p.restore();
+    entry(kKeyLine, text);
+}
+
+void Key::dot(const QColor& colour, const QString& text) {
+    QPainter& p = c_.p;
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(colour);
+    p.drawEllipse(QPointF(x_ + kKeySwatch / 2, mid_), kDotRadius, kDotRadius);
+    p.restore();
+    entry(kKeySwatch, text);
+}
+
+void Key::dotted(const QColor& colour, qreal length, qreal period, const QString& text) {
+    const qreal y = c_.grid.snap(mid_);
+    for (qreal x = x_; x < x_ + kKeyLine; x += period) {
+        c_.p.fillRect(c_.grid.box(x, y, std::min(x + length, x_ + kKeyLine), y + c_.grid.pixel()),
+                      colour);
+    }
     entry(kKeyLine, text);
 }
 

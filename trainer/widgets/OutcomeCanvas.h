@@ -44,11 +44,12 @@ class OutcomeCanvas {
     void paintSafeRegion(int safe) const;
     void paintDashedEdge(qreal x, const QColor& colour) const;
     void paintAxes() const;
-    // Round outcomes along the axis, spaced so that their numbers never touch, and its title.
-    void paintOutcomeAxis() const;
+    // Round outcomes along the axis, spaced so that their numbers never touch, each under its
+    // own place, and the axis's title; `byBar` says how many outcomes share a bar.
+    void paintOutcomeAxis(bool byBar) const;
     // Safe named on the top line, ending at its edge; Best on the second, beside its line.
     void paintEstimateNames() const;
-    // The last run's estimates, thin and faint, where they differ from this run's.
+    // The last run's estimates, thin and in its colour, where they differ from this run's.
     void paintPreviousEstimates() const;
     // Best: a solid line under a downward triangle.
     void paintBestTriangle(qreal x) const;
@@ -72,6 +73,9 @@ class Key {
 
     void bar(const QColor& colour, const QString& text);
     void line(const QPen& pen, bool dot, const QString& text);
+    void dot(const QColor& colour, const QString& text);
+    // A dotted line of dots `length` long every `period`.
+    void dotted(const QColor& colour, qreal length, qreal period, const QString& text);
 
   private:
     void entry(qreal swatch, const QString& text);

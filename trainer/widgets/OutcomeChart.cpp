@@ -12,8 +12,10 @@
 #include "outcome_summary.h"
 #include "outcome_tally.h"
 
+#include <QHelpEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QToolTip>
 
 namespace {
 
@@ -35,7 +37,7 @@ TOutcomeChart::BackdropKey KeyOf(const QWidget& widget, const OutcomeLayout& lay
             summary.best,
             summary.safe,
             summary.exact,
-            {layout.bins.from, layout.bins.to, layout.bins.width},
+            {layout.bins.from, layout.bins.to, layout.bins.width, layout.bins.first},
             tally.total() == 0,
             last != nullptr ? last->hits.size() : 0,
             last != nullptr ? last->best : 0,
@@ -52,15 +54,82 @@ QRect liveArea(const OutcomeLayout& layout) {
 
 }  // namespace
 
+// The note of the share at Safe takes rows of its own under the axis.
+outcome_chart::OutcomeLayout TOutcomeChart::layoutNow() const {
+    const bool shares = view_ == View::AtOrBelow && tally_->exercise() != 0;
+    return OutcomeLayout(*this, *tally_, *summary_,
+                         shares ? outcome_chart::AtOrBelowView::kNoteRows : 0);
+}
+
+QString TOutcomeChart::textAt(qreal x) const {
+    if (tally_ == nullptr || summary_ == nullptr) {
+        return {};
+    }
+    const OutcomeLayout layout = layoutNow();
+    const outcome_chart::Bar* bar = layout.fits() ? layout.barAt(x) : nullptr;
+    if (bar == nullptr) {
+        return {};
+    }
+    const auto count = static_cast<int>(bar->count);
+    if (layout.faces) {
+        return layout.dice == 1
+                   ? tr("Face %1: %n throw(s)", "", count).arg(bar->value)
+                   : tr("Die %1, face %2: %n throw(s)", "", count).arg(bar->die).arg(bar->value);
+    }
+    if (view_ == View::AtOrBelow) {
+        // Each outcome is a step of its own here.
+        const int outcome =
+            std::clamp(layout.bins.first + static_cast<int>((x - layout.plot.left()) / layout.unit),
+                       layout.bins.from, layout.bins.to);
+        engine::OutcomeTally::Counter below = 0;
+        for (int v = tally_->lowest(); v <= outcome; ++v) {
+            below += tally_->count(v);
+        }
+        return tr("At or below %1: %2 of %n trial(s)", "", static_cast<int>(tally_->total()))
+            .arg(outcome)
+            .arg(below);
+    }
+    QString text =
+        bar->value == bar->last
+            ? tr("Outcome %1: %n trial(s)", "", count).arg(bar->value)
+            : tr("Outcomes %1 to %2: %n trial(s)", "", count).arg(bar->value).arg(bar->last);
+    if (bar->atBest != 0 && bar->value != bar->last) {
+        text += tr(", %1 of them at Best").arg(bar->atBest);
+    }
+    if (bar->chance >= 0 && layout.trials > 0) {
+        text += tr(", %1 expected").arg(layout.trials * bar->chance, 0, 'f', 1);
+    }
+    return text;
+}
+
+bool TOutcomeChart::event(QEvent* event) {
+    if (event->type() == QEvent::ToolTip) {
+        auto* help = static_cast<QHelpEvent*>(event);
+        const QString text = textAt(help->pos().x());
+        if (text.isEmpty()) {
+            QToolTip::hideText();
+            event->ignore();
+        } else {
+            QToolTip::showText(help->globalPos(), text, this);
+        }
+        return true;
+    }
+    return QWidget::event(event);
+}
+
 void TOutcomeChart::changed() {
     if (tally_ != nullptr && summary_ != nullptr && !backdrop_.isNull()) {
-        const OutcomeLayout layout(*this, *tally_, *summary_);
+        const OutcomeLayout layout = layoutNow();
         const bool shares = view_ == View::AtOrBelow && !layout.faces;
         if (layout.fits() && KeyOf(*this, layout, *tally_, *summary_, shares) == backdropKey_) {
-            const bool numbers = !shares && layout.yMax != numbersFor_;
-            update(numbers ? liveArea(layout).united(
-                                 outcome_chart::CountsView::numbersArea(layout).toAlignedRect())
-                           : liveArea(layout));
+            QRect area = liveArea(layout);
+            if (shares) {
+                area = area.united(
+                    outcome_chart::AtOrBelowView::noteArea(layout, width()).toAlignedRect());
+            } else if (layout.yMax != numbersFor_) {
+                area = area.united(outcome_chart::CountsView::numbersArea(layout).toAlignedRect());
+            }
+            update(area);
             return;
         }
     }
@@ -95,10 +164,14 @@ void TOutcomeChart::paintEvent(QPaintEvent*) {
         p.fillRect(rect(), Qt::white);
         return;
     }
-    const OutcomeLayout layout(*this, *tally_, *summary_);
+    const OutcomeLayout layout = layoutNow();
     if (!layout.fits()) {
         p.fillRect(rect(), Qt::white);
         return;
+    }
+    if (!(layout.bins == bins_)) {
+        bins_ = layout.bins;
+        emit barsChanged();
     }
     const chart::Grid grid(devicePixelRatioF());
     const bool shares = view_ == View::AtOrBelow && !layout.faces;
@@ -126,9 +199,13 @@ void TOutcomeChart::paintEvent(QPaintEvent*) {
     }
     p.drawPixmap(0, 0, backdrop_);
     note_ = {};
+    noteLines_.clear();
     const outcome_chart::OutcomeCanvas canvas(p, *this, layout, grid, *tally_, *summary_);
     if (shares) {
-        note_ = outcome_chart::AtOrBelowView(canvas).paintOver();
+        const outcome_chart::AtOrBelowView::Note note =
+            outcome_chart::AtOrBelowView(canvas).paintOver();
+        note_ = note.box;
+        noteLines_ = note.lines;
     } else {
         outcome_chart::CountsView(canvas).paintOver();
     }

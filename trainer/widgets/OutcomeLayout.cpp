@@ -29,12 +29,13 @@ constexpr double kShapeHeight = 0.8;  // of the plot, the shape of the chances b
 }  // namespace
 
 OutcomeLayout::OutcomeLayout(const QWidget& widget, const engine::OutcomeTally& tally,
-                             const engine::OutcomeSummary& summary)
+                             const engine::OutcomeSummary& summary, int noteRows)
     : fm(widget.font()),
       line(fm.height()),
       left(fm.horizontalAdvance(QStringLiteral("00000")) + kScaleRoom),
       plot(QPointF(left, 2 * line + kGapAbovePlot),
-           QPointF(widget.width() - kRightMargin, widget.height() - 3 * line - kBelowPlot)),
+           QPointF(widget.width() - kRightMargin,
+                   widget.height() - (3 + noteRows) * line - kBelowPlot)),
       faces(tally.exercise() == 0),
       dice(faces ? std::max(tally.dice(), 1) : 1),
       exact(summary.exact),
@@ -71,6 +72,7 @@ void OutcomeLayout::placeFaces(const engine::OutcomeTally& tally) {
             b.left = plot.left() + column * unit;
             b.right = b.left + unit;
             b.value = face;
+            b.last = face;
             b.die = die;
             b.count = tally.faceCount(die, face);
             bars.push_back(b);
@@ -103,8 +105,11 @@ void OutcomeLayout::placeOutcomes(const engine::OutcomeTally& tally,
     }
     const bool none = low > high;
     const engine::Distribution& axisChances = engine::exactDistributionOf(tally.exercise());
+    // Bars end at Safe, so that a bar in the hatched region was right for Safe.
     bins = engine::makeOutcomeBins(tally.lowest(), tally.highest(), &axisChances, none ? 1 : low,
-                                   none ? 0 : high, plot.width(), kMinBarPixels);
+                                   none ? 0 : high, plot.width(), kMinBarPixels,
+                                   summary.safe ? std::optional<int>(*summary.safe) : std::nullopt,
+                                   summary.best ? std::optional<int>(*summary.best) : std::nullopt);
     unit = plot.width() / (bins.bars() * bins.width);
     const std::vector<Counter> counts = engine::barCounts(bins, tally.lowest(), tally.counts());
     std::vector<Counter> previous;
@@ -125,6 +130,7 @@ void OutcomeLayout::placeOutcomes(const engine::OutcomeTally& tally,
         const auto at = static_cast<std::size_t>(i);
         Bar b;
         b.value = bins.lowOf(i);
+        b.last = bins.highOf(i);
         b.left = xOf(b.value);
         b.right = xOf(bins.highOf(i) + 1);
         b.count = counts[at];
@@ -136,6 +142,15 @@ void OutcomeLayout::placeOutcomes(const engine::OutcomeTally& tally,
         bars[static_cast<std::size_t>(bins.barOf(*summary.best))].atBest =
             tally.count(*summary.best);
     }
+}
+
+const Bar* OutcomeLayout::barAt(qreal x) const {
+    for (const Bar& b : bars) {
+        if (x >= b.left && x < b.right) {
+            return &b;
+        }
+    }
+    return nullptr;
 }
 
 bool OutcomeLayout::fits() const {

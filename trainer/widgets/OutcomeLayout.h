@@ -32,6 +32,7 @@ struct Bar {
     qreal left = 0;
     qreal right = 0;
     int value = 0;  // its lowest outcome, or its face in exercise 0
+    int last = 0;   // its highest outcome, or its face
     int die = 1;    // exercise 0: which die the face is of
     Counter count = 0;
     Counter atBest = 0;   // of `count`, the trials that equalled Best
@@ -42,8 +43,9 @@ struct Bar {
 
 // Where everything goes at the widget's size, and the scale of the counts.
 struct OutcomeLayout {
+    // `noteRows` lines stay free under the outcome axis's title, for a view's note.
     OutcomeLayout(const QWidget& widget, const engine::OutcomeTally& tally,
-                  const engine::OutcomeSummary& summary);
+                  const engine::OutcomeSummary& summary, int noteRows = 0);
 
     bool fits() const;
     // The left edge of an outcome's place; its right edge is that of the next outcome.
@@ -53,6 +55,10 @@ struct OutcomeLayout {
     const Bar& barOf(int outcome) const {
         return bars[static_cast<std::size_t>(bins.barOf(outcome))];
     }
+    // The bar at `x`, if any.
+    const Bar* barAt(qreal x) const;
+    // Where the outcome axis's title goes; the note's rows follow it.
+    qreal titleTop() const { return plot.bottom() + 1 + chart::kTickLength + line; }
     // The count the exact chances lead one to expect after this many trials; before the
     // first trial their shape alone, up to four fifths of the height.
     qreal expectedY(const Bar& b) const;
