@@ -308,7 +308,7 @@ TOutcomes::TOutcomes(const engine::TrainerEngine& engine, std::function<int()> c
     pictures->setSpacing(2);
     pictures->addWidget(Views);
     pictures->addWidget(Chart, 3);
-    pictures->addWidget(HitRates, 1);
+    pictures->addWidget(HitRates, 2);
     auto* layout = new QHBoxLayout(this);
     layout->addLayout(pictures, 1);
     layout->addWidget(sideWidget);

@@ -303,45 +303,97 @@ class OutcomesTest : public MainFormTestBase {
     }
 
     // After a long run a short new one spans the small plot's axis, so that it can be read;
-    // the last run's faint lines stop at that axis's end.
+    // the last run's lines, in the last run's colour and named in the key, stop at that
+    // axis's end.
     void hitRatesSpanTheRunBeingMade() {
         using Box = engine::Estimates::Box;
         engine::TrainerEngine run;
-        run.SelectExercise(2);
-        run.estimates().set(Box::Best, 42);
-        run.estimates().set(Box::Safe, 50);
+        run.SelectExercise(1);
+        run.estimates().set(Box::Best, 2);
+        run.estimates().set(Box::Safe, 4);
         runEngine(run, 200);
-        run.SelectExercise(2);
-        run.estimates().set(Box::Best, 42);
-        run.estimates().set(Box::Safe, 50);
+        run.SelectExercise(1);
+        run.estimates().set(Box::Best, 2);
+        run.estimates().set(Box::Safe, 4);
         runEngine(run, 7);
         QCOMPARE(run.outcomes().hits().size(), 7u);
         QCOMPARE(run.outcomes().previous()->hits.size(), 200u);
         const engine::OutcomeSummary summary =
-            engine::summariseOutcomes(run.outcomes(), run.statistics().values(), 42, 50, 0, 1);
+            engine::summariseOutcomes(run.outcomes(), run.statistics().values(), 2, 4, 0, 1);
         THitRateChart rates;
-        rates.resize(480, 130);
+        rates.resize(480, 170);
         rates.setPicture(&run.outcomes(), &summary);
         const QImage picture = rates.grab().toImage().convertToFormat(QImage::Format_RGB32);
         const QFontMetricsF fm(rates.font());
         const int left = qRound(fm.horizontalAdvance(QStringLiteral("100 %")) + 10);
         const int right = rates.width() - 40;
         int end = -1;
-        for (int y = 0; y < picture.height(); ++y)
-            for (int x = left; x <= right; ++x)
-                if (near(picture.pixel(x, y), chart::kSafe, 30))
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = left; x <= right; ++x) {
+                if (near(picture.pixel(x, y), chart::kSafe, 30)) {
                     end = std::max(end, x);
+                }
+            }
+        }
         // 7 trials on an axis of 10.
         const double at = static_cast<double>(end - left) / (right - left);
         QVERIFY2(at > 0.6 && at < 0.8, qPrintable(QString::number(at)));
-        const QColor faint =
-            QColor::fromRgbF(1 - chart::kSafeFaint.alphaF() * (1 - chart::kSafe.redF()),
-                             1 - chart::kSafeFaint.alphaF() * (1 - chart::kSafe.greenF()),
-                             1 - chart::kSafeFaint.alphaF() * (1 - chart::kSafe.blueF()));
-        for (int y = 0; y < picture.height(); ++y)
-            for (int x = right + 2; x < right + 4; ++x)  // between the plot and the names
-                QVERIFY2(!near(picture.pixel(x, y), faint, 12),
-                         qPrintable(QString("faint at (%1, %2)").arg(x).arg(y)));
+        // The last run in its one colour: in both plots, in the key on the title's line,
+        // never beyond the axis's end.
+        const QColor last =
+            QColor::fromRgbF(1 - chart::kPrevious.alphaF() * (1 - chart::kPrevious.redF()),
+                             1 - chart::kPrevious.alphaF() * (1 - chart::kPrevious.greenF()),
+                             1 - chart::kPrevious.alphaF() * (1 - chart::kPrevious.blueF()));
+        int inKey = 0;
+        int above = 0;
+        int below = 0;
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = left; x < right; ++x) {
+                if (near(picture.pixel(x, y), last, 12)) {
+                    (y < fm.height() + 4 ? inKey : y < picture.height() / 2 ? above : below)++;
+                }
+            }
+            for (int x = right + 2; x < right + 4; ++x) {  // between the plot and the names
+                QVERIFY2(!near(picture.pixel(x, y), last, 12),
+                         qPrintable(QString("last run at (%1, %2)").arg(x).arg(y)));
+            }
+        }
+        QVERIFY2(inKey > 0 && above > 0 && below > 0,
+                 qPrintable(QString("%1 %2 %3").arg(inKey).arg(above).arg(below)));
+    }
+
+    // The trial axis grows in steps of a fifth to a half, so a run fills two thirds of it at
+    // least; Best's scale is its own, a few times its chance, so that a rare Best is seen
+    // settling.
+    void hitRateScalesFitTheRun() {
+        for (int trials = 1; trials <= 20000; ++trials) {
+            const int end = THitRateChart::scaleEndFor(trials);
+            QVERIFY2(end >= trials && (trials < 10 ? end == 10 : 3 * trials >= 2 * end),
+                     qPrintable(QString("%1 on %2").arg(trials).arg(end)));
+        }
+        QCOMPARE(THitRateChart::scaleEndFor(501), 600);
+        engine::TrainerEngine run;
+        const engine::OutcomeSummary summary = runFive(run, 144, 188, 300);
+        THitRateChart rates;
+        rates.resize(480, 170);
+        rates.setPicture(&run.outcomes(), &summary);
+        const double chance = summary.exact->probability(144);
+        QVERIFY2(rates.bestTop() >= 2 * chance && rates.bestTop() <= 0.05,
+                 qPrintable(QString::number(rates.bestTop())));
+        // Best's own plot, the lower one, has its dashed chance line well up from its foot.
+        const QImage picture = rates.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        int lowestBest = -1;
+        int highestBest = picture.height();
+        for (int y = picture.height() / 2; y < picture.height(); ++y) {
+            for (int x = 60; x < rates.width() - 40; ++x) {
+                if (near(picture.pixel(x, y), chart::kBest, 40)) {
+                    lowestBest = std::max(lowestBest, y);
+                    highestBest = std::min(highestBest, y);
+                }
+            }
+        }
+        QVERIFY2(lowestBest - highestBest >= 10,
+                 qPrintable(QString("%1 to %2").arg(highestBest).arg(lowestBest)));
     }
 
     void init() { freshServices(); }

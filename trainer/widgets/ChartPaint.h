@@ -22,13 +22,11 @@ namespace chart {
 inline const QColor kBar(112, 112, 112);
 inline const QColor kBest(213, 94, 0);
 inline const QColor kBestText(163, 63, 0);
-inline const QColor kBestFaint(213, 94, 0, 90);
 inline const QColor kSafe(0, 114, 178);
 inline const QColor kSafeText(0, 90, 140);
-inline const QColor kSafeFaint(0, 114, 178, 90);
 inline const QColor kSafeFill(86, 180, 233, 56);
 inline const QColor kSafeHatch(0, 114, 178, 90);
-inline const QColor kPrevious(204, 121, 167, 170);  // the last run, faint
+inline const QColor kPrevious(204, 121, 167, 170);  // the last run, wherever it is drawn
 inline const QColor kBand(0, 0, 0, 28);
 inline const QColor kGrid(226, 226, 226);
 inline const QColor kAxis(64, 64, 64);
