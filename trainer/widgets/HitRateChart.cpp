@@ -57,10 +57,14 @@ struct THitRateChart::RateLayout {
     qreal xOf(double trial) const { return safePlot.left() + trial / scale * safePlot.width(); }
     const QRectF& plotOf(bool safe) const { return safe ? safePlot : bestPlot; }
     double topOf(bool safe) const { return safe ? 1.0 : bestTop; }
-    // A share on its estimate's scale; beyond the top it stays at the top.
+    // A share on its estimate's scale; what lies above the top is cut off at the plot's edge.
     qreal yOf(bool safe, double share) const {
         const QRectF& plot = plotOf(safe);
-        return plot.bottom() - std::min(share / topOf(safe), 1.0) * plot.height();
+        return plot.bottom() - share / topOf(safe) * plot.height();
+    }
+    // The plot with room for the lines' width at its edges, for cutting them off.
+    QRectF clipOf(bool safe, const Grid& grid) const {
+        return plotOf(safe).adjusted(0, -grid.pixel(), 0, 2 * grid.pixel() + 1);
     }
 
     QFontMetricsF fm;
@@ -150,8 +154,10 @@ QPolygonF ratePoints(const RateLayout& layout, const Grid& grid, const std::vect
 
 // Thin strokes take the painter's fast path: one device pixel each, two logical pixels
 // of them stacked, so the line is as thick at every device-pixel ratio.
-void paintRate(QPainter& p, const Grid& grid, const QPolygonF& points, const QColor& colour) {
+void paintRate(QPainter& p, const Grid& grid, const QRectF& clip, const QPolygonF& points,
+               const QColor& colour) {
     p.save();
+    p.setClipRect(clip, Qt::IntersectClip);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(colour, 0));
     const int strokes = std::max(2, qRound(2 * grid.dpr()));
@@ -179,6 +185,7 @@ void paintChance(QPainter& p, const RateLayout& layout, bool safe, double chance
     fill.setAlpha(kBandAlpha);
     const QRectF& plot = layout.plotOf(safe);
     p.save();
+    p.setClipRect(plot, Qt::IntersectClip);
     p.setPen(Qt::NoPen);
     p.setBrush(fill);
     p.drawPolygon(area);
@@ -231,10 +238,18 @@ double THitRateChart::bestTop() const {
     if (exact != nullptr && summary_->best) {
         highest = kChanceHeadroom * exact->probability(*summary_->best);
     }
+    // This run's share and the last run's, as far as the axis shows it.
+    const auto settled = [&](const std::vector<Hits>& hits, std::size_t upTo) {
+        const std::size_t from = std::min<std::size_t>(kSettledTrials, upTo);
+        for (std::size_t n = std::max<std::size_t>(from, 1); n <= upTo; ++n) {
+            highest =
+                std::max(highest, static_cast<double>(hits[n - 1].best) / static_cast<double>(n));
+        }
+    };
     const std::vector<Hits>& hits = tally_->hits();
-    const std::size_t from = std::min<std::size_t>(kSettledTrials, hits.size());
-    for (std::size_t n = std::max<std::size_t>(from, 1); n <= hits.size(); ++n) {
-        highest = std::max(highest, static_cast<double>(hits[n - 1].best) / static_cast<double>(n));
+    settled(hits, hits.size());
+    if (const engine::OutcomeTally::PastRun* last = tally_->previous()) {
+        settled(last->hits, std::min(last->hits.size(), static_cast<std::size_t>(scaleEnd())));
     }
     for (double top : {0.01, 0.02, 0.05, 0.1, 0.2, 0.5}) {
         if (highest <= top) {
@@ -334,8 +349,8 @@ void THitRateChart::paintEvent(QPaintEvent* event) {
     const qreal from = event->rect().left();
     const QPolygonF safe = ratePoints(layout, grid, hits, true, from);
     const QPolygonF best = ratePoints(layout, grid, hits, false, from);
-    paintRate(p, grid, safe, chart::kSafe);
-    paintRate(p, grid, best, chart::kBest);
+    paintRate(p, grid, layout.clipOf(true, grid), safe, chart::kSafe);
+    paintRate(p, grid, layout.clipOf(false, grid), best, chart::kBest);
     // Each line named at its end, right of its plot, where no line runs.
     QFont bold = font();
     bold.setBold(true);
@@ -385,8 +400,10 @@ void THitRateChart::paintBackdrop(QPainter& p, const RateLayout& layout, const G
         paintChance(p, layout, false, key.bestChance, band.trials, band.shares, chart::kBest);
     }
     if (last != nullptr) {
-        paintRate(p, grid, ratePoints(layout, grid, last->hits, true), chart::kPrevious);
-        paintRate(p, grid, ratePoints(layout, grid, last->hits, false), chart::kPrevious);
+        paintRate(p, grid, layout.clipOf(true, grid), ratePoints(layout, grid, last->hits, true),
+                  chart::kPrevious);
+        paintRate(p, grid, layout.clipOf(false, grid), ratePoints(layout, grid, last->hits, false),
+                  chart::kPrevious);
     }
     if (key.empty) {
         chart::paintNote(p, layout.fm, layout.safePlot.united(layout.bestPlot).center(),
