@@ -4,8 +4,11 @@
 
 // One update of the Outcomes window at the widest outcome range (exercise 5, 421 values,
 // exact chances shown): after every completed trial of a run the window reads the run
-// again, lays out what changed and paints it at once, as the next round of events would. Prints the
-// median, 99th percentile and worst time, by the clock and in processor time.
+// again, lays out what changed and paints it at once, as the next round of events would. Prints
+// the median, 99th percentile and worst time, by the clock and in processor time, and the two
+// figures with targets: the clock's median (under 1 ms), which is what a learner waits, and the
+// processor time's 99th percentile (under 2 ms), which is what the update itself costs; on a
+// core shared with other work the clock's tail is the scheduler's, not the window's.
 //   bench_outcomes [trials]     (run under Xvfb or on a desktop; QT_SCALE_FACTOR=2 for a
 //                                dense screen)
 #include "Outcomes.h"
@@ -81,21 +84,29 @@ int main(int argc, char* argv[]) {
         "%.1f\n",
         trials, window.width(), window.height(), window.devicePixelRatioF());
     std::printf(
-        "one update (read the run, lay out and paint what changed): median %.3f ms, 99th "
-        "percentile "
-        "%.3f ms, worst %.3f ms (target under 1 ms)\n",
+        "one update (read the run, lay out and paint what changed), by the clock: median %.3f "
+        "ms, 99th percentile %.3f ms, worst %.3f ms\n",
         percentile(update, 0.5), percentile(update, 0.99), percentile(update, 1.0));
     std::printf(
-        "the same in processor time of this thread: median %.3f ms, 99th percentile "
-        "%.3f ms, worst %.3f ms\n",
+        "the same in processor time of this thread: median %.3f ms, 99th percentile %.3f ms, "
+        "worst %.3f ms\n",
         percentile(cpu, 0.5), percentile(cpu, 0.99), percentile(cpu, 1.0));
+    const double clockMedian = percentile(update, 0.5);
+    const double cpuTail = percentile(cpu, 0.99);
+    std::printf(
+        "targets: clock median %.3f ms (under 1 ms: %s), processor-time 99th percentile "
+        "%.3f ms (under 2 ms: %s)\n",
+        clockMedian, clockMedian < 1 ? "met" : "missed", cpuTail, cpuTail < 2 ? "met" : "missed");
     // Where the slow ones come from: the trials whose update took longest.
     std::vector<std::size_t> order(update.size());
-    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        order[i] = i;
+    }
     std::sort(order.begin(), order.end(), [&](auto a, auto b) { return update[a] > update[b]; });
     std::printf("slowest updates (trial: ms):");
-    for (std::size_t i = 0; i < std::min<std::size_t>(10, order.size()); ++i)
+    for (std::size_t i = 0; i < std::min<std::size_t>(10, order.size()); ++i) {
         std::printf(" %zu: %.2f", order[i] + 1, update[order[i]]);
+    }
     std::printf("\n");
     return 0;
 }

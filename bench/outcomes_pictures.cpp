@@ -4,8 +4,10 @@
 
 // Every view of the Outcomes window for every exercise, saved as pictures to look at:
 // before the first trial, after a few and after many, with and without the exact chances,
-// and with the previous run kept after a new estimate.
-//   outcomes_pictures FOLDER   (under Xvfb; QT_SCALE_FACTOR=2 for a dense screen)
+// and with the previous run kept after a new estimate. Only states a learner can reach:
+// the estimates are ones the trainer's boxes take, and the tool fails on one they refuse.
+//   outcomes_pictures FOLDER   (offscreen or under Xvfb; QT_SCALE_FACTOR=2 for a dense
+//                               screen)
 #include "Outcomes.h"
 #include "cumulative_share.h"
 #include "trainer_engine.h"
@@ -14,11 +16,38 @@
 #include <QDir>
 #include <QTabBar>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
 
 using Box = engine::Estimates::Box;
+
+// The most likely outcome that the Best box takes, at least 1 as every set estimate is:
+// exercise 6 gives 0 most often, which no estimate can be.
+int LikeliestEstimate(const engine::Distribution& d, const engine::SpinValue& box) {
+    int likeliest = std::max({d.lowest, box.minValue(), 1});
+    for (int v = likeliest; v <= std::min(d.highest(), box.maxValue()); ++v) {
+        if (d.count(v) > d.count(likeliest)) {
+            likeliest = v;
+        }
+    }
+    return likeliest;
+}
+
+// Sets Best and Safe as the learner's arrows could; false where the boxes would not
+// hold them.
+bool SetEstimates(engine::TrainerEngine& run, int best, int safe) {
+    run.estimates().set(Box::Best, best);
+    run.estimates().set(Box::Safe, safe);
+    const bool held = run.estimates().best().value() == best &&
+                      run.estimates().safe().value() == safe && run.estimates().EstimatesSet();
+    if (!held) {
+        std::fprintf(stderr, "Best %d and Safe %d are no estimates a learner can set\n", best,
+                     safe);
+    }
+    return held;
+}
 
 void Run(engine::TrainerEngine& run, int trials) {
     run.StartRun();
@@ -35,11 +64,13 @@ int main(int argc, char* argv[]) {
     QDir().mkpath(folder);
     for (int exercise = 0; exercise <= 6; ++exercise) {
         for (bool completed : {false, true}) {
-            if (exercise == 0 && completed)
+            if (exercise == 0 && completed) {
                 continue;
+            }
             engine::TrainerEngine run;
-            if (exercise == 0)
-                run.ChooseDice(exercise == 0 ? 2 : 1);
+            if (exercise == 0) {
+                run.ChooseDice(2);
+            }
             run.SelectExercise(exercise);
             TOutcomes window(run, [=] { return completed ? 6 : exercise - 1; });
             window.show();
@@ -58,25 +89,23 @@ int main(int argc, char* argv[]) {
                 }
             };
             const engine::Distribution& d = engine::exactDistributionOf(std::max(1, exercise));
-            int mode = d.lowest;
-            for (int v = d.lowest; v <= d.highest(); ++v)
-                if (d.count(v) > d.count(mode))
-                    mode = v;
-            if (exercise != 0) {
-                run.estimates().set(Box::Best, mode);
-                run.estimates().set(Box::Safe, engine::levelExceededOneIn(d, 10));
+            const int mode = LikeliestEstimate(d, run.estimates().best());
+            if (exercise != 0 && !SetEstimates(run, mode, engine::levelExceededOneIn(d, 10))) {
+                return 1;
             }
             save("0");
             Run(run, 30);
             save("30");
             Run(run, 470);
             save("500");
-            if (exercise == 0)
+            if (exercise == 0) {
                 continue;
+            }
             // A new estimate: the run stays in view, faint.
             run.SelectExercise(exercise);
-            run.estimates().set(Box::Best, mode + 1);
-            run.estimates().set(Box::Safe, engine::levelExceededOneIn(d, 20));
+            if (!SetEstimates(run, mode + 1, engine::levelExceededOneIn(d, 20))) {
+                return 1;
+            }
             Run(run, 40);
             save("again");
             // The legend and labels at the window's smallest size.

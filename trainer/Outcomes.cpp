@@ -6,6 +6,7 @@
 
 #include "context_help.h"
 #include "trainer_engine.h"
+#include "widgets/ChartPaint.h"
 #include "widgets/HitRateChart.h"
 #include "widgets/OutcomeChart.h"
 
@@ -16,6 +17,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QScreen>
+#include <QStyle>
 #include <QTabBar>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -27,9 +29,6 @@
 namespace {
 
 constexpr int kHelpNumber = 40;
-
-const QColor kBestText(163, 63, 0);
-const QColor kSafeText(0, 90, 140);
 
 QString qs(const std::string& text) {
     return QString::fromStdString(text);
@@ -78,9 +77,15 @@ class TOutcomes::TableModel final : public QAbstractTableModel {
   public:
     using QAbstractTableModel::QAbstractTableModel;
 
-    void update(const engine::OutcomeTally& tally, const engine::OutcomeSummary& summary) {
-        const Shape shape{tally.exercise(), tally.lowest(), tally.highest(),
-                          tally.exercise() == 0 ? std::max(tally.dice(), 1) : 1, summary.exact};
+    // `bins` are the picture's: where outcomes share a bar, the last column says which.
+    void update(const engine::OutcomeTally& tally, const engine::OutcomeSummary& summary,
+                const engine::OutcomeBins& bins) {
+        const bool grouped = tally.exercise() != 0 && bins.width > 1;
+        const Shape shape{tally.exercise(), tally.lowest(),
+                          tally.highest(),  tally.exercise() == 0 ? std::max(tally.dice(), 1) : 1,
+                          summary.exact,    grouped};
+        const bool barsMoved = !(bins == bins_);
+        bins_ = bins;
         const int rows = tally.highest() - tally.lowest() + 1;
         if (!(shape == shape_)) {
             beginResetModel();
@@ -88,6 +93,10 @@ class TOutcomes::TableModel final : public QAbstractTableModel {
             read(tally, counts_);
             endResetModel();
             return;
+        }
+        if (grouped && barsMoved) {
+            emit dataChanged(index(0, columnCount() - 1), index(rows - 1, columnCount() - 1),
+                             {Qt::DisplayRole});
         }
         read(tally, fresh_);
         for (int row = 0; row < rows; ++row) {
@@ -104,7 +113,10 @@ class TOutcomes::TableModel final : public QAbstractTableModel {
     int columnCount(const QModelIndex& parent = {}) const override {
         if (parent.isValid())
             return 0;
-        return shape_.exercise == 0 ? 1 + shape_.dice : shape_.exact != nullptr ? 3 : 2;
+        if (shape_.exercise == 0) {
+            return 1 + shape_.dice;
+        }
+        return (shape_.exact != nullptr ? 3 : 2) + (shape_.grouped ? 1 : 0);
     }
 
     QVariant data(const QModelIndex& index, int role) const override {
@@ -112,10 +124,21 @@ class TOutcomes::TableModel final : public QAbstractTableModel {
             return {};
         if (role == Qt::TextAlignmentRole)
             return QVariant::fromValue(Qt::Alignment(Qt::AlignRight | Qt::AlignVCenter));
-        if (role != Qt::DisplayRole)
+        if (role != Qt::DisplayRole && role != Qt::AccessibleTextRole) {
             return {};
+        }
+        if (role == Qt::AccessibleTextRole &&
+            !(shape_.grouped && index.column() == columnCount() - 1)) {
+            return {};
+        }
         const auto row = static_cast<std::size_t>(index.row());
         const int value = shape_.lowest + index.row();
+        if (shape_.grouped && index.column() == columnCount() - 1) {
+            const int bar = bins_.barOf(value);
+            return role == Qt::DisplayRole
+                       ? tr("%1–%2").arg(bins_.lowOf(bar)).arg(bins_.highOf(bar))
+                       : tr("outcomes %1 to %2").arg(bins_.lowOf(bar)).arg(bins_.highOf(bar));
+        }
         switch (index.column()) {
             case 0:
                 return value;
@@ -136,6 +159,9 @@ class TOutcomes::TableModel final : public QAbstractTableModel {
                 return tr("Face");
             return shape_.dice == 1 ? tr("Count") : tr("Die %1").arg(section);
         }
+        if (shape_.grouped && section == columnCount() - 1) {
+            return tr("Bar");
+        }
         switch (section) {
             case 0:
                 return tr("Outcome");
@@ -153,6 +179,7 @@ class TOutcomes::TableModel final : public QAbstractTableModel {
         int highest = -1;
         int dice = 1;
         const engine::Distribution* exact = nullptr;
+        bool grouped = false;  // outcomes share the picture's bars
         bool operator==(const Shape&) const = default;
     };
     using Row = std::array<engine::OutcomeTally::Counter, 2>;
@@ -165,6 +192,7 @@ class TOutcomes::TableModel final : public QAbstractTableModel {
     }
 
     Shape shape_;
+    engine::OutcomeBins bins_;
     std::vector<Row> counts_;
     std::vector<Row> fresh_;
 };
@@ -195,11 +223,11 @@ TOutcomes::TOutcomes(const engine::TrainerEngine& engine, std::function<int()> c
         describePicture();
     });
     Heading = makeLabel(this, QColor(), true);
-    BestName = makeLabel(this, kBestText, true);
+    BestName = makeLabel(this, chart::kBestText, true);
     BestRight = makeLabel(this);
     BestChance = makeLabel(this);
     BestBand = makeLabel(this);
-    SafeName = makeLabel(this, kSafeText, true);
+    SafeName = makeLabel(this, chart::kSafeText, true);
     SafeRight = makeLabel(this);
     SafeChance = makeLabel(this);
     SafeBand = makeLabel(this);
@@ -210,8 +238,16 @@ TOutcomes::TOutcomes(const engine::TrainerEngine& engine, std::function<int()> c
     // count lays nothing out again; the side is wide enough for their longest texts.
     QFont bold = font();
     bold.setBold(true);
+    // The table's four columns where outcomes share a bar: an outcome, its count, a chance
+    // such as "0.89 % (1 in 112)" and the bar, beside the scroll bar.
+    const QFontMetrics text = fontMetrics();
+    const int tableWidth = text.horizontalAdvance(tr("Outcome")) + 16 +
+                           text.horizontalAdvance(tr("Count")) + 12 +
+                           text.horizontalAdvance(QStringLiteral("0.89 % (1 in 112)")) + 12 +
+                           text.horizontalAdvance(QStringLiteral("000–000")) + 8 +
+                           style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 4;
     const int sideWidth =
-        std::max({fontMetrics().horizontalAdvance(QLatin1Char('x')) * 40,
+        std::max({tableWidth, fontMetrics().horizontalAdvance(QLatin1Char('x')) * 40,
                   QFontMetrics(bold).horizontalAdvance(
                       QStringLiteral("Exercise 0: 999999 throws of two dice")),
                   fontMetrics().horizontalAdvance(qs(engine::rightText("Safe", 65535, 65535)))});
@@ -232,7 +268,24 @@ TOutcomes::TOutcomes(const engine::TrainerEngine& engine, std::function<int()> c
     QHeaderView* columns = Table->horizontalHeader();
     columns->setSectionResizeMode(QHeaderView::Interactive);
     columns->setDefaultSectionSize(columns->fontMetrics().horizontalAdvance(tr("Outcome")) + 16);
-    columns->setStretchLastSection(true);
+    // The exact chance takes the room the others leave; the bar's outcomes are short.
+    columns->setStretchLastSection(false);
+    connect(model_, &QAbstractItemModel::modelReset, this, [this, columns] {
+        const int count = model_->columnCount();
+        for (int column = 0; column < count; ++column) {
+            columns->setSectionResizeMode(column, QHeaderView::Interactive);
+        }
+        columns->setSectionResizeMode(std::min(2, count - 1), QHeaderView::Stretch);
+        // Beside a bar's outcomes the counts keep to their own width, so that the chances
+        // keep theirs.
+        if (count == 4) {
+            const QFontMetrics metrics = columns->fontMetrics();
+            columns->resizeSection(1, metrics.horizontalAdvance(tr("Count")) + 12);
+            columns->resizeSection(3, metrics.horizontalAdvance(QStringLiteral("000–000")) + 8);
+        } else if (count > 1) {
+            columns->resizeSection(1, columns->defaultSectionSize());
+        }
+    });
     Table->verticalHeader()->setDefaultSectionSize(Table->fontMetrics().height() + 4);
 
     auto* side = new QVBoxLayout;
@@ -255,7 +308,7 @@ TOutcomes::TOutcomes(const engine::TrainerEngine& engine, std::function<int()> c
     pictures->setSpacing(2);
     pictures->addWidget(Views);
     pictures->addWidget(Chart, 3);
-    pictures->addWidget(HitRates, 1);
+    pictures->addWidget(HitRates, 2);
     auto* layout = new QHBoxLayout(this);
     layout->addLayout(pictures, 1);
     layout->addWidget(sideWidget);
@@ -271,6 +324,11 @@ TOutcomes::TOutcomes(const engine::TrainerEngine& engine, std::function<int()> c
     connect(close, &QAction::triggered, this, &QWidget::close);
 
     Chart->setPicture(&engine_.outcomes(), &summary_);
+    // The bars follow the picture's width: the table says again which outcomes each holds.
+    connect(Chart, &TOutcomeChart::barsChanged, this, [this] {
+        model_->update(engine_.outcomes(), summary_, Chart->bins());
+        describePicture();
+    });
     HitRates->setPicture(&engine_.outcomes(), &summary_);
     setTabOrder(Table, Views);
     setFocusProxy(Table);
@@ -318,7 +376,7 @@ void TOutcomes::refresh() {
     Views->setVisible(now.exercise != 0);
     HitRates->setVisible(now.exercise != 0);
     describePicture();
-    model_->update(tally, summary_);
+    model_->update(tally, summary_, Chart->bins());
     if (bestMoved && summary_.best)
         Table->scrollTo(model_->index(*summary_.best - tally.lowest(), 0),
                         QAbstractItemView::PositionAtCenter);
@@ -333,10 +391,21 @@ void TOutcomes::describePicture() {
     if (summary_.safe)
         text += ", " + summary_.safeName;
     if (Chart->view() == TOutcomeChart::View::AtOrBelow && summary_.safe &&
-        !summary_.safeRight.empty())
+        !summary_.safeRight.empty()) {
         text +=
             "; at or below Safe: " + summary_.safeRight.substr(summary_.safeRight.find(':') + 2);
-    const QString shown = qs(text);
+    }
+    QString shown = qs(text);
+    const engine::OutcomeBins& bins = Chart->bins();
+    if (Chart->view() == TOutcomeChart::View::Counts && engine_.outcomes().exercise() != 0 &&
+        bins.width > 1) {
+        shown += tr("; %1 outcomes to a bar, the first holding %2 to %3, the next %4 to %5")
+                     .arg(bins.width)
+                     .arg(bins.lowOf(0))
+                     .arg(bins.highOf(0))
+                     .arg(bins.lowOf(1))
+                     .arg(bins.highOf(1));
+    }
     if (Chart->accessibleDescription() != shown)
         Chart->setAccessibleDescription(shown);
     const QString rates = qs(summary_.bestRight + "; " + summary_.safeRight +

@@ -156,9 +156,9 @@ class OutcomesTest : public MainFormTestBase {
     }
 
   private slots:
-    // The share at Safe and the levels stand on a white ground of their own, so that no
-    // line, area or hatching runs through their text, in every exercise at the usual size
-    // and the smallest; where there is room Best's line passes beside them.
+    // The share at Safe and the levels stand on a white ground of their own under the axis,
+    // so that no line, area, hatching or reading runs through their text, in every exercise
+    // at the usual size and the smallest.
     void atOrBelowNoteStandsOnItsOwnGround() {
         using Box = engine::Estimates::Box;
         for (int exercise = 1; exercise <= 6; ++exercise) {
@@ -209,58 +209,191 @@ class OutcomesTest : public MainFormTestBase {
                                                 .arg(pixel & 0xffffff, 6, 16, QChar('0'))));
                     }
                 }
-                // Best's line stays in view at the note's height, beside it; in exercises 4
-                // and 6 the shares climb so steeply beside Best that the note keeps the corner.
-                if (size.width() == 480 && exercise != 4 && exercise != 6) {
-                    bool bestBeside = false;
-                    for (int x = 0; x < picture.width() && !bestBeside; ++x)
-                        bestBeside = picture.pixel(x, note.center().y()) == chart::kBest.rgb();
-                    QVERIFY2(bestBeside, qPrintable(where));
-                }
             }
         }
     }
 
+    // A new exercise with the exact chances, before its first trial and its estimates.
+    static engine::OutcomeSummary noTrials(engine::TrainerEngine& run, int exercise) {
+        run.SelectExercise(exercise);
+        return engine::summariseOutcomes(run.outcomes(), run.statistics().values(), 0, 0, 6, 1);
+    }
+
+    // Exercise 5 with the exact chances after `trials` trials of Best and Safe.
+    static engine::OutcomeSummary runFive(engine::TrainerEngine& run, int best, int safe,
+                                          int trials) {
+        run.SelectExercise(5);
+        run.estimates().set(engine::Estimates::Box::Best, best);
+        run.estimates().set(engine::Estimates::Box::Safe, safe);
+        runEngine(run, trials);
+        return engine::summariseOutcomes(run.outcomes(), run.statistics().values(), best, safe, 6,
+                                         1);
+    }
+
+    // Where outcomes share a bar, a bar ends at Safe, so that a bar in the hatched region was
+    // right for Safe as a whole; each bar says which outcomes it holds and how many trials.
+    void groupedBarsEndAtSafeAndSayWhatTheyHold() {
+        for (int safe : {188, 190, 191}) {
+            engine::TrainerEngine run;
+            const engine::OutcomeSummary summary = runFive(run, 144, safe, 200);
+            TOutcomeChart chart;
+            chart.resize(480, 320);
+            chart.setPicture(&run.outcomes(), &summary);
+            chart.grab();
+            const engine::OutcomeBins& bins = chart.bins();
+            QCOMPARE(bins.width, 5);
+            QCOMPARE(bins.highOf(bins.barOf(safe)), safe);
+            // The bar's own words, as its tooltip gives them.
+            const QString head = QString("Outcomes %1 to %2: ").arg(safe - 4).arg(safe);
+            QString said;
+            for (int x = 0; x < chart.width() && said.isEmpty(); ++x) {
+                if (chart.textAt(x).startsWith(head)) {
+                    said = chart.textAt(x);
+                }
+            }
+            engine::OutcomeTally::Counter trials = 0;
+            for (int v = safe - 4; v <= safe; ++v) {
+                trials += run.outcomes().count(v);
+            }
+            QVERIFY2(said.startsWith(head + QString("%1 trial").arg(trials)), qPrintable(said));
+            QVERIFY2(said.contains(" expected"), qPrintable(said));
+            QCOMPARE(chart.textAt(2), QString());  // left of the plot
+        }
+    }
+
+    // The at-or-below view gives the levels the top of its scale, says what they mean and
+    // counts no bars; the levels' dotted lines are far enough apart to be told apart.
+    void atOrBelowGivesTheLevelsRoomAndWords() {
+        engine::TrainerEngine run;
+        const engine::OutcomeSummary empty = noTrials(run, 5);
+        TOutcomeChart chart;
+        chart.resize(480, 320);
+        chart.setView(TOutcomeChart::View::AtOrBelow);
+        chart.setPicture(&run.outcomes(), &empty);
+        const QImage picture = chart.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(chart.noteLines(),
+                 QStringList({QString("Safe %1 holds 9 times in 10, Safe %2 19 times in 20")
+                                  .arg(empty.safe90)
+                                  .arg(empty.safe95)}));
+        // Down the plot's left edge, inside it: the 100 % rule, the levels' dots, the axis.
+        const QFontMetricsF fm(chart.font());
+        const int x = qRound(fm.horizontalAdvance(QStringLiteral("00000")) + 8) + 1;
+        std::vector<int> dots;
+        int top = -1;
+        for (int y = 0; y < picture.height(); ++y) {
+            if (top < 0 && picture.pixel(x, y) == chart::kGrid.rgb()) {
+                top = y;
+            }
+            if (picture.pixel(x, y) == chart::kAxis.rgb()) {
+                dots.push_back(y);
+            }
+        }
+        QVERIFY2(dots.size() >= 3 && top >= 0, qPrintable(QString::number(dots.size())));
+        const int height = dots.back() - top;  // from 100 % to the axis
+        QVERIFY2(dots[1] - dots[0] >= height / 8,
+                 qPrintable(QString("%1 and %2 of %3").arg(dots[0]).arg(dots[1]).arg(height)));
+        // The view draws a step per outcome: its axis counts no bars.
+        engine::TrainerEngine ran;
+        const engine::OutcomeSummary summary = runFive(ran, 144, empty.safe90, 100);
+        chart.setPicture(&ran.outcomes(), &summary);
+        chart.grab();
+        QCOMPARE(chart.noteLines().size(), 2);
+        QVERIFY2(chart.noteLines().front().endsWith(" at or below Safe"),
+                 qPrintable(chart.noteLines().front()));
+    }
+
     // After a long run a short new one spans the small plot's axis, so that it can be read;
-    // the last run's faint lines stop at that axis's end.
+    // the last run's lines, in the last run's colour and named in the key, stop at that
+    // axis's end.
     void hitRatesSpanTheRunBeingMade() {
         using Box = engine::Estimates::Box;
         engine::TrainerEngine run;
-        run.SelectExercise(2);
-        run.estimates().set(Box::Best, 42);
-        run.estimates().set(Box::Safe, 50);
+        run.SelectExercise(1);
+        run.estimates().set(Box::Best, 2);
+        run.estimates().set(Box::Safe, 4);
         runEngine(run, 200);
-        run.SelectExercise(2);
-        run.estimates().set(Box::Best, 42);
-        run.estimates().set(Box::Safe, 50);
+        run.SelectExercise(1);
+        run.estimates().set(Box::Best, 2);
+        run.estimates().set(Box::Safe, 4);
         runEngine(run, 7);
         QCOMPARE(run.outcomes().hits().size(), 7u);
         QCOMPARE(run.outcomes().previous()->hits.size(), 200u);
         const engine::OutcomeSummary summary =
-            engine::summariseOutcomes(run.outcomes(), run.statistics().values(), 42, 50, 0, 1);
+            engine::summariseOutcomes(run.outcomes(), run.statistics().values(), 2, 4, 0, 1);
         THitRateChart rates;
-        rates.resize(480, 130);
+        rates.resize(480, 170);
         rates.setPicture(&run.outcomes(), &summary);
         const QImage picture = rates.grab().toImage().convertToFormat(QImage::Format_RGB32);
         const QFontMetricsF fm(rates.font());
         const int left = qRound(fm.horizontalAdvance(QStringLiteral("100 %")) + 10);
         const int right = rates.width() - 40;
         int end = -1;
-        for (int y = 0; y < picture.height(); ++y)
-            for (int x = left; x <= right; ++x)
-                if (near(picture.pixel(x, y), chart::kSafe, 30))
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = left; x <= right; ++x) {
+                if (near(picture.pixel(x, y), chart::kSafe, 30)) {
                     end = std::max(end, x);
+                }
+            }
+        }
         // 7 trials on an axis of 10.
         const double at = static_cast<double>(end - left) / (right - left);
         QVERIFY2(at > 0.6 && at < 0.8, qPrintable(QString::number(at)));
-        const QColor faint =
-            QColor::fromRgbF(1 - chart::kSafeFaint.alphaF() * (1 - chart::kSafe.redF()),
-                             1 - chart::kSafeFaint.alphaF() * (1 - chart::kSafe.greenF()),
-                             1 - chart::kSafeFaint.alphaF() * (1 - chart::kSafe.blueF()));
-        for (int y = 0; y < picture.height(); ++y)
-            for (int x = right + 2; x < right + 4; ++x)  // between the plot and the names
-                QVERIFY2(!near(picture.pixel(x, y), faint, 12),
-                         qPrintable(QString("faint at (%1, %2)").arg(x).arg(y)));
+        // The last run in its one colour: in both plots, in the key on the title's line,
+        // never beyond the axis's end.
+        const QColor last =
+            QColor::fromRgbF(1 - chart::kPrevious.alphaF() * (1 - chart::kPrevious.redF()),
+                             1 - chart::kPrevious.alphaF() * (1 - chart::kPrevious.greenF()),
+                             1 - chart::kPrevious.alphaF() * (1 - chart::kPrevious.blueF()));
+        int inKey = 0;
+        int above = 0;
+        int below = 0;
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = left; x < right; ++x) {
+                if (near(picture.pixel(x, y), last, 12)) {
+                    (y < fm.height() + 4 ? inKey : y < picture.height() / 2 ? above : below)++;
+                }
+            }
+            for (int x = right + 2; x < right + 4; ++x) {  // between the plot and the names
+                QVERIFY2(!near(picture.pixel(x, y), last, 12),
+                         qPrintable(QString("last run at (%1, %2)").arg(x).arg(y)));
+            }
+        }
+        QVERIFY2(inKey > 0 && above > 0 && below > 0,
+                 qPrintable(QString("%1 %2 %3").arg(inKey).arg(above).arg(below)));
+    }
+
+    // The trial axis grows in steps of a fifth to a half, so a run fills two thirds of it at
+    // least; Best's scale is its own, a few times its chance, so that a rare Best is seen
+    // settling.
+    void hitRateScalesFitTheRun() {
+        for (int trials = 1; trials <= 20000; ++trials) {
+            const int end = THitRateChart::scaleEndFor(trials);
+            QVERIFY2(end >= trials && (trials < 10 ? end == 10 : 3 * trials >= 2 * end),
+                     qPrintable(QString("%1 on %2").arg(trials).arg(end)));
+        }
+        QCOMPARE(THitRateChart::scaleEndFor(501), 600);
+        engine::TrainerEngine run;
+        const engine::OutcomeSummary summary = runFive(run, 144, 188, 300);
+        THitRateChart rates;
+        rates.resize(480, 170);
+        rates.setPicture(&run.outcomes(), &summary);
+        const double chance = summary.exact->probability(144);
+        QVERIFY2(rates.bestTop() >= 2 * chance && rates.bestTop() <= 0.05,
+                 qPrintable(QString::number(rates.bestTop())));
+        // Best's own plot, the lower one, has its dashed chance line well up from its foot.
+        const QImage picture = rates.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        int lowestBest = -1;
+        int highestBest = picture.height();
+        for (int y = picture.height() / 2; y < picture.height(); ++y) {
+            for (int x = 60; x < rates.width() - 40; ++x) {
+                if (near(picture.pixel(x, y), chart::kBest, 40)) {
+                    lowestBest = std::max(lowestBest, y);
+                    highestBest = std::min(highestBest, y);
+                }
+            }
+        }
+        QVERIFY2(lowestBest - highestBest >= 10,
+                 qPrintable(QString("%1 to %2").arg(highestBest).arg(lowestBest)));
     }
 
     void init() { freshServices(); }
@@ -287,7 +420,7 @@ class OutcomesTest : public MainFormTestBase {
         const int best = form->SpinEdit1->text().toInt();
         const int safe = form->SpinEdit2->text().toInt();
         QCOMPARE(window->BestName->text(), QString("Best %1").arg(best));
-        QCOMPARE(window->SafeRight->text(), QString("Safe right: 0 of 0"));
+        QCOMPARE(window->SafeRight->text(), QString("Safe right: no trials yet"));
 
         run(exercise == 5 ? 40 : 60, dialogs::mrNo, window);
         run(20);  // a second run without a new estimate goes on counting
@@ -304,6 +437,14 @@ class OutcomesTest : public MainFormTestBase {
             upToSafe += lowest + row <= safe ? count : 0;
         }
         QCOMPARE(QString::number(total), form->Edit_r1->text());
+        // Where outcomes share a bar, the table and the picture's description say which.
+        if (exercise == 5) {
+            QCOMPARE(columns(window->Table), 4);
+            QCOMPARE(cell(window->Table, safe - lowest, 3),
+                     QString("outcomes %1 to %2").arg(safe - 4).arg(safe));
+            QVERIFY2(window->Chart->accessibleDescription().contains("5 outcomes to a bar"),
+                     qPrintable(window->Chart->accessibleDescription()));
+        }
         QCOMPARE(QString::number(atBest), form->edit_r2->text());
         QCOMPARE(QString::number(upToSafe), form->Edit_r3->text());
         // "Best right: 3 of 20 (15 %)": the share as shown, to its last digit.
@@ -419,13 +560,11 @@ class OutcomesTest : public MainFormTestBase {
         QVERIFY(pictureIsCurrent(window));
     }
 
-    // No pair of dice makes 7 or 11: the curve of the exact chances leaves a gap there
-    // instead of claiming a count, while it runs through 5 and 9.
+    // No pair of dice makes 7 or 11: the counts the exact chances lead one to expect leave a
+    // gap there instead of claiming a count, while they stand at 5 and 9.
     void expectedCurveIsNotDrawnAcrossImpossibleOutcomes() {
         engine::TrainerEngine run;
-        run.SelectExercise(4);
-        const engine::OutcomeSummary summary =
-            engine::summariseOutcomes(run.outcomes(), run.statistics().values(), 0, 0, 6, 2);
+        const engine::OutcomeSummary summary = noTrials(run, 4);
         TOutcomeChart chart;
         chart.resize(480, 320);
         chart.setPicture(&run.outcomes(), &summary);
@@ -446,6 +585,18 @@ class OutcomesTest : public MainFormTestBase {
         QVERIFY(blackIn(9) > 0);
         QCOMPARE(blackIn(7), 0);
         QCOMPARE(blackIn(11), 0);
+        // A dot per outcome, no line between them that could pass for a count: nothing
+        // black where 5 meets 6, or 6 the impossible 7.
+        const auto blackAt = [&](qreal at) {
+            int black = 0;
+            for (int y = 3 * qRound(fm.height()); y < chart.height() - 3 * qRound(fm.height()) - 20;
+                 ++y) {
+                black += qGray(picture.pixel(qRound(at), y)) < 128 ? 1 : 0;
+            }
+            return black;
+        };
+        QCOMPARE(blackAt(left + 5 * unit), 0);
+        QCOMPARE(blackAt(left + 6 * unit), 0);
     }
 
     void exerciseZeroShowsTheFacesOfEachDie() {

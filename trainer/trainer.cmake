@@ -17,6 +17,10 @@ add_library(kubos_trainer_windows STATIC
     About.cpp About.h
     Outcomes.cpp Outcomes.h
     widgets/OutcomeChart.cpp widgets/OutcomeChart.h
+    widgets/OutcomeLayout.cpp widgets/OutcomeLayout.h
+    widgets/OutcomeCanvas.cpp widgets/OutcomeCanvas.h
+    widgets/CountsView.cpp widgets/CountsView.h
+    widgets/AtOrBelowView.cpp widgets/AtOrBelowView.h
     widgets/HitRateChart.cpp widgets/HitRateChart.h widgets/ChartPaint.h
     widgets/Panel.cpp widgets/Panel.h
     widgets/DiceTable.cpp widgets/DiceTable.h

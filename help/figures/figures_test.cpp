@@ -164,7 +164,7 @@ TEST(HelpFigures, TopicsShowTheFiguresAsThePanelDoes) {
         {"{{4.mode}} ({{4.pmode}}, {{4.pmode_in}})", "6 and 12 (11.1%, 1 in 9)"},
         {"{{1.mode}}", "1, 2, 3, 4, 5 and 6"},
         {"{{4.le:24}} {{4.eq:36}} {{4.between:1:36}}", "88.9% 2.8% 100.0%"},
-        {"{{2.eq_in:72}}", "1 in 2,176,782,336"},
+        {"{{2.eq_in:72}}", "1 in 2.18 billion"},
         {"{{3.window:273}} {{4.window:7}} {{1.luck:20:3}}",
          "0.89 % (1 in 112) impossible 30 % to 70 %"},
         {"{{5.le:300}} {{2.eq:72}} {{2.le:72}}", "over 99.9% under 0.1% 100.0%"},

@@ -73,9 +73,10 @@ std::string Table(const ExerciseFigures& e) {
     row("Standard deviation", fixed3(f.sd));
     row("CV", fixed3(f.cv));
     row("Most likely outcome", listOf(f.mostLikely));
-    row("Chance that a Best of it is exactly right", Percent(f.pMostLikely) + " (" +
-                                                         engine::oneInText(f.pMostLikely) + ")" +
-                                                         (f.mostLikely.size() > 1 ? " each" : ""));
+    row("Chance that a Best of it is exactly right",
+        Percent(f.pMostLikely) + " (" +
+            engine::oneInText(e.distribution.count(f.mostLikely.front()), e.distribution.total()) +
+            ")" + (f.mostLikely.size() > 1 ? " each" : ""));
     row("Median", std::to_string(f.median));
     row("Safe, exceeded at most 1 time in 10", std::to_string(f.safe90) + holds +
                                                    Percent(e.distribution.atMost(f.safe90)) +
@@ -120,7 +121,7 @@ std::string figure(const std::string& key, const std::vector<std::string>& args,
     if (key == "pmode")
         return Percent(f.pMostLikely);
     if (key == "pmode_in")
-        return engine::oneInText(f.pMostLikely);
+        return engine::oneInText(d.count(f.mostLikely.front()), d.total());
     if (key == "safe90")
         return std::to_string(f.safe90);
     if (key == "psafe90")
@@ -136,7 +137,7 @@ std::string figure(const std::string& key, const std::vector<std::string>& args,
     if (key == "eq_in") {
         if (d.count(arg(0)) == 0)
             throw std::runtime_error("{{" + std::string(placeholder) + "}} never happens");
-        return engine::oneInText(d.probability(arg(0)));
+        return engine::oneInText(d.count(arg(0)), d.total());
     }
     if (key == "between") {
         if (arg(0) > arg(1))
@@ -152,8 +153,7 @@ std::string figure(const std::string& key, const std::vector<std::string>& args,
     if (key == "luck") {
         if (arg(0) < 1)
             throw std::runtime_error("{{" + std::string(placeholder) + "}} needs a trial");
-        const engine::ShareBand band = engine::binomialBand(arg(0), d.atMost(arg(1)));
-        return engine::PercentText(band.low, 0) + " to " + engine::PercentText(band.high, 0);
+        return engine::bandRangeText(d.atMost(arg(1)), static_cast<std::uint32_t>(arg(0)));
     }
     if (key == "times_mean") {
         char times[32];

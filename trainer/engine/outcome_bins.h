@@ -7,6 +7,7 @@
 #include "exact_distribution.h"
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 // The outcome axis of the Outcomes window's picture: which outcomes it spans and how many
@@ -22,21 +23,26 @@ struct OutcomeBins {
     int from = 0;  // outcomes on the axis, inclusive
     int to = 0;
     int width = 1;  // outcomes per bar
-    int first = 0;  // where the first bar would start, a multiple of `width` at or below `from`
+    int first = 0;  // where the first bar would start, at or below `from`
 
     int bars() const { return (to - first) / width + 1; }
     // The bar that counts an outcome; one outside the axis counts at its edge.
     int barOf(int outcome) const;
     int lowOf(int bar) const;
     int highOf(int bar) const;
+    bool operator==(const OutcomeBins&) const = default;
 };
 
 // `lowest`..`highest` is the exercise's range, `exact` its distribution (or null), and
 // `thrownLow`..`thrownHigh` the outcomes thrown so far (`thrownLow` > `thrownHigh` for
 // none). Bars are 1, 2, 5, 10, 20 ... outcomes wide, the narrowest that gives each at
-// least `minPixels` of `pixels`.
+// least `minPixels` of `pixels`. A bar ends at Safe, so that each lies wholly on one side of
+// it; without Safe, Best stands in the middle of its bar; without either the bars start at
+// multiples of their width.
 OutcomeBins makeOutcomeBins(int lowest, int highest, const Distribution* exact, int thrownLow,
-                            int thrownHigh, double pixels, double minPixels);
+                            int thrownHigh, double pixels, double minPixels,
+                            std::optional<int> safe = std::nullopt,
+                            std::optional<int> best = std::nullopt);
 
 // Trials per bar, `counts[v - lowest]` being the trials with outcome v.
 std::vector<std::uint32_t> barCounts(const OutcomeBins& bins, int lowest,

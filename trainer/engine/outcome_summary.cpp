@@ -43,18 +43,20 @@ std::string sharePercent(double share) {
 }  // namespace
 
 std::string rightText(const std::string& estimate, std::uint32_t right, std::uint32_t trials) {
-    std::string text =
-        estimate + " right: " + std::to_string(right) + " of " + std::to_string(trials);
-    if (trials > 0)
-        text += " (" + sharePercent(static_cast<double>(right) / trials) + ")";
-    return text;
+    if (trials == 0) {
+        return estimate + " right: no trials yet";
+    }
+    return estimate + " right: " + std::to_string(right) + " of " + std::to_string(trials) + " (" +
+           sharePercent(static_cast<double>(right) / trials) + ")";
 }
 
 std::string chancePercent(double p) {
-    if (p <= 0 || p >= 1 || p >= 0.9995)
+    if (p <= 0 || p >= 1 || p >= 0.9995) {
         return PercentText(p, 1);
-    if (p < 1e-6)
+    }
+    if (p < 1e-6) {
         return "under 0.0001 %";
+    }
     // One decimal from 1 %, and one more for every tenfold below it.
     const int decimals = std::max(1, 1 - static_cast<int>(std::floor(std::log10(p * 100))));
     char number[32];
@@ -62,15 +64,92 @@ std::string chancePercent(double p) {
     return number;
 }
 
-std::string oneInText(double p) {
-    const std::string digits = std::to_string(std::llround(1 / p));
-    std::string text = "1 in ";
+namespace {
+
+// Digits with a comma before every group of three from the right: "2,345".
+std::string withThousands(Count n) {
+    const std::string digits = std::to_string(n);
+    std::string text;
     for (std::size_t i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (digits.size() - i) % 3 == 0)
+        if (i > 0 && (digits.size() - i) % 3 == 0) {
             text += ',';
+        }
         text += digits[i];
     }
     return text;
+}
+
+}  // namespace
+
+std::string oneInText(Count ways, Count total) {
+    // total + ways / 2 stays below 2^64: total is at most 36^12.
+    const Count n = (total + ways / 2) / ways;
+    if (n < 1'000'000) {
+        return "1 in " + withThousands(n);
+    }
+    // Three significant figures, halves rounded up, as a number of millions, billions or
+    // trillions; beyond a thousand trillion still of trillions.
+    Count unit = 1;
+    int digits = 1;
+    while (n / unit >= 10) {
+        unit *= 10;
+        ++digits;
+    }
+    const Count step = unit / 100;  // the third figure's place
+    Count figures = (n + step / 2) / step;
+    if (figures == 1000) {
+        figures = 100;
+        ++digits;
+    }
+    const struct {
+        int digits;
+        const char* name;
+    } scales[] = {{13, "trillion"}, {10, "billion"}, {7, "million"}};
+    for (const auto& scale : scales) {
+        if (digits >= scale.digits) {
+            // The figures are hundreds of 10^(digits - 3); the scale counts 10^(scale - 1).
+            const int shift = digits - scale.digits;  // places left of the scale's point, less 1
+            std::string number;
+            if (shift >= 2) {
+                Count whole = figures;
+                for (int i = 2; i < shift; ++i) {
+                    whole *= 10;
+                }
+                number = withThousands(whole);
+            } else {
+                const std::string f = std::to_string(figures);
+                number = f.substr(0, static_cast<std::size_t>(shift + 1)) + "." +
+                         f.substr(static_cast<std::size_t>(shift + 1));
+                while (number.back() == '0') {
+                    number.pop_back();
+                }
+                if (number.back() == '.') {
+                    number.pop_back();
+                }
+            }
+            return "1 in " + number + " " + scale.name;
+        }
+    }
+    return "1 in " + withThousands(n);  // not reached: n has seven digits at least
+}
+
+std::string rangeEndPercent(double share) {
+    if (share <= 0 || share >= 1 || (share > 0.005 && share < 0.995)) {
+        return sharePercent(share);
+    }
+    if (share <= 0.005) {
+        return chancePercent(share);
+    }
+    // Near all of the trials: as many decimals as keep it below 100 %.
+    for (int decimals = 1;; ++decimals) {
+        const double scale = std::pow(10.0, decimals);
+        const double shown = std::round(share * 100 * scale) / scale;
+        if (shown < 100 || decimals >= 6) {
+            char number[32];
+            std::snprintf(number, sizeof number, "%.*f %%", decimals, shown);
+            return number;
+        }
+    }
 }
 
 bool impossible(const Distribution& exact, int outcome) {
@@ -78,25 +157,31 @@ bool impossible(const Distribution& exact, int outcome) {
 }
 
 std::string exactChanceText(const Distribution& exact, int outcome) {
-    if (impossible(exact, outcome))
+    if (impossible(exact, outcome)) {
         return "impossible";
-    const double p = exact.probability(outcome);
-    return chancePercent(p) + " (" + oneInText(p) + ")";
+    }
+    return chancePercent(exact.probability(outcome)) + " (" +
+           oneInText(exact.count(outcome), exact.total()) + ")";
 }
 
-std::string chanceText(double p, bool oneIn) {
-    if (p <= 0)
+std::string chanceText(double p, const std::string& oneIn) {
+    if (p <= 0) {
         return "can never be right";
+    }
     std::string text = "could be right " + chancePercent(p);
-    if (oneIn && p > 0)
-        text += " (" + oneInText(p) + ")";
+    if (!oneIn.empty()) {
+        text += " (" + oneIn + ")";
+    }
     return text + " of the time";
 }
 
-std::string bandText(const std::string& estimate, double p, std::uint32_t trials) {
+std::string bandRangeText(double p, std::uint32_t trials) {
     const ShareBand band = binomialBand(static_cast<int>(trials), p);
-    return estimate + " by luck alone: " + sharePercent(band.low) + " to " +
-           sharePercent(band.high);
+    return rangeEndPercent(band.low) + " to " + rangeEndPercent(band.high);
+}
+
+std::string bandText(const std::string& estimate, double p, std::uint32_t trials) {
+    return estimate + " by luck alone: " + bandRangeText(p, trials);
 }
 
 bool showsExactChances(int exercise, int completedLevel) {
@@ -106,16 +191,18 @@ bool showsExactChances(int exercise, int completedLevel) {
 const Distribution& exactDistributionOf(int exercise) {
     static std::array<std::unique_ptr<Distribution>, kExerciseCount> cache;
     auto& slot = cache.at(static_cast<std::size_t>(exercise));
-    if (!slot)
+    if (!slot) {
         slot = std::make_unique<Distribution>(ExactDistribution(exercise));
+    }
     return *slot;
 }
 
 namespace {
 
 std::optional<std::int32_t> setEstimate(std::int32_t value, const OutcomeTally& tally) {
-    if (value < 1 || value < tally.lowest() || value > tally.highest())
+    if (value < 1 || value < tally.lowest() || value > tally.highest()) {
         return std::nullopt;
+    }
     return value;
 }
 
@@ -165,15 +252,18 @@ OutcomeSummary summariseOutcomes(const OutcomeTally& tally, const TrialStatistic
                          std::to_string(s.safe95) + " 19 times in 20";
     if (s.best) {
         const double p = s.exact->probability(*s.best);
-        s.bestChance = chanceText(p, true);
-        if (tally.total() != 0 && p > 0)
+        s.bestChance = chanceText(
+            p, p > 0 ? oneInText(s.exact->count(*s.best), s.exact->total()) : std::string());
+        if (tally.total() != 0 && p > 0) {
             s.bestBand = bandText("Best", p, tally.total());
+        }
     }
     if (s.safe) {
         const double p = s.exact->atMost(*s.safe);
-        s.safeChance = chanceText(p, false);
-        if (tally.total() != 0 && p < 1)
+        s.safeChance = chanceText(p);
+        if (tally.total() != 0 && p < 1) {
             s.safeBand = bandText("Safe", p, tally.total());
+        }
     }
     return s;
 }

@@ -22,16 +22,23 @@ namespace engine {
 std::string PercentText(double p, int decimals);
 
 // "Best right: 3 of 20 (15 %)", "Best right: 1 of 500 (0.20 %)": whole per cents from
-// 10 %, below that as many digits as a chance gets; without the share before the first
-// trial.
+// 10 %, below that as many digits as a chance gets; "Best right: no trials yet" before the
+// first trial.
 std::string rightText(const std::string& estimate, std::uint32_t right, std::uint32_t trials);
 
-// An exact chance with at least two significant figures, so that neighbouring outcomes
-// can be told apart: "16.7 %", "0.89 %", "0.0012 %"; "under 0.0001 %" below that, never 0.
+// An exact chance to two significant figures at least: "16.7 %", "0.89 %", "0.0012 %";
+// "under 0.0001 %" below that, never 0.
 std::string chancePercent(double p);
 
-// "1 in 112", with thousands marked as the help topics mark them: "1 in 2,345".
-std::string oneInText(double p);
+// One way in so many, `total` over `ways` to the nearest whole number, worked out in whole
+// numbers: "1 in 112", with thousands marked as the help topics mark them ("1 in 2,345");
+// from a million on to three figures in words ("1 in 14.2 million", "1 in 3.21 billion",
+// "1 in 14.2 trillion", "1 in 4,740,000 trillion"), as more digits would be no truer.
+std::string oneInText(Count ways, Count total);
+
+// A share as one end of a range: as a hit rate is written, but never rounded to nothing or
+// to all of the trials: "99.7 %", not "over 99 %".
+std::string rangeEndPercent(double share);
 
 // An outcome the exercise can never give.
 bool impossible(const Distribution& exact, int outcome);
@@ -39,12 +46,15 @@ bool impossible(const Distribution& exact, int outcome);
 // An outcome's exact chance as the table shows it: "0.89 % (1 in 112)", or "impossible".
 std::string exactChanceText(const Distribution& exact, int outcome);
 
-// "could be right 11.1 % (1 in 9) of the time", or without the "1 in" for Safe.
-// A chance of nothing: "can never be right".
-std::string chanceText(double p, bool oneIn);
+// "could be right 11.1 % (1 in 9) of the time" with `oneIn` ("1 in 9"), or without it for
+// Safe. A chance of nothing: "can never be right".
+std::string chanceText(double p, const std::string& oneIn = {});
 
-// "Best by luck alone: 0 % to 25 %": the middle 95 % of the share right in `trials` trials
-// of chance p.
+// "88 % to 93 %": the shares that luck alone gives at least 95 times in 100 (for whole
+// counts the band holds 95.1 % to 99.7 % of them).
+std::string bandRangeText(double p, std::uint32_t trials);
+
+// "Best by luck alone: 0 % to 25 %", the range above after `trials` trials of chance p.
 std::string bandText(const std::string& estimate, double p, std::uint32_t trials);
 
 // The exact chances of an exercise may be shown once the learner has completed it, so the

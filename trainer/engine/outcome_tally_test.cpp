@@ -158,8 +158,20 @@ TEST(OutcomeSummary, TextsBesideThePicture) {
     for (const auto& c : percents) EXPECT_EQ(engine::PercentText(c.p, c.decimals), c.text);
     EXPECT_EQ(engine::rightText("Best", 3, 20), "Best right: 3 of 20 (15 %)");
     EXPECT_EQ(engine::rightText("Safe", 17, 20), "Safe right: 17 of 20 (85 %)");
-    EXPECT_EQ(engine::rightText("Safe", 0, 0), "Safe right: 0 of 0");
-    EXPECT_EQ(engine::chanceText(1.0 / 6, true), "could be right 16.7 % (1 in 6) of the time");
+    EXPECT_EQ(engine::rightText("Safe", 0, 0), "Safe right: no trials yet");
+    EXPECT_EQ(engine::chanceText(1.0 / 6, "1 in 6"), "could be right 16.7 % (1 in 6) of the time");
+    // The ends of a range are shares, never "over" or "under" something.
+    EXPECT_EQ(engine::rangeEndPercent(299.0 / 300), "99.7 %");
+    EXPECT_EQ(engine::rangeEndPercent(0.99996), "99.996 %");
+    EXPECT_EQ(engine::rangeEndPercent(1.0 / 300), "0.33 %");
+    EXPECT_EQ(engine::rangeEndPercent(1), "100 %");
+    for (std::uint32_t trials : {20u, 100u, 500u, 5000u, 65535u}) {
+        for (double p : {0.001, 0.013, 0.5, 0.9, 0.99, 0.999}) {
+            const std::string band = engine::bandText("Safe", p, trials);
+            EXPECT_EQ(band.find("over"), std::string::npos) << band;
+            EXPECT_EQ(band.find("under"), std::string::npos) << band;
+        }
+    }
 }
 
 TEST(OutcomeSummary, ExactChancesOnlyForCompletedExercises) {
@@ -198,7 +210,7 @@ TEST(OutcomeSummary, ExactChancesOnlyForCompletedExercises) {
     EXPECT_FALSE(fresh.best || fresh.safe);
     EXPECT_EQ(fresh.bestName, "Best not set");
     EXPECT_EQ(fresh.bestChance, "");
-    EXPECT_EQ(fresh.safeRight, "Safe right: 0 of 0");
+    EXPECT_EQ(fresh.safeRight, "Safe right: no trials yet");
 }
 
 }  // namespace

@@ -37,6 +37,25 @@ TEST(OutcomeBins, AxisKeepsTheOutcomesThatMatterAndBarsGetTheirPixels) {
     for (const Case& c : cases) {
         SCOPED_TRACE("exercise " + std::to_string(c.exercise) + " at " + std::to_string(c.pixels) +
                      " px");
+        // With Safe a bar ends at Safe, so that each bar is right or wrong for Safe as a whole;
+        // without it Best stands in the middle of its bar.
+        const engine::Distribution& e = exactDistributionOf(c.exercise);
+        for (int safe = e.lowest; safe < e.highest(); ++safe) {
+            const OutcomeBins at = makeOutcomeBins(e.lowest, e.highest(), &e, c.thrownLow,
+                                                   c.thrownHigh, c.pixels, 4, safe, safe - 3);
+            EXPECT_EQ(at.width, c.width);
+            if (safe >= at.from && safe < at.to) {
+                EXPECT_EQ(at.highOf(at.barOf(safe)), safe) << "Safe " << safe;
+                EXPECT_EQ(at.lowOf(at.barOf(safe + 1)), safe + 1) << "Safe " << safe;
+            }
+            const OutcomeBins around =
+                makeOutcomeBins(e.lowest, e.highest(), &e, c.thrownLow, c.thrownHigh, c.pixels, 4,
+                                std::nullopt, safe);
+            const int bar = around.barOf(safe);
+            if (safe - c.width / 2 >= around.from && safe + c.width / 2 <= around.to) {
+                EXPECT_EQ(around.lowOf(bar), safe - c.width / 2) << "Best " << safe;
+            }
+        }
         const engine::Distribution& d = exactDistributionOf(c.exercise);
         const OutcomeBins bins =
             makeOutcomeBins(d.lowest, d.highest(), &d, c.thrownLow, c.thrownHigh, c.pixels, 4);
@@ -166,6 +185,37 @@ TEST(binomialBand, MiddleNinetyFivePercentOfTheLuckOfNTrials) {
     EXPECT_DOUBLE_EQ(engine::binomialBand(50, 0).high, 0);
 }
 
+// One in so many from whole counts: to the whole number below a million, to three figures
+// in words above; doubles would be off in the last digits of the far tails.
+TEST(ExactChances, OneInSoManyFromWholeCounts) {
+    const struct {
+        engine::Count ways;
+        engine::Count total;
+        const char* text;
+    } cases[] = {
+        {1, 6, "1 in 6"},
+        {2, 3, "1 in 2"},  // 1.5: halves up
+        {10, 23454, "1 in 2,345"},
+        {1, 999'999, "1 in 999,999"},
+        {1, 1'000'000, "1 in 1 million"},
+        {1, 14'208'125, "1 in 14.2 million"},
+        {1, 999'500'000, "1 in 1 billion"},
+        {1, 3'214'000'000, "1 in 3.21 billion"},
+        {1, 14'208'125'201'115, "1 in 14.2 trillion"},
+        {1, 142'081'252'011'150, "1 in 142 trillion"},
+        // Just below a rounding edge, where 1 / (1 / N) in doubles lands on the edge.
+        {1, 12'349'999'999'999'999, "1 in 12,300 trillion"},
+        {1, 4'738'381'338'321'616'896, "1 in 4,740,000 trillion"},  // 36^12
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(engine::oneInText(c.ways, c.total), c.text) << c.ways << " of " << c.total;
+    }
+    // Exercise 5's far tail, in its table.
+    const engine::Distribution& five = exactDistributionOf(5);
+    const std::string far = engine::exactChanceText(five, 392);
+    EXPECT_TRUE(far.ends_with("(1 in 14.2 trillion)")) << far;
+}
+
 TEST(ExactChances, EnoughDigitsToTellNeighboursApartAndImpossibleOutcomes) {
     const struct {
         double p;
@@ -174,9 +224,8 @@ TEST(ExactChances, EnoughDigitsToTellNeighboursApartAndImpossibleOutcomes) {
                     {0.000012, "0.0012 %"}, {1e-9, "under 0.0001 %"}, {0.99996, "over 99.9 %"},
                     {1, "100.0 %"}};
     for (const auto& c : percents) EXPECT_EQ(engine::chancePercent(c.p), c.text);
-    EXPECT_EQ(engine::oneInText(1.0 / 2345.4), "1 in 2,345");
-    EXPECT_EQ(engine::chanceText(1.0 / 9, true), "could be right 11.1 % (1 in 9) of the time");
-    EXPECT_EQ(engine::chanceText(30.0 / 36, false), "could be right 83.3 % of the time");
+    EXPECT_EQ(engine::chanceText(1.0 / 9, "1 in 9"), "could be right 11.1 % (1 in 9) of the time");
+    EXPECT_EQ(engine::chanceText(30.0 / 36), "could be right 83.3 % of the time");
 
     // Products of two dice: no pair makes 7, 11, 13 or 14; 12 is four pairs of 36.
     const engine::Distribution& four = exactDistributionOf(4);
@@ -199,7 +248,7 @@ TEST(ExactChances, EnoughDigitsToTellNeighboursApartAndImpossibleOutcomes) {
     // Twelve ones are the one way to 78 in exercise 3: rare, never impossible.
     EXPECT_FALSE(engine::impossible(exactDistributionOf(3), 78));
     EXPECT_EQ(engine::exactChanceText(exactDistributionOf(3), 78),
-              "under 0.0001 % (1 in 2,176,782,336)");
+              "under 0.0001 % (1 in 2.18 billion)");
     // Exercise 3 peaks at 273; a Best of 266 reads less likely than one of 273, and the
     // rows up to it climb in steps one can see.
     const engine::Distribution& three = exactDistributionOf(3);

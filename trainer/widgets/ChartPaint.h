@@ -22,27 +22,32 @@ namespace chart {
 inline const QColor kBar(112, 112, 112);
 inline const QColor kBest(213, 94, 0);
 inline const QColor kBestText(163, 63, 0);
-inline const QColor kBestFaint(213, 94, 0, 90);
 inline const QColor kSafe(0, 114, 178);
 inline const QColor kSafeText(0, 90, 140);
-inline const QColor kSafeFaint(0, 114, 178, 90);
 inline const QColor kSafeFill(86, 180, 233, 56);
 inline const QColor kSafeHatch(0, 114, 178, 90);
-inline const QColor kPrevious(204, 121, 167, 170);  // the last run, faint
+inline const QColor kPrevious(204, 121, 167, 170);  // the last run, wherever it is drawn
 inline const QColor kBand(0, 0, 0, 28);
 inline const QColor kGrid(226, 226, 226);
 inline const QColor kAxis(64, 64, 64);
 inline const QColor kMuted(96, 96, 96);
+inline const QColor kShareArea(112, 112, 112, 150);  // this run's share at or below
+
+// Between a scale's numbers and its plot, and the ticks along an axis.
+inline constexpr qreal kScaleGap = 6;
+inline constexpr qreal kTickLength = 4;
 
 // A whole-number step from 1, 2, 5, 10, 20, ... so that about `steps` of them cover `span`.
 inline int roundStep(double span, int steps) {
     const double raw = span / steps;
-    if (raw <= 1)
+    if (raw <= 1) {
         return 1;
+    }
     const double unit = std::pow(10.0, std::floor(std::log10(raw)));
     for (double m : {1.0, 2.0, 5.0}) {
-        if (m * unit >= raw)
+        if (m * unit >= raw) {
             return static_cast<int>(m * unit);
+        }
     }
     return static_cast<int>(10 * unit);
 }
@@ -80,8 +85,10 @@ inline void whiteBackdrop(QPixmap& backdrop, const QWidget& widget) {
 
 // A note centred on `centre`, on its own white ground so that no mark runs through it.
 inline void paintNote(QPainter& p, const QFontMetricsF& fm, QPointF centre, const QString& note) {
-    const qreal width = fm.horizontalAdvance(note) + 12;
-    const qreal height = fm.height() + 6;
+    constexpr qreal kNoteMargin = 6;   // beside the text, on each side
+    constexpr qreal kNoteLeading = 3;  // above and below it
+    const qreal width = fm.horizontalAdvance(note) + 2 * kNoteMargin;
+    const qreal height = fm.height() + 2 * kNoteLeading;
     const QRectF box(centre.x() - width / 2, centre.y() - height / 2, width, height);
     p.fillRect(box, Qt::white);
     p.setPen(kMuted);

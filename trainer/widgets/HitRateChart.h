@@ -20,10 +20,12 @@ class OutcomeTally;
 struct OutcomeSummary;
 }  // namespace engine
 
-// How often Best and Safe were right, in per cent of the trials so far, against the trial
-// number; with the exact chances each chance as a line inside the band that the luck of n
-// trials gives, so that the share is seen to settle on its chance. The trial axis spans
-// this run; the previous run's shares faint behind, as far as the axis goes.
+// How often Safe and Best were right, in per cent of the trials so far, against the trial
+// number: Safe above on a scale of 0 to 100 %, Best below on a scale of its own, as its
+// chance may be a few per cent. With the exact chances each chance is a line inside the
+// band that the luck of n trials gives, so that the share is seen to settle on its chance.
+// The trial axis spans this run and grows in steps of a fifth to a half; the last run's
+// shares are drawn behind in its own colour, named in the key, as far as the axis goes.
 class THitRateChart : public QWidget {
     Q_OBJECT
   public:
@@ -34,8 +36,15 @@ class THitRateChart : public QWidget {
     // A new trial: while the backdrop stays, only the lines' ends are repainted.
     void changed();
 
-    QSize sizeHint() const override { return {480, 130}; }
-    QSize minimumSizeHint() const override { return {260, 110}; }
+    QSize sizeHint() const override { return {480, 170}; }
+    QSize minimumSizeHint() const override { return {260, 150}; }
+
+    // The trial at the end of the axis for a run of `trials`: 10, 15, 20, 30, 40, 50, 60,
+    // 80, 100, 150 ... at or beyond it.
+    static int scaleEndFor(int trials);
+    // The top of Best's scale: 1, 2, 5, 10, 20, 50 or 100 %, over Best's chance and its
+    // share once the first trials are past.
+    double bestTop() const;
 
     struct RateLayout;
 
@@ -49,6 +58,7 @@ class THitRateChart : public QWidget {
         qreal dpr = 0;
         QFont font;
         int scale = 0;
+        double bestTop = 1;
         double bestChance = -1;  // -1 while not shown
         double safeChance = -1;
         std::size_t previousTrials = 0;
@@ -60,6 +70,7 @@ class THitRateChart : public QWidget {
     int scaleEnd() const;
     void paintBackdrop(QPainter& p, const RateLayout& layout, const chart::Grid& grid,
                        const BackdropKey& key);
+    RateLayout layoutNow() const;
 
     // The band of one chance at evenly spaced trial numbers up to the scale's end, worked
     // out again only when the chance or the scale changes.

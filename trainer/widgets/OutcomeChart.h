@@ -4,8 +4,11 @@
 
 #pragma once
 
+#include "outcome_bins.h"
+
 #include <QFont>
 #include <QPixmap>
+#include <QStringList>
 #include <QWidget>
 
 #include <array>
@@ -16,6 +19,9 @@ namespace engine {
 class OutcomeTally;
 struct OutcomeSummary;
 }  // namespace engine
+namespace outcome_chart {
+struct OutcomeLayout;
+}
 
 // The picture of the Outcomes window, in one of two views.
 // Counts: a bar per outcome, or per group of outcomes where one would get only a few
@@ -55,7 +61,7 @@ class TOutcomeChart : public QWidget {
         std::optional<std::int32_t> best;
         std::optional<std::int32_t> safe;
         const void* exact = nullptr;
-        std::array<int, 3> axis{};  // the bars' first and last outcome and width
+        std::array<int, 4> axis{};  // the axis's first and last outcome, bar width and start
         bool empty = true;
         std::size_t previousTrials = 0;
         std::int32_t previousBest = 0;
@@ -65,14 +71,28 @@ class TOutcomeChart : public QWidget {
 
     // Where the last paint put the note of the share at Safe and the levels, if any.
     QRectF note() const { return note_; }
+    // Its lines, as shown.
+    QStringList noteLines() const { return noteLines_; }
+    // The outcomes each bar of the last paint holds.
+    const engine::OutcomeBins& bins() const { return bins_; }
+    // What the picture shows at `x`: a bar's outcomes and trials, or an outcome's share at or
+    // below it; empty off the plot.
+    QString textAt(qreal x) const;
 
     QSize sizeHint() const override { return {480, 320}; }
     QSize minimumSizeHint() const override { return {260, 180}; }
 
+  signals:
+    // The bars hold other outcomes than before: another width or start.
+    void barsChanged();
+
   protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
   private:
+    outcome_chart::OutcomeLayout layoutNow() const;
+
     const engine::OutcomeTally* tally_ = nullptr;
     const engine::OutcomeSummary* summary_ = nullptr;
     View view_ = View::Counts;
@@ -80,4 +100,6 @@ class TOutcomeChart : public QWidget {
     BackdropKey backdropKey_;
     double numbersFor_ = 0;  // the top of the count scale whose numbers the backdrop shows
     QRectF note_;
+    QStringList noteLines_;
+    engine::OutcomeBins bins_;
 };
