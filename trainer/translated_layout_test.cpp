@@ -1,0 +1,256 @@
+// SPDX-FileCopyrightText: The Kubos developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// In every shipped language each text of the main window and the two learner dialogs fits
+// its control, and a control that grows with its text keeps to its panel and clear of its
+// neighbours; measured on the real widgets with the faces they are given.
+#include "Dialog.h"
+#include "KeyboardStyle.h"
+#include "Login.h"
+#include "Main_h.h"
+#include "i18n.h"
+#include "main_form_testing.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QTest>
+#include <QTranslator>
+
+#include <map>
+#include <utility>
+
+namespace {
+
+// What the user reads: a shortcut's '&' is drawn as an underline, not as a letter.
+QString shownText(QString text) {
+    return text.replace(QStringLiteral("&&"), QStringLiteral("\x01"))
+        .remove(QLatin1Char('&'))
+        .replace(QLatin1Char('\x01'), QLatin1Char('&'));
+}
+
+QString nameOf(const QWidget* w) {
+    return QStringLiteral("%1 \"%2\"")
+        .arg(w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className())
+                                       : w->objectName(),
+             w->property("text").toString());
+}
+
+// Width and height a control needs to show its whole text; empty when it has none.
+QSize neededSize(const QWidget* w) {
+    const QFontMetrics fm = w->fontMetrics();
+    const QStyle* style = w->style();
+    if (const auto* label = qobject_cast<const QLabel*>(w)) {
+        if (label->text().isEmpty()) {
+            return {};
+        }
+        const int width = label->contentsRect().width();
+        if (label->wordWrap()) {
+            const QRect wrapped =
+                fm.boundingRect(QRect(0, 0, width, 1000), Qt::TextWordWrap, label->text());
+            // A word longer than the line is cut, not wrapped.
+            int widest = 0;
+            for (const QString& word : label->text().split(QLatin1Char(' '))) {
+                widest = std::max(widest, fm.horizontalAdvance(word));
+            }
+            return {std::max(widest, wrapped.width()),
+                    wrapped.height() + label->height() - label->contentsRect().height()};
+        }
+        return {fm.horizontalAdvance(shownText(label->text())) + label->width() - width,
+                fm.height()};
+    }
+    const auto* button = qobject_cast<const QAbstractButton*>(w);
+    if (button == nullptr || button->text().isEmpty()) {
+        return {};
+    }
+    const int text = fm.horizontalAdvance(shownText(button->text()));
+    if (qobject_cast<const QCheckBox*>(w) != nullptr) {
+        return {style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, w) +
+                    style->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, w) + text,
+                fm.height()};
+    }
+    if (qobject_cast<const QRadioButton*>(w) != nullptr) {
+        return {style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, w) +
+                    style->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, w) + text,
+                fm.height()};
+    }
+    // A push button draws its picture and text side by side inside its frame, a few
+    // pixels in from each edge.
+    const int frame = style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, w);
+    const int picture = button->icon().isNull() ? 0 : button->iconSize().width() + 4;
+    return {text + picture + 2 * (frame + 2), fm.height()};
+}
+
+// Every control with a text below `top`, its parent included when it has one.
+QList<QWidget*> textControls(QWidget* top) {
+    QList<QWidget*> found;
+    for (QWidget* w : top->findChildren<QWidget*>()) {
+        if (!neededSize(w).isEmpty()) {
+            found << w;
+        }
+    }
+    return found;
+}
+
+QString placeOf(const QWidget* w) {
+    return QStringLiteral("%1 (%2..%3, %4..%5)")
+        .arg(nameOf(w))
+        .arg(w->x())
+        .arg(w->x() + w->width())
+        .arg(w->y())
+        .arg(w->y() + w->height());
+}
+
+// A control by its class and designed place, which no translation moves.
+QString keyOf(const QWidget* w) {
+    return QStringLiteral("%1@%2,%3")
+        .arg(QString::fromLatin1(w->metaObject()->className()))
+        .arg(w->x())
+        .arg(w->y());
+}
+
+using Overlaps = std::map<std::pair<QString, QString>, QString>;
+
+// The text controls that overlap a sibling, with what to say of each.
+Overlaps overlapsIn(QWidget* top) {
+    Overlaps overlaps;
+    for (QWidget* w : textControls(top)) {
+        for (QObject* other : w->parentWidget()->children()) {
+            auto* sibling = qobject_cast<QWidget*>(other);
+            if (sibling != nullptr && sibling != w && !sibling->isWindow() &&
+                sibling->geometry().intersects(w->geometry())) {
+                overlaps[{keyOf(w), keyOf(sibling)}] =
+                    QStringLiteral("%1 overlaps %2").arg(placeOf(w), placeOf(sibling));
+            }
+        }
+    }
+    return overlaps;
+}
+
+// The faults of `top` in this language: texts cut, controls outside their room, overlaps
+// the English window does not have.
+QStringList faultsIn(QWidget* top, const Overlaps& english) {
+    QStringList faults;
+    for (QWidget* w : textControls(top)) {
+        const QSize needed = neededSize(w);
+        if (needed.width() > w->width() || needed.height() > w->height()) {
+            faults << QStringLiteral("%1 needs %2x%3, has %4x%5")
+                          .arg(nameOf(w))
+                          .arg(needed.width())
+                          .arg(needed.height())
+                          .arg(w->width())
+                          .arg(w->height());
+        }
+        const QRect room = w->parentWidget()->rect();
+        if (!room.contains(w->geometry())) {
+            faults << QStringLiteral("%1 leaves its %2x%3 panel")
+                          .arg(placeOf(w))
+                          .arg(room.width())
+                          .arg(room.height());
+        }
+    }
+    for (const auto& [pair, fault] : overlapsIn(top)) {
+        if (!english.contains(pair)) {
+            faults << fault;
+        }
+    }
+    return faults;
+}
+
+// Menu bar titles in one row inside the window.
+QStringList menuFaults(QMenuBar* bar) {
+    QStringList faults;
+    const QList<QAction*> actions = bar->actions();
+    for (QAction* action : actions) {
+        const QRect place = bar->actionGeometry(action);
+        if (!bar->rect().contains(place) || place.y() != bar->actionGeometry(actions[0]).y()) {
+            faults << QStringLiteral("menu \"%1\" is at %2,%3, outside the bar's one row")
+                          .arg(action->text())
+                          .arg(place.x())
+                          .arg(place.y());
+        }
+    }
+    return faults;
+}
+
+}  // namespace
+
+class TranslatedLayoutTest : public MainFormTestBase {
+    Q_OBJECT
+
+    learners::UserRecord record{};
+    std::int8_t completed = 0;
+    std::int16_t progressValid = 1;
+    std::map<QString, Overlaps> english;
+    std::map<QString, QString> englishTitles;
+
+    void speak(const QString& language) {
+        qDeleteAll(QCoreApplication::instance()->findChildren<QTranslator*>());
+        QVERIFY(i18n::installTranslations(*QCoreApplication::instance(), language));
+    }
+
+    // The three windows as the program shows them, each checked by `check`.
+    void eachWindow(const std::function<void(const QString&, QWidget*)>& check) {
+        freshServices();
+        startedForm();
+        form->show();
+        check(QStringLiteral("main window"), form.get());
+        TPasswordDlg login(record, completed, *boxes, *help);
+        login.show();
+        check(QStringLiteral("Log In"), &login);
+        TNew_user newUser(record, progressValid, *boxes, *help);
+        newUser.show();
+        check(QStringLiteral("New User"), &newUser);
+        form.reset();
+    }
+
+  private slots:
+    void initTestCase() {
+        QApplication::setStyle(keyboardStyle());
+        speak(QString());
+        eachWindow([this](const QString& window, QWidget* top) {
+            english[window] = overlapsIn(top);
+            englishTitles[window] = top->windowTitle();
+            QVERIFY2(faultsIn(top, english[window]).isEmpty(),
+                     qPrintable(faultsIn(top, english[window]).join(QLatin1Char('\n'))));
+        });
+    }
+
+    void cleanup() { speak(QString()); }
+
+    void everyTextFits_data() {
+        QTest::addColumn<QString>("language");
+        for (const QString& language : i18n::shippedLanguages()) {
+            QTest::newRow(qPrintable(language)) << language;
+        }
+    }
+    void everyTextFits() {
+        QFETCH(QString, language);
+        speak(language);
+        QStringList faults;
+        eachWindow([&](const QString& window, QWidget* top) {
+            // A window still in English would pass every check without showing one.
+            if (window != QLatin1String("main window")) {
+                QVERIFY2(top->windowTitle() != englishTitles[window], qPrintable(window));
+            }
+            for (const QString& fault : faultsIn(top, english[window])) {
+                faults << window + QStringLiteral(": ") + fault;
+            }
+            if (auto* mainForm = qobject_cast<TMainForm*>(top)) {
+                for (const QString& fault : menuFaults(mainForm->menuBar())) {
+                    faults << window + QStringLiteral(": ") + fault;
+                }
+            }
+        });
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+};
+
+QTEST_MAIN(TranslatedLayoutTest)
+#include "translated_layout_test.moc"
