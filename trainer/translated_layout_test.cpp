@@ -15,11 +15,14 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
+#include <QTabBar>
+#include <QTableWidget>
 #include <QTest>
 #include <QTranslator>
 
@@ -115,6 +118,8 @@ QString keyOf(const QWidget* w) {
         .arg(w->y());
 }
 
+constexpr int kGap = 3;
+
 using Overlaps = std::map<std::pair<QString, QString>, QString>;
 
 // The text controls that overlap a sibling, with what to say of each.
@@ -123,8 +128,9 @@ Overlaps overlapsIn(QWidget* top) {
     for (QWidget* w : textControls(top)) {
         for (QObject* other : w->parentWidget()->children()) {
             auto* sibling = qobject_cast<QWidget*>(other);
+            // Two texts side by side need a gap to read as two.
             if (sibling != nullptr && sibling != w && !sibling->isWindow() &&
-                sibling->geometry().intersects(w->geometry())) {
+                sibling->geometry().intersects(w->geometry().adjusted(-kGap, 0, kGap, 0))) {
                 overlaps[{keyOf(w), keyOf(sibling)}] =
                     QStringLiteral("%1 overlaps %2").arg(placeOf(w), placeOf(sibling));
             }
@@ -153,6 +159,19 @@ QStringList faultsIn(QWidget* top, const Overlaps& english) {
                           .arg(placeOf(w))
                           .arg(room.width())
                           .arg(room.height());
+        }
+    }
+    // Table headings keep to their columns.
+    for (const QTableWidget* table : top->findChildren<QTableWidget*>()) {
+        const QFontMetrics fm = table->horizontalHeader()->fontMetrics();
+        for (int col = 0; col < table->columnCount(); ++col) {
+            const QTableWidgetItem* heading = table->horizontalHeaderItem(col);
+            const QString text = heading != nullptr ? heading->text() : QString();
+            if (fm.horizontalAdvance(text) + 2 > table->columnWidth(col)) {
+                faults << QStringLiteral("heading \"%1\" is wider than its %2 pixel column")
+                              .arg(text)
+                              .arg(table->columnWidth(col));
+            }
         }
     }
     for (const auto& [pair, fault] : overlapsIn(top)) {
@@ -199,6 +218,9 @@ class TranslatedLayoutTest : public MainFormTestBase {
     void eachWindow(const std::function<void(const QString&, QWidget*)>& check) {
         freshServices();
         startedForm();
+        // All exercises open and one with the worksheet shown, so every panel is there.
+        form->RebuildTabs(6);
+        form->TabSet1->setCurrentIndex(3);
         form->show();
         check(QStringLiteral("main window"), form.get());
         TPasswordDlg login(record, completed, *boxes, *help);
@@ -210,11 +232,25 @@ class TranslatedLayoutTest : public MainFormTestBase {
         form.reset();
     }
 
+    // With KUBOS_LAYOUT_SHOTS naming a folder, each window's picture goes there for a
+    // translator to look at: <language>-<window>.png.
+    static void keepPicture(const QString& language, const QString& window, QWidget* top) {
+        const QString folder = qEnvironmentVariable("KUBOS_LAYOUT_SHOTS");
+        if (folder.isEmpty()) {
+            return;
+        }
+        const QString name = QStringLiteral("%1/%2-%3.png")
+                                 .arg(folder, language.isEmpty() ? QStringLiteral("en") : language,
+                                      QString(window).replace(QLatin1Char(' '), QLatin1Char('-')));
+        QVERIFY2(top->grab().save(name), qPrintable(name));
+    }
+
   private slots:
     void initTestCase() {
         QApplication::setStyle(keyboardStyle());
         speak(QString());
         eachWindow([this](const QString& window, QWidget* top) {
+            keepPicture(QString(), window, top);
             english[window] = overlapsIn(top);
             englishTitles[window] = top->windowTitle();
             QVERIFY2(faultsIn(top, english[window]).isEmpty(),
@@ -239,6 +275,7 @@ class TranslatedLayoutTest : public MainFormTestBase {
             if (window != QLatin1String("main window")) {
                 QVERIFY2(top->windowTitle() != englishTitles[window], qPrintable(window));
             }
+            keepPicture(language, window, top);
             for (const QString& fault : faultsIn(top, english[window])) {
                 faults << window + QStringLiteral(": ") + fault;
             }

@@ -175,7 +175,7 @@
     </message>
     <message>
         <source>Results</source>
-        <translation>Ergebnisse</translation>
+        <translation>Resultate</translation>
     </message>
     <message>
         <source>Current trial</source>
@@ -256,6 +256,11 @@
     <message>
         <source>Exercise Number</source>
         <translation>Übungsnummer</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <comment>the worksheet&apos;s heading above the item numbers</comment>
+        <translation>Nr.</translation>
     </message>
 </context>
 <context>

@@ -257,6 +257,11 @@
         <source>Exercise Number</source>
         <translation>Número de ejercicio</translation>
     </message>
+    <message>
+        <source>Item</source>
+        <comment>the worksheet&apos;s heading above the item numbers</comment>
+        <translation>N.º</translation>
+    </message>
 </context>
 <context>
     <name>TNew_user</name>

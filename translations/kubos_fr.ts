@@ -219,7 +219,7 @@
     </message>
     <message>
         <source>Correct best</source>
-        <translation>Meilleure juste</translation>
+        <translation>Meill. juste</translation>
     </message>
     <message>
         <source>Correct safe</source>
@@ -256,6 +256,11 @@
     <message>
         <source>Exercise Number</source>
         <translation>Numéro d&apos;exercice</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <comment>the worksheet&apos;s heading above the item numbers</comment>
+        <translation>N°</translation>
     </message>
 </context>
 <context>

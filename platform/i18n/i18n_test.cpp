@@ -38,8 +38,10 @@ class I18nTest : public QObject {
     Q_OBJECT
 
   private slots:
-    void shipsTheThreeLanguages() {
-        QCOMPARE(i18n::shippedLanguages(), (QStringList{"de", "es", "fr"}));
+    void shipsTheLanguagesTheBuildCompiles() {
+        QCOMPARE(i18n::shippedLanguages().join(QLatin1Char(',')),
+                 QStringLiteral(KUBOS_LANGUAGES));
+        QVERIFY(i18n::shippedLanguages().contains(QStringLiteral("de")));
     }
 
     void choosesTheFirstLanguageItHas_data() {
@@ -84,7 +86,7 @@ class I18nTest : public QObject {
         QTest::newRow("English") << QStringList{"LANG=en_US.UTF-8"} << ""
                                  << "Results";
         QTest::newRow("LANG German") << QStringList{"LANG=de_DE.UTF-8"} << "de"
-                                     << "Ergebnisse";
+                                     << "Resultate";
         QTest::newRow("LC_MESSAGES over LANG")
             << QStringList{"LANG=de_AT.UTF-8", "LC_MESSAGES=fr_CA.UTF-8"} << "fr"
             << "Résultats";
@@ -97,7 +99,7 @@ class I18nTest : public QObject {
             << "Résultats";
         QTest::newRow("LANGUAGE with the locale C")
             << QStringList{"LANGUAGE=de", "LC_ALL=C"} << "de"
-            << "Ergebnisse";
+            << "Resultate";
         QTest::newRow("LANGUAGE falls through")
             << QStringList{"LANGUAGE=it:es", "LANG=it_IT.UTF-8"} << "es"
             << "Resultados";
