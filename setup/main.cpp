@@ -7,7 +7,6 @@
 #include "dialogs.h"
 #include "dos.h"
 #include "fixed_windows.h"
-#include "i18n.h"
 #include "shell.h"
 
 #include <QApplication>
@@ -15,7 +14,6 @@
 int main(int argc, char* argv[]) {
     dde::neverAutolaunchABus();
     QApplication app(argc, argv);
-    i18n::installEnvironmentTranslations(app);
     frames::keepFixedWindowsNormal(app);
     TForm1 Form1(SetupServices{
         dialogs::defaultDialogs(),

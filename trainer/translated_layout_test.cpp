@@ -2,29 +2,34 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// In every shipped language each text of the main window and the two learner dialogs fits
-// its control, and a control that grows with its text keeps to its panel and clear of its
-// neighbours; measured on the real widgets with the faces they are given.
+// In every shipped language each text of the main window, the Outcomes window and the two
+// learner dialogs fits its control, and a control that grows with its text keeps to its
+// panel and clear of its neighbours; measured on the real widgets with their own faces.
 #include "Dialog.h"
 #include "KeyboardStyle.h"
 #include "Login.h"
 #include "Main_h.h"
+#include "Outcomes.h"
 #include "i18n.h"
 #include "main_form_testing.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QFile>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
+#include <QSet>
 #include <QStyle>
 #include <QTabBar>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTest>
 #include <QTranslator>
+#include <QXmlStreamReader>
 
 #include <map>
 #include <utility>
@@ -161,12 +166,25 @@ QStringList faultsIn(QWidget* top, const Overlaps& english) {
                           .arg(room.height());
         }
     }
+    // Tab titles keep to their tabs, and the tabs to their bar.
+    for (const QTabBar* bar : top->findChildren<QTabBar*>()) {
+        for (int tab = 0; tab < bar->count(); ++tab) {
+            const int needed = bar->fontMetrics().horizontalAdvance(shownText(bar->tabText(tab)));
+            if (needed > bar->tabRect(tab).width() || !bar->rect().contains(bar->tabRect(tab))) {
+                faults << QStringLiteral("tab \"%1\" needs %2 pixels, has %3 of a %4 wide bar")
+                              .arg(bar->tabText(tab))
+                              .arg(needed)
+                              .arg(bar->tabRect(tab).width())
+                              .arg(bar->width());
+            }
+        }
+    }
     // Table headings keep to their columns.
-    for (const QTableWidget* table : top->findChildren<QTableWidget*>()) {
+    for (const QTableView* table : top->findChildren<QTableView*>()) {
         const QFontMetrics fm = table->horizontalHeader()->fontMetrics();
-        for (int col = 0; col < table->columnCount(); ++col) {
-            const QTableWidgetItem* heading = table->horizontalHeaderItem(col);
-            const QString text = heading != nullptr ? heading->text() : QString();
+        const QAbstractItemModel* model = table->model();
+        for (int col = 0; model != nullptr && col < model->columnCount(); ++col) {
+            const QString text = model->headerData(col, Qt::Horizontal).toString();
             if (fm.horizontalAdvance(text) + 2 > table->columnWidth(col)) {
                 faults << QStringLiteral("heading \"%1\" is wider than its %2 pixel column")
                               .arg(text)
@@ -198,6 +216,73 @@ QStringList menuFaults(QMenuBar* bar) {
     return faults;
 }
 
+// What `top` shows, by place: every text control's text, and the tab titles and table
+// headings; with `controls` false only the latter two.
+std::map<QString, QString> shownTexts(QWidget* top, bool controls) {
+    std::map<QString, QString> shown;
+    if (controls) {
+        for (QWidget* w : textControls(top)) {
+            shown[keyOf(w)] = w->property("text").toString();
+        }
+    }
+    for (const QTabBar* bar : top->findChildren<QTabBar*>()) {
+        for (int tab = 0; tab < bar->count(); ++tab) {
+            shown[keyOf(bar) + QStringLiteral(" tab %1").arg(tab)] = bar->tabText(tab);
+        }
+    }
+    for (const QTableView* table : top->findChildren<QTableView*>()) {
+        const QAbstractItemModel* model = table->model();
+        for (int col = 0; model != nullptr && col < model->columnCount(); ++col) {
+            shown[keyOf(table) + QStringLiteral(" heading %1").arg(col)] =
+                model->headerData(col, Qt::Horizontal).toString();
+        }
+    }
+    return shown;
+}
+
+// The texts a language's file keeps as they are in English ("OK", "Navigation").
+QSet<QString> keptInEnglish(const QString& language) {
+    QFile file(QStringLiteral(KUBOS_TRANSLATIONS_DIR "/kubos_%1.ts").arg(language));
+    QSet<QString> kept;
+    if (!file.open(QIODevice::ReadOnly)) {
+        return kept;
+    }
+    QXmlStreamReader xml(&file);
+    QString source;
+    while (xml.readNextStartElement() || !xml.atEnd()) {
+        if (!xml.isStartElement()) {
+            continue;
+        }
+        if (xml.name() == QLatin1String("source")) {
+            source = xml.readElementText();
+        } else if (xml.name() == QLatin1String("translation")) {
+            if (xml.readElementText() == source) {
+                kept << source;
+            }
+        } else if (xml.name() != QLatin1String("TS") && xml.name() != QLatin1String("context") &&
+                   xml.name() != QLatin1String("message")) {
+            xml.skipCurrentElement();
+        }
+    }
+    return kept;
+}
+
+// Texts the window still shows in English though the language translates them: a text
+// not through tr(), or through tr() in a context no translation is looked up in.
+QStringList englishLeft(const std::map<QString, QString>& english,
+                        const std::map<QString, QString>& shown, const QSet<QString>& kept) {
+    static const QRegularExpression letter(QStringLiteral("[A-Za-z]"));
+    QStringList faults;
+    for (const auto& [place, text] : shown) {
+        const auto before = english.find(place);
+        if (before != english.end() && before->second == text && text.contains(letter) &&
+            !kept.contains(text)) {
+            faults << QStringLiteral("%1 still shows \"%2\"").arg(place, text);
+        }
+    }
+    return faults;
+}
+
 }  // namespace
 
 class TranslatedLayoutTest : public MainFormTestBase {
@@ -208,6 +293,12 @@ class TranslatedLayoutTest : public MainFormTestBase {
     std::int16_t progressValid = 1;
     std::map<QString, Overlaps> english;
     std::map<QString, QString> englishTitles;
+    std::map<QString, std::map<QString, QString>> englishTexts;
+
+    // The Outcomes window's notes come from the engine, which speaks English alone yet.
+    static bool allTextsTranslated(const QString& window) {
+        return window != QLatin1String("Outcomes");
+    }
 
     void speak(const QString& language) {
         qDeleteAll(QCoreApplication::instance()->findChildren<QTranslator*>());
@@ -223,6 +314,12 @@ class TranslatedLayoutTest : public MainFormTestBase {
         form->TabSet1->setCurrentIndex(3);
         form->show();
         check(QStringLiteral("main window"), form.get());
+        form->OutcomesClick();
+        // Its layout places the controls once it is shown.
+        QVERIFY(QTest::qWaitForWindowExposed(form->OutcomesWindow));
+        QCoreApplication::processEvents();
+        check(QStringLiteral("Outcomes"), form->OutcomesWindow);
+        form->OutcomesWindow->close();
         TPasswordDlg login(record, completed, *boxes, *help);
         login.show();
         check(QStringLiteral("Log In"), &login);
@@ -253,6 +350,7 @@ class TranslatedLayoutTest : public MainFormTestBase {
             keepPicture(QString(), window, top);
             english[window] = overlapsIn(top);
             englishTitles[window] = top->windowTitle();
+            englishTexts[window] = shownTexts(top, allTextsTranslated(window));
             QVERIFY2(faultsIn(top, english[window]).isEmpty(),
                      qPrintable(faultsIn(top, english[window]).join(QLatin1Char('\n'))));
         });
@@ -269,6 +367,8 @@ class TranslatedLayoutTest : public MainFormTestBase {
     void everyTextFits() {
         QFETCH(QString, language);
         speak(language);
+        const QSet<QString> kept = keptInEnglish(language);
+        QVERIFY2(!kept.isEmpty(), qPrintable(language));
         QStringList faults;
         eachWindow([&](const QString& window, QWidget* top) {
             // A window still in English would pass every check without showing one.
@@ -276,7 +376,10 @@ class TranslatedLayoutTest : public MainFormTestBase {
                 QVERIFY2(top->windowTitle() != englishTitles[window], qPrintable(window));
             }
             keepPicture(language, window, top);
-            for (const QString& fault : faultsIn(top, english[window])) {
+            for (const QString& fault :
+                 englishLeft(englishTexts[window], shownTexts(top, allTextsTranslated(window)),
+                             kept) +
+                     faultsIn(top, english[window])) {
                 faults << window + QStringLiteral(": ") + fault;
             }
             if (auto* mainForm = qobject_cast<TMainForm*>(top)) {

@@ -475,6 +475,25 @@
     </message>
 </context>
 <context>
+    <name>dialogs</name>
+    <message>
+        <source>Warning</source>
+        <translation>Avertissement</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirmation</translation>
+    </message>
+</context>
+<context>
     <name>winhelp::HelpWindow</name>
     <message>
         <source>Topic</source>
