@@ -334,7 +334,7 @@
     </message>
     <message>
         <source>at Best</source>
-        <translation>auf Beste</translation>
+        <translation>bei Beste</translation>
     </message>
     <message>
         <source>expected</source>

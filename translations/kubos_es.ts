@@ -432,7 +432,7 @@
     <name>TPasswordDlg</name>
     <message>
         <source>Enter PIN</source>
-        <translation>Escribir el PIN</translation>
+        <translation>Introducir el PIN</translation>
     </message>
     <message>
         <source>OK</source>
@@ -541,7 +541,7 @@
     </message>
     <message>
         <source>&amp;Type the first letters of the word you are looking for:</source>
-        <translation>&amp;Escriba las primeras letras de la palabra que busca:</translation>
+        <translation>&amp;Escribe las primeras letras de la palabra que buscas:</translation>
     </message>
     <message>
         <source>Index</source>
