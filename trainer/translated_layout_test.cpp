@@ -2,9 +2,11 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// In every shipped language each text of the main window, the Outcomes window and the two
-// learner dialogs fits its control, and a control that grows with its text keeps to its
-// panel and clear of its neighbours; measured on the real widgets with their own faces.
+// In every shipped language each text of the main window, the Outcomes window, the About
+// box and the two learner dialogs fits its control, and a control that grows with its text
+// keeps to its panel and clear of its neighbours; measured on the real widgets with their
+// own faces.
+#include "About.h"
 #include "Dialog.h"
 #include "KeyboardStyle.h"
 #include "Login.h"
@@ -320,6 +322,9 @@ class TranslatedLayoutTest : public MainFormTestBase {
         QCoreApplication::processEvents();
         check(QStringLiteral("Outcomes"), form->OutcomesWindow);
         form->OutcomesWindow->close();
+        TAboutBox about;
+        about.show();
+        check(QStringLiteral("About"), &about);
         TPasswordDlg login(record, completed, *boxes, *help);
         login.show();
         check(QStringLiteral("Log In"), &login);
