@@ -42,20 +42,29 @@ def problems_in(ts_file: Path, language: str):
             if kind in ("unfinished", "vanished", "obsolete", "missing"):
                 yield f"{where} is {kind}"
                 continue
-            if message.get("numerus") == "yes":
+            numerus = message.get("numerus") == "yes"
+            if numerus:
                 forms = [f.text or "" for f in translation.iter("numerusform")]
                 wanted = PLURAL_FORMS.get(language)
                 if wanted is None:
                     yield f"no plural rule known for {language!r}: add it to PLURAL_FORMS"
-                elif len(forms) != wanted or not all(forms):
+                elif len(forms) != wanted:
                     yield f"{where} has {len(forms)} plural forms, {language} needs {wanted}"
+                if not any("%n" in form for form in forms):
+                    yield f"{where}: no plural form shows the number %n"
             else:
                 forms = [translation.text or ""]
-                if not forms[0]:
-                    yield f"{where} is empty"
+            wanted_markers = set(MARKER.findall(source))
             for form in forms:
-                if sorted(set(MARKER.findall(form))) != sorted(set(MARKER.findall(source))):
-                    yield f"{where}: {form!r} does not keep the markers {MARKER.findall(source)}"
+                if not form:
+                    yield f"{where} has an empty form"
+                    continue
+                markers = set(MARKER.findall(form))
+                # A plural form may say the number in words ("ein Würfel") instead of %n.
+                if numerus:
+                    markers.add("%n")
+                if markers != wanted_markers | ({"%n"} if numerus else set()):
+                    yield f"{where}: {form!r} does not keep the markers {sorted(wanted_markers)}"
                 if bool(SHORTCUT.search(source)) != bool(SHORTCUT.search(form)):
                     yield f"{where}: {form!r} and the source differ in their shortcut letter"
 
