@@ -35,19 +35,18 @@ TNew_user::TNew_user(const learners::UserRecord& UserRecord, std::int16_t& Progr
                      dialogs::Dialogs& dialogs, winhelp::Help& help, QWidget* parent)
     : TLearnerDialog(dialogs, help, parent),
       Edit1(addEdit()),
-      Label1(new QLabel(QStringLiteral("User Name"), this)),
+      Label1(new QLabel(tr("User Name"), this)),
       Edit2(addPinEdit("Edit2", {16, 40, 97, 20})),
-      Label2(new QLabel(QStringLiteral("User PIN"), this)),
+      Label2(new QLabel(tr("User PIN"), this)),
       Edit3(addPinEdit("Edit3", {16, 72, 97, 20})),
-      Label3(new QLabel(QStringLiteral("Re-enter PIN"), this)),
-      OKBtn(addButton(QStringLiteral("OK"), "OKBtn", {220, 8, 77, 27}, looks::Glyph::Ok)),
-      CancelBtn(addButton(QStringLiteral("Cancel"), "CancelBtn", {220, 40, 77, 27},
-                          looks::Glyph::Cancel)),
-      BitBtn1(addButton(QStringLiteral("&Help"), "BitBtn1", {220, 72, 77, 27}, looks::Glyph::Help)),
+      Label3(new QLabel(tr("Re-enter PIN"), this)),
+      OKBtn(addButton(tr("OK"), "OKBtn", {220, 8, 77, 27}, looks::Glyph::Ok)),
+      CancelBtn(addButton(tr("Cancel"), "CancelBtn", {220, 40, 77, 27}, looks::Glyph::Cancel)),
+      BitBtn1(addButton(tr("&Help"), "BitBtn1", {220, 72, 77, 27}, looks::Glyph::Help)),
       UserRecord_(UserRecord),
       ProgressValid_(ProgressValid) {
     setObjectName(QStringLiteral("New_user"));
-    setWindowTitle(QStringLiteral("New User"));
+    setWindowTitle(tr("New User"));
     setFixedSize(317, 105);
     outside::setHelpContext(this, kNewUserHelp);
 
@@ -55,7 +54,7 @@ TNew_user::TNew_user(const learners::UserRecord& UserRecord, std::int16_t& Progr
     Edit1->setGeometry(16, 8, 97, 20);
     Edit1->setMaxLength(kNameLength);
     Edit1->installEventFilter(this);
-    Edit2->setToolTip(QStringLiteral("Four digits exactly"));
+    Edit2->setToolTip(tr("Four digits exactly"));
     const std::pair<QLineEdit*, QLabel*> rows[] = {
         {Edit1, Label1}, {Edit2, Label2}, {Edit3, Label3}};
     for (const auto& [edit, label] : rows) {
@@ -68,6 +67,8 @@ TNew_user::TNew_user(const learners::UserRecord& UserRecord, std::int16_t& Progr
     }
     Edit3->hide();
     Label3->hide();
+
+    widenToCaptions({OKBtn, CancelBtn, BitBtn1});
 
     OKBtn->setDefault(true);
     OKBtn->setEnabled(false);
@@ -134,7 +135,7 @@ void TNew_user::Edit1Change() {
             Edit1->setCursorPosition(std::min(caret, static_cast<int>(acceptedName_.size())));
         }
         dialogs_.MessageDlg(dialogs::Kind::Error,
-                            QStringLiteral("The character '%1' cannot be part of a user name")
+                            tr("The character '%1' cannot be part of a user name")
                                 .arg(QString::fromStdU32String(name.substr(bad, 1))),
                             dialogs::mbOK);
         return;
@@ -192,10 +193,9 @@ void TNew_user::Edit3Change() {
 }
 
 void TNew_user::CancelBtnClick() {
-    const int answer =
-        dialogs_.MessageDlg(dialogs::Kind::Warning,
-                            QStringLiteral("Any exercises completed this session will be ignored"),
-                            dialogs::mbOK | dialogs::mbAbort);
+    const int answer = dialogs_.MessageDlg(
+        dialogs::Kind::Warning, tr("Any exercises completed this session will be ignored"),
+        dialogs::mbOK | dialogs::mbAbort);
     if (answer == dialogs::mrOk) {
         ProgressValid_ = 0;
     }

@@ -19,6 +19,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QStyle>
+
+#include <algorithm>
 
 namespace {
 
@@ -132,6 +135,25 @@ QPushButton* TLearnerDialog::addButton(const QString& caption, const char* name,
     return button;
 }
 
+void TLearnerDialog::widenToCaptions(std::initializer_list<QPushButton*> column) {
+    constexpr int kMargin = 3;
+    int widest = 0;
+    int room = width();
+    for (const QPushButton* button : column) {
+        const int frame =
+            button->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button);
+        const int picture = button->icon().isNull() ? 0 : button->iconSize().width() + 4;
+        const QString caption = QString(button->text()).remove(QLatin1Char('&'));
+        widest = std::max(
+            {widest, button->width(),
+             button->fontMetrics().horizontalAdvance(caption) + picture + 2 * (frame + 2)});
+        room = std::min(room, width() - kMargin - button->x());
+    }
+    for (QPushButton* button : column) {
+        button->resize(std::min(widest, room), button->height());
+    }
+}
+
 QLineEdit* TLearnerDialog::addEdit() {
     return new QLineEdit(this);
 }
@@ -178,30 +200,30 @@ void TLearnerDialog::openHelp(QPushButton* button) {
 TPasswordDlg::TPasswordDlg(const learners::UserRecord& UserRecord, std::int8_t& CompletedLevel,
                            dialogs::Dialogs& dialogs, winhelp::Help& help, QWidget* parent)
     : TLearnerDialog(dialogs, help, parent),
-      Label2(new QLabel(QStringLiteral("Enter PIN"), this)),
+      Label2(new QLabel(tr("Enter PIN"), this)),
       Edit1(addPinEdit("Edit1", {7, 8, 37, 20})),
       Edit2(addEdit()),
-      OKBtn(addButton(QStringLiteral("OK"), "OKBtn", {5, 78, 67, 27}, looks::Glyph::Ok)),
-      BitBtn2(addButton(QStringLiteral("New User"), "BitBtn2", {76, 78, 67, 27}, std::nullopt)),
-      BitBtn1(addButton(QStringLiteral("&Help"), "BitBtn1", {146, 78, 67, 27}, looks::Glyph::Help)),
+      OKBtn(addButton(tr("OK"), "OKBtn", {5, 78, 67, 27}, looks::Glyph::Ok)),
+      BitBtn2(addButton(tr("New User"), "BitBtn2", {76, 78, 67, 27}, std::nullopt)),
+      BitBtn1(addButton(tr("&Help"), "BitBtn1", {146, 78, 67, 27}, looks::Glyph::Help)),
       UserRecord_(UserRecord),
       CompletedLevel_(CompletedLevel),
       today_(systemToday) {
     setObjectName(QStringLiteral("PasswordDlg"));
-    setWindowTitle(QStringLiteral("Log In"));
+    setWindowTitle(tr("Log In"));
     setFixedSize(218, 113);
 
     Label2->setObjectName(QStringLiteral("Label2"));
     Label2->move(51, 8);
     Label2->adjustSize();
 
-    Edit1->setToolTip(QStringLiteral("Four digits exactly"));
+    Edit1->setToolTip(tr("Four digits exactly"));
     Edit1->setAccessibleName(Label2->text());
 
     Edit2->setObjectName(QStringLiteral("Edit2"));
     Edit2->setGeometry(8, 40, 165, 20);
     Edit2->setEnabled(false);
-    Edit2->setAccessibleName(QStringLiteral("User Name"));
+    Edit2->setAccessibleName(tr("User Name"));
 
     for (QPushButton* button : {OKBtn, BitBtn2, BitBtn1}) {
         // No default button: Enter must not close the dialog.
@@ -253,8 +275,7 @@ void TPasswordDlg::OKBtnClick() {
         done(dialogs::mrOk);
         return;
     }
-    dialogs_.MessageDlg(dialogs::Kind::Information, QStringLiteral("PIN not recognised"),
-                        dialogs::mbOK);
+    dialogs_.MessageDlg(dialogs::Kind::Information, tr("PIN not recognised"), dialogs::mbOK);
     Edit1->clear();
     Edit1->setFocus();
 }

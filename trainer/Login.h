@@ -15,6 +15,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 
 class QKeyEvent;
@@ -62,6 +63,9 @@ class TLearnerDialog : public QDialog {
     // A push button placed as designed, with a standard picture if given.
     QPushButton* addButton(const QString& caption, const char* name, QRect place,
                            std::optional<looks::Glyph> picture);
+    // Widens a column of buttons to its widest caption, as far as the dialog leaves room on
+    // its right; a translated caption may need more than the designed width.
+    void widenToCaptions(std::initializer_list<QPushButton*> column);
     // A line edit in the dialog's font.
     QLineEdit* addEdit();
     // A PIN entry: at most four characters, each shown as "*".

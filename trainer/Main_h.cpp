@@ -510,7 +510,11 @@ void TMainForm::showWorksheetTable(const engine::Worksheet& sheet) {
     // Row 0 of the sheet is the table's header; its rows 1 to 12 are the table's rows.
     for (int col = 0; col < engine::Worksheet::kColumns; ++col) {
         QTableWidgetItem* heading = Worksheet->horizontalHeaderItem(col);
-        heading->setText(qs(sheet.cellText(col, 0)));
+        // The engine names the item column in English; the heading speaks the learner's.
+        const std::string headingText = sheet.cellText(col, 0);
+        heading->setText(col == 0 && !headingText.empty()
+                             ? tr("Item", "the worksheet's heading above the item numbers")
+                             : qs(headingText));
         heading->setData(Qt::AccessibleTextRole, worksheetColumnName(col));
         heading->setBackground(fixed);
         heading->setForeground(text);

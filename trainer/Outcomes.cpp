@@ -154,21 +154,22 @@ class TOutcomes::TableModel final : public QAbstractTableModel {
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
         if (role != Qt::DisplayRole || orientation != Qt::Horizontal)
             return QAbstractTableModel::headerData(section, orientation, role);
+        // Translated as the window's texts: the model has no translation context of its own.
         if (shape_.exercise == 0) {
             if (section == 0)
-                return tr("Face");
-            return shape_.dice == 1 ? tr("Count") : tr("Die %1").arg(section);
+                return TOutcomes::tr("Face");
+            return shape_.dice == 1 ? TOutcomes::tr("Count") : TOutcomes::tr("Die %1").arg(section);
         }
         if (shape_.grouped && section == columnCount() - 1) {
             return tr("Bar");
         }
         switch (section) {
             case 0:
-                return tr("Outcome");
+                return TOutcomes::tr("Outcome");
             case 1:
-                return tr("Count");
+                return TOutcomes::tr("Count");
             default:
-                return tr("Exact chance");
+                return TOutcomes::tr("Exact chance");
         }
     }
 

@@ -16,6 +16,7 @@
 #include "dialogs.h"
 #include "fixed_windows.h"
 #include "help_topics.h"
+#include "i18n.h"
 #include "vbx.h"
 #include "winhelp.h"
 
@@ -52,6 +53,7 @@ int main(int argc, char* argv[]) {
     QApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     dialogs::Dialogs& boxes = dialogs::defaultDialogs();
     TApplication app(argc, argv, boxes);
+    i18n::installEnvironmentTranslations(app);
     frames::keepFixedWindowsNormal(app);
     QApplication::setStyle(keyboardStyle());
     QApplication::setApplicationName(QStringLiteral("Kubos"));

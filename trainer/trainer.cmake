@@ -33,7 +33,8 @@ target_link_libraries(kubos_trainer_windows PUBLIC
 
 add_executable(kubos main.cpp)
 find_package(Fontconfig REQUIRED)
-target_link_libraries(kubos PRIVATE kubos_trainer_windows kubos_frames kubos_dde Fontconfig::Fontconfig)
+target_link_libraries(kubos PRIVATE kubos_trainer_windows kubos_frames kubos_dde kubos_i18n kubos_translations
+    Fontconfig::Fontconfig)
 
 # The die as a PNG, drawn by the windows' own icon code: carried in the program file and
 # installed into the desktop's icon theme (packaging/).
@@ -70,3 +71,9 @@ else()
     message(STATUS "accessibility_test left out: it needs Xvfb, dbus-run-session, "
         "at-spi-bus-launcher (at-spi2-core) and python3-pyatspi")
 endif()
+
+# Every translated text fits the fixed layout.
+kubos_add_qtest(translated_layout_test SOURCES translated_layout_test.cpp
+    LIBS kubos_trainer_windows kubos_i18n kubos_translations kubos_test_support)
+target_compile_definitions(translated_layout_test PRIVATE
+    KUBOS_TRANSLATIONS_DIR="${PROJECT_SOURCE_DIR}/translations")

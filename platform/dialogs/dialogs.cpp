@@ -21,13 +21,13 @@ namespace dialogs {
 QString caption(Kind kind) {
     switch (kind) {
         case Kind::Warning:
-            return QStringLiteral("Warning");
+            return QCoreApplication::translate("dialogs", "Warning");
         case Kind::Error:
-            return QStringLiteral("Error");
+            return QCoreApplication::translate("dialogs", "Error");
         case Kind::Information:
-            return QStringLiteral("Information");
+            return QCoreApplication::translate("dialogs", "Information");
         case Kind::Confirmation:
-            return QStringLiteral("Confirm");
+            return QCoreApplication::translate("dialogs", "Confirm");
     }
     return {};
 }

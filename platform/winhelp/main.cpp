@@ -5,6 +5,7 @@
 // winhelp FILE: shows a help file in the viewer; ends when its window closes.
 #include "dde.h"
 #include "dialogs.h"
+#include "i18n.h"
 #include "viewer.h"
 
 #include <QApplication>
@@ -14,6 +15,7 @@
 int main(int argc, char* argv[]) {
     dde::neverAutolaunchABus();
     QApplication app(argc, argv);
+    i18n::installEnvironmentTranslations(app);
     QApplication::setApplicationName(QStringLiteral("winhelp"));
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Shows a help file."));
