@@ -34,6 +34,11 @@ bool stillThere(const QString& source, qint64 size) {
     if (source.startsWith(QLatin1Char(':'))) {
         return true;
     }
+    // A part of another file has a size of its own.
+    const qsizetype part = source.lastIndexOf(QLatin1Char('#'));
+    if (part > 0) {
+        return QFileInfo(source.left(part)).isFile();
+    }
     const QFileInfo info(source);
     return info.isFile() && info.size() == size;
 }

@@ -72,3 +72,16 @@ TEST_F(HelpCacheTest, KeepsOnlyHelpFilesThatAreStillThere) {
     EXPECT_EQ(cached(), QStringList({".bbbb", ".cccc", "bbbb.qch", "bbbb.qhc", "bbbb.sources",
                                      "cccc.qch", "cccc.qhc"}));
 }
+
+// A translation carried inside a help file stays while that file is there, whatever its size.
+TEST_F(HelpCacheTest, KeepsATranslationWhileItsHelpFileIsThere) {
+    const QString installed = files_.filePath("Kubos~su.hlp");
+    write(installed, "help file with its translations");
+    keep("eeee", "Hilfe");
+    noteHelpSource(cache_.path(), "eeee", installed + "#de.qch");
+    forgetRemovedHelpFiles(cache_.path());
+    EXPECT_EQ(cached(), QStringList({".eeee", "eeee.qch", "eeee.qhc", "eeee.sources"}));
+    QFile::remove(installed);
+    forgetRemovedHelpFiles(cache_.path());
+    EXPECT_EQ(cached(), QStringList());
+}
