@@ -17,12 +17,12 @@ QString helpCacheFolder();
 
 // Notes in `folder` that the copy `hash` was opened from `source` (an absolute path, or a
 // resource path ":/..." of a file compiled into the program). A help file carried inside
-// another is noted as the other's path, '#' and its own name: "/x/KUBOS~SU.HLP#de.qch".
+// another is noted as '#' and the hash of the other's copy: "#1f0c…".
 void noteHelpSource(const QString& folder, const QString& hash, const QString& source);
 
 // Drops from `folder` every kept help file that was opened only from paths where it no
-// longer is (the file is gone, or another of a different size took its place; for a file
-// carried inside another, that other is gone). Files
+// longer is (the file is gone, or another of a different size took its place), and every
+// file carried inside one that goes. Files
 // compiled into a program, and copies with no note of where they came from, are kept.
 void forgetRemovedHelpFiles(const QString& folder = helpCacheFolder());
 

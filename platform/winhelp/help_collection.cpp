@@ -111,7 +111,9 @@ std::unique_ptr<HelpCollection> HelpCollection::translation(const QStringList& l
         const QByteArray content = fileNamed(name);
         if (!content.isEmpty()) {
             QString error;
-            return openContent(content, source_ + QLatin1Char('#') + name, displayName_, &error);
+            // Kept while this file's own copy is kept.
+            const QString carrier = QFileInfo(qchPath_).completeBaseName();
+            return openContent(content, QLatin1Char('#') + carrier, displayName_, &error);
         }
     }
     return nullptr;
