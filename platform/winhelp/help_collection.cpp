@@ -47,11 +47,12 @@ QString registeredNamespace(QHelpEngineCore& engine, const QString& qchPath) {
 }  // namespace
 
 HelpCollection::HelpCollection(std::unique_ptr<QHelpEngine> engine, QString qchPath,
-                               QString nameSpace, QString displayName)
+                               QString nameSpace, QString displayName, QString source)
     : engine_(std::move(engine)),
       qchPath_(std::move(qchPath)),
       namespace_(std::move(nameSpace)),
-      displayName_(std::move(displayName)) {}
+      displayName_(std::move(displayName)),
+      source_(std::move(source)) {}
 
 // The file's title, opening page and context map, read from the file when it is first
 // registered and kept in its collection, so a later start reads none of it again.
@@ -99,7 +100,29 @@ std::unique_ptr<HelpCollection> HelpCollection::open(const QString& path,
                      .arg(displayName, file.errorString());
         return nullptr;
     }
-    const QByteArray content = file.readAll();
+    const QString source =
+        path.startsWith(QLatin1Char(':')) ? path : QFileInfo(path).absoluteFilePath();
+    return openContent(file.readAll(), source, displayName, error);
+}
+
+std::unique_ptr<HelpCollection> HelpCollection::translation(const QStringList& languages) const {
+    for (const QString& language : languages) {
+        const QString name = language + QStringLiteral(".qch");
+        const QByteArray content = fileNamed(name);
+        if (!content.isEmpty()) {
+            QString error;
+            // Kept while this file's own copy is kept.
+            const QString carrier = QFileInfo(qchPath_).completeBaseName();
+            return openContent(content, QLatin1Char('#') + carrier, displayName_, &error);
+        }
+    }
+    return nullptr;
+}
+
+std::unique_ptr<HelpCollection> HelpCollection::openContent(const QByteArray& content,
+                                                            const QString& source,
+                                                            const QString& displayName,
+                                                            QString* error) {
     const QString invalid =
         QStringLiteral("The file %1 is not a help file, or it is damaged.").arg(displayName);
     if (content.isEmpty()) {
@@ -150,14 +173,13 @@ std::unique_ptr<HelpCollection> HelpCollection::open(const QString& path,
         return nullptr;
     }
     auto collection = std::unique_ptr<HelpCollection>(
-        new HelpCollection(std::move(engine), qchPath, ns, displayName));
+        new HelpCollection(std::move(engine), qchPath, ns, displayName, source));
     if (!collection->readFacts()) {
         *error = invalid;
         return nullptr;
     }
     // What is kept of help files removed since goes, so the cache holds only live files.
-    noteHelpSource(folder, hash,
-                   path.startsWith(QLatin1Char(':')) ? path : QFileInfo(path).absoluteFilePath());
+    noteHelpSource(folder, hash, source);
     forgetRemovedHelpFiles(folder);
     return collection;
 }

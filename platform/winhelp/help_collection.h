@@ -6,6 +6,7 @@
 
 #include <QHash>
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 
 #include <memory>
@@ -38,6 +39,11 @@ class HelpCollection {
     static std::unique_ptr<HelpCollection> open(const QString& path, const QString& displayName,
                                                 QString* error);
 
+    // The copy of this file in the first of `languages` it carries ("de", "fr": language
+    // codes, most wanted first); null when it carries none of them, or when that copy
+    // cannot be opened, which leaves this file to show.
+    std::unique_ptr<HelpCollection> translation(const QStringList& languages) const;
+
     QHelpEngine& engine() const { return *engine_; }
     // The name the file was asked for by, e.g. "KUBOS~SU.HLP".
     const QString& displayName() const { return displayName_; }
@@ -55,7 +61,11 @@ class HelpCollection {
 
   private:
     HelpCollection(std::unique_ptr<QHelpEngine> engine, QString qchPath, QString nameSpace,
-                   QString displayName);
+                   QString displayName, QString source);
+    // Opens a help file's content read from `source`, which the cache notes.
+    static std::unique_ptr<HelpCollection> openContent(const QByteArray& content,
+                                                       const QString& source,
+                                                       const QString& displayName, QString* error);
     bool readFacts();
     QUrl findContentsPage() const;
     QUrl topicForId(const QString& id) const;
@@ -65,6 +75,7 @@ class HelpCollection {
     QString qchPath_;
     QString namespace_;
     QString displayName_;
+    QString source_;
     QString title_;
     QUrl contentsPage_;
     QByteArray contextsMap_;

@@ -6,6 +6,7 @@
 
 #include "dialogs.h"
 #include "help_collection.h"
+#include "help_language.h"
 #include "help_locator.h"
 #include "help_window.h"
 #include "jump_macro.h"
@@ -15,6 +16,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QFontMetrics>
+#include <QLocale>
 #include <QScreen>
 #include <QSqlDatabase>
 
@@ -87,6 +89,10 @@ HelpWindow* Viewer::openWindow(const QString& path, const QString& displayName, 
     if (!collection) {
         fail(error);
         return nullptr;
+    }
+    // The learner's language where the file carries it, else the file's own English.
+    if (auto translated = collection->translation(helpLanguages(QLocale().uiLanguages()))) {
+        collection = std::move(translated);
     }
     auto* window = new HelpWindow(std::move(collection), [this, owner = QPointer<QWidget>(owner)] {
         if (HelpWindow* help = helpOnHelpWindow(owner)) {
