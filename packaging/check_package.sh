@@ -7,9 +7,8 @@
 # check_package.sh BUILD_DIR CPACK: makes the Debian package in a scratch folder and reads it:
 # Depends holds the libraries its programs are linked with (found by dpkg-shlibdeps) beside
 # the ones loaded at run time; its maintainer is the metainfo's and the copyright file's
-# contact; lintian, where it is
-# installed, finds no error and no warning; without dpkg-shlibdeps no package is made, with a
-# message.
+# contact; lintian, where it is installed, finds no error and no warning; without
+# dpkg-shlibdeps no package is made, with a message.
 set -euo pipefail
 build=$1
 cpack=$2
