@@ -203,15 +203,6 @@ TForm1::TForm1(SetupServices services, QWidget* parent)
 
 TForm1::~TForm1() = default;
 
-bool TForm1::event(QEvent* e) {
-    const bool handled = QWidget::event(e);
-    if (e->type() == QEvent::WindowActivate && !activated_) {
-        activated_ = true;
-        FormActivate();
-    }
-    return handled;
-}
-
 void TForm1::closeEvent(QCloseEvent* e) {
     e->ignore();
     if (askingToClose_ || !BitBtn2->isEnabled()) {
@@ -254,7 +245,6 @@ void TForm1::setButtonsEnabled(bool enabled) {
 }
 
 void TForm1::FormActivate() {
-    activated_ = true;
     inactiveFieldColour_ = looks::textColour(Edit1);
     SourceDir_ = setup::sourceDirOf(services_.ownPath);
     if (setup::onHardDisk(SourceDir_)) {

@@ -206,16 +206,7 @@ bool TMainForm::event(QEvent* e) {
             modal->activateWindow();
         }
     }
-    // The activation step runs once, as the message loop starts with the window shown: before
-    // the window's first drawing, which would otherwise show the seven tabs of the design and
-    // then draw the window again, and whether or not a window manager hands the window the
-    // focus, which some withhold from a program started in the background; the window is never
-    // used before the log-in.
-    const bool handled = QMainWindow::event(e);
-    if (e->type() == QEvent::Show && !activated_) {
-        QTimer::singleShot(0, this, &TMainForm::FormActivate);
-    }
-    return handled;
+    return QMainWindow::event(e);
 }
 
 void TMainForm::closeEvent(QCloseEvent* e) {

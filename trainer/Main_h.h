@@ -75,7 +75,8 @@ class TMainForm : public QMainWindow {
     // Start-up values of the roll cycle and the first selection, for the window as designed.
     void startUp();
 
-    // The activation step: worksheet headings, the learner, the tabs up to the level.
+    // The activation step: worksheet headings, the learner, the tabs up to the level; main()
+    // runs it once, as the window is first shown. Runs once whoever calls it.
     void FormActivate();
 
     // Refills the tabs 0 to n and selects tab n, which sets up that exercise.

@@ -10,6 +10,7 @@
 #include "context_help.h"
 #include "dialogs.h"
 #include "dice.h"
+#include "first_show.h"
 #include "gauge.h"
 #include "main_form_testing.h"
 #include "recording_help.h"
@@ -278,6 +279,7 @@ class MainFormTest : public MainFormTestBase {
         form->startUp();
         form->TabSet1->installEventFilter(&firstDrawing);
         form->setAttribute(Qt::WA_ShowWithoutActivating);
+        frames::runOnFirstShow(*form, [this] { form->FormActivate(); });
         form->show();
         QTRY_COMPARE(form->ProgressValid, 1);
         QTRY_VERIFY(firstDrawing.tabs >= 0);

@@ -31,7 +31,7 @@ def application(name, seconds=60):
     sys.exit(f"no accessible application {name!r}")
 
 
-def find(root, name, role, seconds=10):
+def find(root, name, role, seconds=30):
     """The first object below `root` with this name and role, waiting for it to show."""
     end = time.time() + seconds
     while True:

@@ -21,7 +21,8 @@ void noteHelpSource(const QString& folder, const QString& hash, const QString& s
 
 // Drops from `folder` every kept help file that was opened only from paths where it no
 // longer is (the file is gone, or another of a different size took its place). Files
-// compiled into a program, and copies with no note of where they came from, are kept.
+// compiled into a program, and copies with no note of where they came from, are kept. The
+// folder itself goes once it is empty, when the help viewer made it.
 void forgetRemovedHelpFiles(const QString& folder = helpCacheFolder());
 
 }  // namespace winhelp
