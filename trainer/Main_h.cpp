@@ -13,6 +13,7 @@
 #include "dice.h"
 #include "gauge.h"
 #include "help_topics.h"
+#include "history/run_recorder.h"
 #include "looks.h"
 #include "widgets/DiceTable.h"
 #include "widgets/Panel.h"
@@ -170,6 +171,7 @@ void TMainForm::connectHandlers() {
     connect(Exercise, &QAction::triggered, this, &TMainForm::ExerciseClick);
     connect(learningpoint, &QAction::triggered, this, &TMainForm::learningpointClick);
     connect(Outcomes, &QAction::triggered, this, &TMainForm::OutcomesClick);
+    connect(Progress, &QAction::triggered, this, &TMainForm::ProgressClick);
     connect(HelpContentsItem, &QAction::triggered, this, &TMainForm::HelpContents);
     connect(Instructions1, &QAction::triggered, this, &TMainForm::Instructions1Click);
     connect(HelpSearchItem, &QAction::triggered, this, &TMainForm::HelpSearch);
@@ -220,7 +222,10 @@ bool TMainForm::event(QEvent* e) {
 
 void TMainForm::closeEvent(QCloseEvent* e) {
     // Closing the window ends the program at once, help windows and all; nothing is saved
-    // or deleted.
+    // or deleted. A run in progress is kept in the history as it stands.
+    if (running()) {
+        recordRun();
+    }
     endProgram();
     e->accept();
 }
@@ -339,6 +344,7 @@ void TMainForm::TabSet1Click() {
 
 void TMainForm::ResetExercise() {
     Engine.SelectExercise(currentExercise());
+    startNewHistoryRow();
     showStatistics();
     showWorksheet();
     showEstimates();
@@ -597,6 +603,7 @@ void TMainForm::StartRun() {
 
 void TMainForm::StopRun() {
     const bool ask = Engine.StopRun();
+    recordRun();
     ToggleRun();
     setStartButtonKind(false);
     TabSet1->setEnabled(true);

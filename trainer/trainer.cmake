@@ -16,6 +16,7 @@ add_library(kubos_trainer_windows STATIC
     Application.cpp Application.h
     About.cpp About.h
     Outcomes.cpp Outcomes.h
+    Main_h_history.cpp Progress.cpp Progress.h ProgressChart.cpp ProgressChart.h
     widgets/OutcomeChart.cpp widgets/OutcomeChart.h
     widgets/HitRateChart.cpp widgets/HitRateChart.h widgets/ChartPaint.h
     widgets/Panel.cpp widgets/Panel.h
@@ -24,7 +25,7 @@ add_library(kubos_trainer_windows STATIC
     widgets/SpinButton.cpp widgets/SpinButton.h)
 target_include_directories(kubos_trainer_windows PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
 target_link_libraries(kubos_trainer_windows PUBLIC
-    kubos_trainer_looks kubos_engine kubos_learners kubos_learner_dialogs
+    kubos_trainer_looks kubos_engine kubos_learners kubos_history kubos_learner_dialogs
     kubos_outside_controls kubos_outside_help kubos_dialogs kubos_winhelp kubos_dos Qt6::Widgets)
 
 add_executable(kubos main.cpp)
