@@ -263,7 +263,7 @@ TProgress::TProgress(Sources sources, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Pages, 1);
     layout->addLayout(buttons);
-    resize(760, 480);
+    resize(940, 520);
 
     // Esc closes the window as it closes a dialog.
     auto* close = new QAction(this);
@@ -290,7 +290,8 @@ void TProgress::refresh() {
             tr("No runs yet: every run of exercises 1 to 6 is kept here once it "
                "is stopped."));
     } else {
-        Status->setText(tr("%n run(s), newest first.", "", static_cast<int>(runs.size())));
+        Status->setText(runs.size() == 1 ? tr("One run.")
+                                         : tr("%1 runs, newest first.").arg(runs.size()));
     }
     runs_ = std::move(runs);
     model_->reset();
@@ -314,9 +315,13 @@ void TProgress::showExercises() {
 }
 
 QString TProgress::verdictText(const history::ExerciseVerdict& v, bool exactChances) {
-    QString text = tr("Over %n run(s) of exercise %1 your Safe held %2 of the time", "", v.runs)
-                       .arg(v.exercise)
-                       .arg(percent(v.heldShare));
+    // arg() fills the lowest-numbered placeholder left, so the figures go in in order.
+    QString text = v.runs == 1 ? tr("In your one run of exercise %1 your Safe held %2 of the time")
+                                     .arg(v.exercise)
+                                     .arg(percent(v.heldShare))
+                               : tr("Over %1 runs of exercise %2 your Safe held %3 of the time")
+                                     .arg(QString::number(v.runs), QString::number(v.exercise),
+                                          percent(v.heldShare));
     if (!exactChances) {
         return text + tr("; your Best was right %1 of the time. The verdict by the exact "
                          "chances appears once you have completed exercise %2.")
@@ -347,10 +352,15 @@ QString TProgress::verdictText(const history::ExerciseVerdict& v, bool exactChan
     if (v.change != history::Change::None) {
         const QString first = chance(v.first.meant);
         const QString last = chance(v.last.meant);
-        text += QLatin1Char(' ') + tr("In your first %n run(s) your Safes held %1 by the exact "
-                                      "chances, in your last %n %2",
-                                      "", v.first.runs)
-                                       .arg(first, last);
+        text += QLatin1Char(' ') +
+                (v.first.runs == 1
+                     ? tr("In your first run your Safe held %1 by the exact chances, in your last "
+                          "%2")
+                           .arg(first, last)
+                     : tr("In your first %3 runs your Safes held %1 by the exact chances, in your "
+                          "last %3 %2")
+                           .arg(first, last)
+                           .arg(v.first.runs));
         switch (v.change) {
             case history::Change::Closer:
                 text += tr(": closer to the mark.");

@@ -7,7 +7,7 @@
 #include "widgets/ChartPaint.h"
 
 #include <QPainter>
-#include <QPainterPath>
+#include <QPolygonF>
 
 namespace {
 
@@ -18,7 +18,7 @@ struct Series {
 };
 
 // A panel of shares from 0 % to 100 % (or from `floor`) against the run number.
-void drawPanel(QPainter& p, const QRectF& area, const QString& title, double floor,
+void drawPanel(QPainter& p, const QRectF& area, const QString& title, double floor, double ceiling,
                const std::vector<Series>& series,
                const std::vector<std::pair<double, QString>>& rules, std::size_t runs) {
     const QFontMetricsF metrics(p.font());
@@ -29,47 +29,60 @@ void drawPanel(QPainter& p, const QRectF& area, const QString& title, double flo
     p.drawText(QPointF(area.left(), area.top() + metrics.ascent()), title);
     const auto yOf = [&](double share) {
         return plot.bottom() -
-               (std::clamp(share, floor, 1.0) - floor) / (1 - floor) * plot.height();
+               (std::clamp(share, floor, ceiling) - floor) / (ceiling - floor) * plot.height();
     };
     const auto xOf = [&](std::size_t i) {
         return runs <= 1 ? plot.center().x()
                          : plot.left() + plot.width() * static_cast<double>(i) /
                                              static_cast<double>(runs - 1);
     };
-    for (double tick : {floor, (floor + 1) / 2, 1.0}) {
+    for (double tick : {floor, (floor + ceiling) / 2, ceiling}) {
         p.setPen(chart::kGrid);
         p.drawLine(QPointF(plot.left(), yOf(tick)), QPointF(plot.right(), yOf(tick)));
         p.setPen(chart::kMuted);
         p.drawText(
             QRectF(area.left(), yOf(tick) - metrics.height() / 2, labelWidth - 4, metrics.height()),
-            Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("%1 %").arg(std::lround(tick * 100)));
+            Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("%1 %").arg(tick * 100, 0, 'g', 3));
     }
-    for (const auto& [share, name] : rules) {
+    // The upper rule's name above it, the lower one's below, at the right end.
+    for (std::size_t i = 0; i < rules.size(); ++i) {
+        const auto& [share, name] = rules[i];
         p.setPen(QPen(chart::kAxis, 1, Qt::DashLine));
         p.drawLine(QPointF(plot.left(), yOf(share)), QPointF(plot.right(), yOf(share)));
-        p.drawText(QPointF(plot.left() + 4, yOf(share) - 3), name);
+        const qreal width = metrics.horizontalAdvance(name);
+        const qreal y = i + 1 == rules.size() ? yOf(share) - 3 : yOf(share) + metrics.ascent() + 1;
+        p.drawText(QPointF(plot.right() - width - 4, y), name);
     }
     for (const Series& s : series) {
-        p.setPen(QPen(s.colour, 2));
-        p.setBrush(s.colour);
-        if (s.dots) {
-            for (std::size_t i = 0; i < s.values.size(); ++i) {
-                p.drawEllipse(QPointF(xOf(i), yOf(s.values[i])), 2.5, 2.5);
-            }
-            continue;
-        }
-        QPainterPath path;
+        QPolygonF points;
+        points.reserve(static_cast<qsizetype>(s.values.size()));
         for (std::size_t i = 0; i < s.values.size(); ++i) {
-            const QPointF at(xOf(i), yOf(s.values[i]));
-            i == 0 ? path.moveTo(at) : path.lineTo(at);
+            points << QPointF(xOf(i), yOf(s.values[i]));
         }
-        p.setBrush(Qt::NoBrush);
-        p.drawPath(path);
+        // Many runs are drawn thin and square, so thousands still draw in a moment.
+        const bool many = s.values.size() > 200;
+        if (s.dots) {
+            const qreal r = many ? 1.5 : 2.5;
+            for (const QPointF& at : points) {
+                if (many) {
+                    p.fillRect(QRectF(at.x() - r, at.y() - r, 2 * r, 2 * r), s.colour);
+                } else {
+                    p.setPen(Qt::NoPen);
+                    p.setBrush(s.colour);
+                    p.drawEllipse(at, r, r);
+                }
+            }
+        } else {
+            p.setPen(QPen(s.colour, many ? 0 : 2));
+            p.setBrush(Qt::NoBrush);
+            p.drawPolyline(points);
+        }
     }
     p.setPen(chart::kMuted);
     p.drawText(QRectF(plot.left(), plot.bottom() + 2, plot.width(), metrics.height()),
                Qt::AlignCenter,
-               QObject::tr("runs, oldest first (%n run(s))", "", static_cast<int>(runs)));
+               runs == 1 ? QObject::tr("one run")
+                         : QObject::tr("%1 runs, oldest first").arg(static_cast<int>(runs)));
 }
 
 }  // namespace
@@ -87,7 +100,7 @@ void TProgressChart::setRuns(std::vector<history::RecordedRun> runs, bool exactC
 void TProgressChart::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.fillRect(rect(), Qt::white);
-    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::Antialiasing, runs_.size() <= 200);
     Series held{chart::kSafe, {}, true};
     Series safeChance{chart::kSafeText, {}, false};
     Series right{chart::kBest, {}, true};
@@ -119,13 +132,20 @@ void TProgressChart::paintEvent(QPaintEvent*) {
             floor = std::min(floor, std::floor(v * 10) / 10);
         }
     }
+    // Best's chances are small: up to the next tenth above the highest share.
+    double ceiling = 0.1;
+    for (const Series& series : best) {
+        for (double v : series.values) {
+            ceiling = std::max(ceiling, std::min(1.0, std::ceil(v * 10) / 10));
+        }
+    }
     drawPanel(p, top,
               exact_ ? tr("Safe held (dots) and the exact chance of the Safe chosen (line)")
                      : tr("Safe held (dots)"),
-              floor, safe, levels, runs_.size());
+              floor, 1.0, safe, levels, runs_.size());
     drawPanel(p, bottom,
               exact_ ? tr("Best right (dots), its exact chance (line) and the most likely "
                           "outcome's (grey)")
                      : tr("Best right (dots)"),
-              0, best, {}, runs_.size());
+              0, ceiling, best, {}, runs_.size());
 }
