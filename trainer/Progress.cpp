@@ -223,7 +223,7 @@ TProgress::TProgress(Sources sources, QWidget* parent)
         layout->addWidget(Charts[e], 1);
         layout->addWidget(Verdicts[e]);
         ExercisePages[e] = page;
-        Pages->addTab(page, tr("Exercise &%1").arg(e));
+        page->hide();
     }
 
     classPage_ = new QWidget(Pages);
@@ -301,16 +301,21 @@ void TProgress::refresh() {
 void TProgress::showExercises() {
     const std::vector<history::ExerciseVerdict> verdicts = history::verdictsOf(runs_);
     const int completed = sources_.completedLevel();
+    // Only the exercises run have a page. A tab is taken out rather than hidden: Ctrl+Tab
+    // would still land on a hidden one.
     for (int e = 1; e <= 6; ++e) {
-        Pages->setTabVisible(Pages->indexOf(ExercisePages[e]), false);
+        if (const int at = Pages->indexOf(ExercisePages[e]); at >= 0) {
+            Pages->removeTab(at);
+        }
     }
+    int at = 1;
     for (const history::ExerciseVerdict& v : verdicts) {
         const bool exact = engine::showsExactChances(v.exercise, completed);
         Charts[v.exercise]->setRuns(history::runsOfExercise(runs_, v.exercise), exact);
         const QString text = verdictText(v, exact);
         Verdicts[v.exercise]->setText(text);
         Charts[v.exercise]->setAccessibleDescription(text);
-        Pages->setTabVisible(Pages->indexOf(ExercisePages[v.exercise]), true);
+        Pages->insertTab(at++, ExercisePages[v.exercise], tr("Exercise &%1").arg(v.exercise));
     }
 }
 

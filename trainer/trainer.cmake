@@ -67,3 +67,5 @@ else()
     message(STATUS "accessibility_test left out: it needs xvfb-run, dbus-run-session, "
         "at-spi-bus-launcher (at-spi2-core) and python3-pyatspi")
 endif()
+
+kubos_add_qtest(Progress_test SOURCES Progress_test.cpp LIBS kubos_trainer_windows kubos_test_support)

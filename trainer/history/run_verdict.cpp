@@ -57,9 +57,9 @@ std::vector<ExerciseVerdict> verdictsOf(const std::vector<RecordedRun>& runs) {
         v.exercise = e;
         v.safe90 = engine::levelExceededOneIn(exact, 10);
         v.safe95 = engine::levelExceededOneIn(exact, 20);
-        // A Safe at the 9-in-10 level holds as often as its chance says, and so on up to
-        // the 19-in-20 level.
-        const double low = exact.atMost(v.safe90);
+        // On target: holding at least 9 times in 10 (which a single Safe does from the 9-in-10
+        // level on), and no more often than the 19-in-20 level does.
+        const double low = 0.9;
         const double high = exact.atMost(v.safe95);
         double bestWeighted = 0;
         for (const RecordedRun& run : of) {

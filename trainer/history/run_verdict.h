@@ -14,8 +14,8 @@
 namespace history {
 
 enum class Aim {
-    TooLow,    // the Safes chosen hold less often than the 9-in-10 level's
-    OnTarget,  // from the 9-in-10 level's chance to the 19-in-20 level's
+    TooLow,    // the Safes chosen hold less often than 9 times in 10
+    OnTarget,  // from 9 times in 10 to the 19-in-20 level's chance
     TooHigh,   // more often than the 19-in-20 level's: Safe could come down
 };
 

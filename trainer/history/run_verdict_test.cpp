@@ -35,6 +35,12 @@ TEST(RunVerdict, JudgesTheSafesChosenByTheExactDistribution) {
          32.0 / 36,
          Change::None},
         {"at the 9-in-10 level", {runOf4(25, 20, 17)}, Aim::OnTarget, 33.0 / 36, Change::None},
+        // Safes of 24 and 25 together hold (32 * 10 + 33 * 20) / 36 / 30 = 90.7 %.
+        {"a mix that holds 9 times in 10",
+         {runOf4(24, 10, 9), runOf4(25, 20, 18)},
+         Aim::OnTarget,
+         (32.0 * 10 + 33 * 20) / 36 / 30,
+         Change::Closer},
         {"at the 19-in-20 level", {runOf4(30, 10, 10)}, Aim::OnTarget, 35.0 / 36, Change::None},
         {"above it", {runOf4(36, 10, 10)}, Aim::TooHigh, 1.0, Change::None},
         {"too low, then on target",
