@@ -5,6 +5,7 @@
 #include "Progress.h"
 
 #include "ProgressChart.h"
+#include "WindowPlace.h"
 #include "context_help.h"
 #include "dialogs.h"
 #include "history/run_recorder.h"
@@ -21,7 +22,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSaveFile>
-#include <QScreen>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
@@ -386,14 +386,8 @@ QString TProgress::verdictText(const history::ExerciseVerdict& v, bool exactChan
 }
 
 void TProgress::placeBeside(const QWidget* other) {
-    const QRect beside = other->frameGeometry();
-    QPoint at(beside.left() + 24, beside.top() + 24);
-    if (const QScreen* screen = other->screen()) {
-        const QRect room = screen->availableGeometry();
-        at.setX(std::max(room.left(), std::min(at.x(), room.right() - frameGeometry().width())));
-        at.setY(std::max(room.top(), std::min(at.y(), room.bottom() - frameGeometry().height())));
-    }
-    move(at);
+    // Over the main window, a little down and in, so both are seen at once.
+    moveInsideScreen(*this, *other, other->frameGeometry().topLeft() + QPoint(24, 24));
 }
 
 void TProgress::showEvent(QShowEvent* event) {

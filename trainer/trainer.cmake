@@ -17,6 +17,7 @@ add_library(kubos_trainer_windows STATIC
     About.cpp About.h
     Outcomes.cpp Outcomes.h
     Main_h_history.cpp Progress.cpp Progress.h ProgressChart.cpp ProgressChart.h
+    WindowPlace.cpp WindowPlace.h
     widgets/OutcomeChart.cpp widgets/OutcomeChart.h
     widgets/HitRateChart.cpp widgets/HitRateChart.h widgets/ChartPaint.h
     widgets/Panel.cpp widgets/Panel.h
