@@ -360,10 +360,10 @@ QString TProgress::verdictText(const history::ExerciseVerdict& v, bool exactChan
         text += QLatin1Char(' ') +
                 (v.first.runs == 1
                      ? tr("In your first run your Safe held %1 by the exact chances, in your last "
-                          "%2")
+                          "run %2")
                            .arg(first, last)
                      : tr("In your first %3 runs your Safes held %1 by the exact chances, in your "
-                          "last %3 %2")
+                          "last %3 runs %2")
                            .arg(first, last)
                            .arg(v.first.runs));
         switch (v.change) {

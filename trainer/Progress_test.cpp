@@ -206,13 +206,14 @@ class ProgressTest : public MainFormTestBase {
             runs.push_back(history::runOf(4, 6, safe, s, 0));
         }
         const auto verdicts = history::verdictsOf(runs);
-        QCOMPARE(TProgress::verdictText(verdicts.at(0), true),
-                 QString("Over 5 runs of exercise 4 your Safe held 85 % of the time; a Safe of 25 "
-                         "holds 9 times in 10. The Safes you chose hold 87.8 % of the time by the "
-                         "exact chances: you aim too low. In your first 2 runs your Safes held "
-                         "83.3 % by the exact chances, in your last 2 91.7 %: closer to the mark. "
-                         "Your Best was right 10 % of the time; the Bests you chose come up 11.1 % "
-                         "of the time, the most likely outcome 11.1 %."));
+        QCOMPARE(
+            TProgress::verdictText(verdicts.at(0), true),
+            QString("Over 5 runs of exercise 4 your Safe held 85 % of the time; a Safe of 25 "
+                    "holds 9 times in 10. The Safes you chose hold 87.8 % of the time by the "
+                    "exact chances: you aim too low. In your first 2 runs your Safes held "
+                    "83.3 % by the exact chances, in your last 2 runs 91.7 %: closer to the mark. "
+                    "Your Best was right 10 % of the time; the Bests you chose come up 11.1 % "
+                    "of the time, the most likely outcome 11.1 %."));
         runs = {runs.back(), history::runOf(4, 6, 36, engine::TrialStatistics{0, 10, 10}, 0)};
         QCOMPARE(TProgress::verdictText(history::verdictsOf(runs).at(0), true).section(". ", 1, 1),
                  QString("The Safes you chose hold 94.4 % of the time by the exact chances: from 9 "
