@@ -13,6 +13,7 @@
 #include "statistics.h"
 
 #include <QAbstractTableModel>
+#include <QAccessibleWidget>
 #include <QAction>
 #include <QDateTime>
 #include <QFile>
@@ -53,6 +54,15 @@ QString shownDate(const std::string& iso) {
     const QDateTime when = QDateTime::fromString(qs(iso), Qt::ISODate);
     return when.isValid() ? when.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm"))
                           : qs(iso);
+}
+
+// A window of its own to a screen reader, as a dialog is, not a pane of the main window.
+QAccessibleInterface* accessibleProgressWindow(const QString& key, QObject* object) {
+    auto* window = qobject_cast<TProgress*>(object);
+    if (window == nullptr || key != QLatin1String(TProgress::staticMetaObject.className())) {
+        return nullptr;
+    }
+    return new QAccessibleWidget(window, QAccessible::Window);
 }
 
 }  // namespace
@@ -175,6 +185,7 @@ class TProgress::RunsModel final : public QAbstractTableModel {
 TProgress::TProgress(Sources sources, QWidget* parent)
     : QWidget(parent, Qt::Window), sources_(std::move(sources)), model_(new RunsModel(this)) {
     setWindowTitle(tr("Progress"));
+    QAccessible::installFactory(accessibleProgressWindow);
     outside::setHelpContext(this, kHelpNumber);
 
     Pages = new QTabWidget(this);
@@ -214,7 +225,8 @@ TProgress::TProgress(Sources sources, QWidget* parent)
         Charts[e]->setAccessibleName(tr("Exercise %1 over the runs").arg(e));
         Verdicts[e] = new QLabel(page);
         Verdicts[e]->setWordWrap(true);
-        Verdicts[e]->setAccessibleName(tr("Verdict on exercise %1").arg(e));
+        // Its name is the verdict itself, which a screen reader reads out.
+        Verdicts[e]->setAccessibleDescription(tr("Verdict on exercise %1").arg(e));
         // Reached with Tab and read by a screen reader as text.
         Verdicts[e]->setFocusPolicy(Qt::StrongFocus);
         Verdicts[e]->setTextInteractionFlags(Qt::TextSelectableByKeyboard |
