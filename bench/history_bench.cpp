@@ -2,9 +2,10 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The run history's cost on the main thread: what a Stop adds by recording its run (the
-// first one of a session opens the file and works out the exercise's exact distribution),
-// and the Progress window opened on a history of many runs, to its first picture.
+// The run history's cost on the main thread: what a Stop adds by recording its run, and a
+// Start by opening the file for it (the first of a session) and working out the exercise's
+// exact distribution, and the Progress window opened on a history of many runs, to its
+// first picture.
 //   bench_history FOLDER [runs]     (offscreen: QT_QPA_PLATFORM=offscreen)
 // FOLDER gets a generated history of `runs` runs (10 000 unless told) as kubos.hst.
 #include "Progress.h"
@@ -63,16 +64,19 @@ int main(int argc, char* argv[]) {
     std::mt19937 random(6);
     QElapsedTimer clock;
 
-    // A Stop of every exercise, each the first of its session: open, tidy, exact
-    // distribution (first use only in this process), insert.
+    // The first run of every exercise in a session: its Start opens the file (the first
+    // one makes it) and works out the exact distribution; its Stop inserts the row.
     for (int e = 1; e <= 6; ++e) {
         history::RunRecorder recorder(file, 0);
+        clock.start();
+        recorder.runStarts(e);
+        const double start = static_cast<double>(clock.nsecsElapsed()) / 1e6;
         clock.start();
         if (recorder.recordRunEnd(e, 3, 80, someStatistics(random), 0)) {
             return 1;
         }
-        std::printf("first Stop of exercise %d in a session: %.3f ms\n", e,
-                    static_cast<double>(clock.nsecsElapsed()) / 1e6);
+        std::printf("first run of exercise %d in a session: Start %.3f ms, Stop %.3f ms\n", e,
+                    start, static_cast<double>(clock.nsecsElapsed()) / 1e6);
     }
     {
         // Later Stops: the file open, a new row or the same row again.
@@ -98,8 +102,9 @@ int main(int argc, char* argv[]) {
         for (int i = 0; i < count; ++i) {
             const int e = 1 + static_cast<int>(random() % 6);
             const auto& range = engine::kCatalogue[static_cast<std::size_t>(e)];
-            const int safe = range.lowest + static_cast<int>(random() % static_cast<unsigned>(
-                                                                 range.highest - range.lowest + 1));
+            const int safe =
+                range.lowest + static_cast<int>(random() % static_cast<unsigned>(range.highest -
+                                                                                 range.lowest + 1));
             history::RecordedRun run =
                 history::runOf(e, safe, safe, someStatistics(random), 1'780'000'000 + i * 600);
             if (generated.store(run)) {
@@ -117,8 +122,8 @@ int main(int argc, char* argv[]) {
     // The first picture: the runs page drawn, as the learner first sees it.
     const QPixmap shown = window.grab();
     const double opened = static_cast<double>(clock.nsecsElapsed()) / 1e6;
-    std::printf("Progress window with %zu runs, opened and drawn: %.1f ms\n",
-                window.runs().size(), opened);
+    std::printf("Progress window with %zu runs, opened and drawn: %.1f ms\n", window.runs().size(),
+                opened);
     clock.start();
     window.Pages->setCurrentIndex(5);
     (void)window.grab();

@@ -595,6 +595,9 @@ void TMainForm::StartRun() {
     setStartButtonKind(true);
     // The engine readies the worksheet first, so the panels show the cleared sheet at once.
     Engine.StartRun();
+    if (RunHistory) {
+        RunHistory->runStarts(currentExercise());
+    }
     PrepareRunPanels();
     DrawDice();
     ToggleRun();

@@ -246,11 +246,10 @@ std::optional<HistoryError> RunHistory::open() {
     // A run is committed once it is in the log: safe from a killed program at the cost of
     // no wait for the disk at every Stop. A power cut may lose the last runs, never half of one.
     const bool writable = sqlite3_db_readonly(db_, "main") == 0;
-    if (writable) {
+    // Set first, so that the switch to the log waits for the disk as little as it may.
+    step = execute(db_, "PRAGMA synchronous=NORMAL");
+    if (step == SQLITE_OK && writable) {
         step = execute(db_, "PRAGMA journal_mode=WAL");
-    }
-    if (step == SQLITE_OK) {
-        step = execute(db_, "PRAGMA synchronous=NORMAL");
     }
     if (step == SQLITE_OK && fresh && writable) {
         Transaction transaction(db_);

@@ -7,6 +7,7 @@
 #include "outcome_summary.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace history {
 
@@ -48,10 +49,25 @@ std::optional<HistoryError> RunRecorder::openOnce() {
     return std::nullopt;
 }
 
+void RunRecorder::runStarts(int exercise) {
+    if (failed_ || exercise < 1 || exercise > 6) {
+        return;
+    }
+    engine::exactDistributionOf(exercise);
+    if (auto error = openOnce()) {
+        pending_ = std::move(error);
+        failed_ = true;
+        history_.close();
+    }
+}
+
 std::optional<HistoryError> RunRecorder::recordRunEnd(int exercise, std::int32_t best,
                                                       std::int32_t safe,
                                                       const engine::TrialStatistics& statistics,
                                                       std::int64_t now) {
+    if (pending_ && statistics.Trials > 0) {
+        return std::exchange(pending_, std::nullopt);
+    }
     if (failed_ || exercise < 1 || exercise > 6 || statistics.Trials == 0) {
         return std::nullopt;
     }

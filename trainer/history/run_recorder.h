@@ -35,6 +35,9 @@ class RunRecorder {
     void statisticsReset() { runId_ = 0; }
     bool recording() const { return !failed_; }
 
+    // A run of `exercise` begins: the file is opened and the exercise's exact distribution
+    // worked out now, so that its Stop only writes. A failure waits for that Stop.
+    void runStarts(int exercise);
     // Records the statistics at the end of a run of exercise 1 to 6 that reached a trial;
     // anything else is no run. The error of the first failure, then nothing.
     [[nodiscard]] std::optional<HistoryError> recordRunEnd(
@@ -58,6 +61,7 @@ class RunRecorder {
     std::int64_t runId_ = 0;
     bool failed_ = false;
     bool tidied_ = false;
+    std::optional<HistoryError> pending_;
 };
 
 }  // namespace history
