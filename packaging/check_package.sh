@@ -27,7 +27,7 @@ echo "Depends: $depends"
 names=$(sed 's/ *([^)]*)//g; s/, */\n/g' <<<"$depends")
 # The programs' own links, package by package, and what only the run time loads.
 for package in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6help6 \
-    libqt6dbus6 libfontconfig1 libqt6sql6-sqlite qt6-qpa-plugins libqt6svg6 dbus xdg-utils; do
+    libqt6dbus6 libfontconfig1 libsqlite3-0 libqt6sql6-sqlite qt6-qpa-plugins libqt6svg6 dbus xdg-utils; do
     grep -Fxq "$package" <<<"$names" || fail "Depends lacks $package"
 done
 

@@ -831,6 +831,10 @@ class SetupWindowTest : public QObject {
         write(target / "kubos.cfg", "learner");
         // Left by a save the trainer did not finish: the learner's name and PIN.
         write(target / "kubos.cfg.Xy12Ab", "learner");
+        // The learner's run history, as a trainer killed while writing it leaves it.
+        for (const char* name : {"kubos.hst", "kubos.hst-wal", "kubos.hst-shm"}) {
+            write(target / name, "runs");
+        }
         // What the help viewer kept of the installed help file.
         const fs::path cache = root() / "cache" / "winhelp" / "help";
         fs::create_directories(cache / ".1234" / "fts");

@@ -4,6 +4,7 @@
 
 #include "Outcomes.h"
 
+#include "WindowPlace.h"
 #include "context_help.h"
 #include "trainer_engine.h"
 #include "widgets/ChartPaint.h"
@@ -418,13 +419,7 @@ void TOutcomes::describePicture() {
 
 void TOutcomes::placeBeside(const QWidget* other) {
     const QRect beside = other->frameGeometry();
-    QPoint at(beside.right() + 8, beside.top());
-    if (const QScreen* screen = other->screen()) {
-        const QRect room = screen->availableGeometry();
-        at.setX(std::max(room.left(), std::min(at.x(), room.right() - frameGeometry().width())));
-        at.setY(std::max(room.top(), std::min(at.y(), room.bottom() - frameGeometry().height())));
-    }
-    move(at);
+    moveInsideScreen(*this, *other, QPoint(beside.right() + 8, beside.top()));
 }
 
 void TOutcomes::showEvent(QShowEvent* event) {

@@ -644,8 +644,9 @@ class OutcomesTest : public MainFormTestBase {
             texts << top->text();
             numbers << outside::helpContext(top);
         }
-        QCOMPARE(texts, QStringList({"&Exit", "Exercise", "Learning point", "&Outcomes", "&Help"}));
-        QCOMPARE(numbers, QList<int>({32, 32, 32, 40, 5}));
+        QCOMPARE(texts, QStringList({"&Exit", "Exercise", "Learning point", "&Outcomes",
+                                     "&Progress", "&Help"}));
+        QCOMPARE(numbers, QList<int>({32, 32, 32, 40, 41, 5}));
         QCOMPARE(outside::helpContext(form->Logout1), 20);
         QCOMPARE(outside::helpContext(form->Exit1), 47);
         QCOMPARE(outside::helpContext(form->Instructions1), 10);

@@ -16,6 +16,8 @@ add_library(kubos_trainer_windows STATIC
     Application.cpp Application.h
     About.cpp About.h
     Outcomes.cpp Outcomes.h
+    Main_h_history.cpp Progress.cpp Progress.h ProgressChart.cpp ProgressChart.h
+    WindowPlace.cpp WindowPlace.h
     widgets/OutcomeChart.cpp widgets/OutcomeChart.h
     widgets/OutcomeLayout.cpp widgets/OutcomeLayout.h
     widgets/OutcomeCanvas.cpp widgets/OutcomeCanvas.h
@@ -28,7 +30,7 @@ add_library(kubos_trainer_windows STATIC
     widgets/SpinButton.cpp widgets/SpinButton.h)
 target_include_directories(kubos_trainer_windows PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
 target_link_libraries(kubos_trainer_windows PUBLIC
-    kubos_trainer_looks kubos_engine kubos_learners kubos_learner_dialogs
+    kubos_trainer_looks kubos_engine kubos_learners kubos_history kubos_learner_dialogs
     kubos_outside_controls kubos_outside_help kubos_dialogs kubos_winhelp kubos_dos Qt6::Widgets)
 
 add_executable(kubos main.cpp)
@@ -85,3 +87,5 @@ kubos_add_qtest(translated_layout_test SOURCES translated_layout_test.cpp
     LIBS kubos_trainer_windows kubos_i18n kubos_translations kubos_test_support)
 target_compile_definitions(translated_layout_test PRIVATE
     KUBOS_TRANSLATIONS_DIR="${PROJECT_SOURCE_DIR}/translations")
+
+kubos_add_qtest(Progress_test SOURCES Progress_test.cpp LIBS kubos_trainer_windows kubos_test_support)

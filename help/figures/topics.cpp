@@ -5,6 +5,8 @@
 #include "topics.h"
 
 #include "binomial_band.h"
+#include "history/run_recorder.h"
+#include "history/run_verdict.h"
 #include "outcome_summary.h"
 
 #include <algorithm>
@@ -87,6 +89,20 @@ std::string Table(const ExerciseFigures& e) {
     return "<table class=\"figures\">\n" + rows + "</table>";
 }
 
+// How often Safes chosen in runs of equally many trials hold by the exact chances, as the
+// Progress window works it out and writes it.
+std::string chosenSafes(const std::vector<std::string>& args, int exercise,
+                        std::string_view placeholder) {
+    if (args.empty())
+        throw std::runtime_error("{{" + std::string(placeholder) + "}} needs a Safe");
+    std::vector<history::RecordedRun> runs;
+    engine::TrialStatistics statistics;
+    statistics.Trials = 20;
+    for (const std::string& safe : args)
+        runs.push_back(history::runOf(exercise, 1, wholeNumber(safe, placeholder), statistics, 0));
+    return engine::chancePercent(history::verdictsOf(runs).front().all.meant);
+}
+
 std::string figure(const std::string& key, const std::vector<std::string>& args,
                    const ExerciseFigures& e, int exercise, std::string_view placeholder) {
     const Figures& f = e.figures;
@@ -96,6 +112,8 @@ std::string figure(const std::string& key, const std::vector<std::string>& args,
             throw std::runtime_error("{{" + std::string(placeholder) + "}} needs a value");
         return wholeNumber(args[i], placeholder);
     };
+    if (key == "chosen")
+        return chosenSafes(args, exercise, placeholder);
     const bool oneValue = key == "le" || key.starts_with("eq") || key == "sdmean" ||
                           key == "times_mean" || key == "window";
     const std::size_t wanted = key == "between" || key == "luck" ? 2 : oneValue ? 1 : 0;
