@@ -269,6 +269,20 @@ class OutcomesTest : public MainFormTestBase {
             QVERIFY2(said.startsWith(head + QString("%1 trial").arg(trials)), qPrintable(said));
             QVERIFY2(said.contains(" expected"), qPrintable(said));
             QCOMPARE(chart.textAt(2), QString());  // left of the plot
+            // A screen reader finds the same words on the bar, a child of the picture.
+            QAccessibleInterface* picture = QAccessible::queryAccessibleInterface(&chart);
+            QCOMPARE(picture->role(), QAccessible::Chart);
+            QCOMPARE(picture->childCount(), bins.bars());
+            QString named;
+            for (int i = 0; i < picture->childCount(); ++i) {
+                const QString name = picture->child(i)->text(QAccessible::Name);
+                if (name.startsWith(head)) {
+                    named = name;
+                    QCOMPARE(picture->indexOfChild(picture->child(i)), i);
+                    QCOMPARE(picture->child(i)->parent(), picture);
+                }
+            }
+            QCOMPARE(named, said);
         }
     }
 

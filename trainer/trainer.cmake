@@ -17,6 +17,7 @@ add_library(kubos_trainer_windows STATIC
     About.cpp About.h
     Outcomes.cpp Outcomes.h
     widgets/OutcomeChart.cpp widgets/OutcomeChart.h
+    widgets/OutcomeChartAccessible.cpp widgets/OutcomeChartAccessible.h
     widgets/OutcomeLayout.cpp widgets/OutcomeLayout.h
     widgets/OutcomeCanvas.cpp widgets/OutcomeCanvas.h
     widgets/CountsView.cpp widgets/CountsView.h

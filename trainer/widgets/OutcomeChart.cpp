@@ -4,6 +4,8 @@
 
 #include "OutcomeChart.h"
 
+#include "OutcomeChartAccessible.h"
+
 #include "AtOrBelowView.h"
 #include "ChartPaint.h"
 #include "CountsView.h"
@@ -12,6 +14,7 @@
 #include "outcome_summary.h"
 #include "outcome_tally.h"
 
+#include <QAccessible>
 #include <QHelpEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -59,6 +62,10 @@ outcome_chart::OutcomeLayout TOutcomeChart::layoutNow() const {
     const bool shares = view_ == View::AtOrBelow && tally_->exercise() != 0;
     return OutcomeLayout(*this, *tally_, *summary_,
                          shares ? outcome_chart::AtOrBelowView::kNoteRows : 0);
+}
+
+QString TOutcomeChart::barText(int bar) const {
+    return textAt(barPlace(bar).center().x());
 }
 
 QString TOutcomeChart::textAt(qreal x) const {
@@ -138,6 +145,7 @@ void TOutcomeChart::changed() {
 }
 
 TOutcomeChart::TOutcomeChart(QWidget* parent) : QWidget(parent) {
+    QAccessible::installFactory(accessibleOutcomeChart);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 }
@@ -201,6 +209,15 @@ void TOutcomeChart::paintEvent(QPaintEvent*) {
     p.drawPixmap(0, 0, backdrop_);
     note_ = {};
     noteLines_.clear();
+    // The at-or-below view draws steps, not bars.
+    barPlaces_.clear();
+    if (!shares) {
+        for (const outcome_chart::Bar& b : layout.bars) {
+            barPlaces_.push_back(
+                QRectF(QPointF(b.left, layout.plot.top()), QPointF(b.right, layout.plot.bottom()))
+                    .toAlignedRect());
+        }
+    }
     const outcome_chart::OutcomeCanvas canvas(p, *this, layout, grid, *tally_, *summary_);
     if (shares) {
         const outcome_chart::AtOrBelowView::Note note =

@@ -14,6 +14,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 namespace engine {
 class OutcomeTally;
@@ -79,6 +80,11 @@ class TOutcomeChart : public QWidget {
     // What the picture shows at `x`: a bar's outcomes and trials, or an outcome's share at or
     // below it; empty off the plot.
     QString textAt(qreal x) const;
+    // The bars of the last paint of the counts, for a screen reader: how many, where each
+    // stands (across the plot's height) and what it holds.
+    int barCount() const { return static_cast<int>(barPlaces_.size()); }
+    QRect barPlace(int bar) const { return barPlaces_.at(static_cast<std::size_t>(bar)); }
+    QString barText(int bar) const;
 
     QSize sizeHint() const override { return {480, 320}; }
     QSize minimumSizeHint() const override { return {260, 180}; }
@@ -103,4 +109,5 @@ class TOutcomeChart : public QWidget {
     QRectF note_;
     QStringList noteLines_;
     engine::OutcomeBins bins_;
+    std::vector<QRect> barPlaces_;
 };
