@@ -19,6 +19,7 @@ add_library(kubos_trainer_windows STATIC
     Main_h_history.cpp Progress.cpp Progress.h ProgressChart.cpp ProgressChart.h
     WindowPlace.cpp WindowPlace.h
     widgets/OutcomeChart.cpp widgets/OutcomeChart.h
+    widgets/OutcomeChartAccessible.cpp widgets/OutcomeChartAccessible.h
     widgets/OutcomeLayout.cpp widgets/OutcomeLayout.h
     widgets/OutcomeCanvas.cpp widgets/OutcomeCanvas.h
     widgets/CountsView.cpp widgets/CountsView.h
