@@ -10,11 +10,12 @@
 # contact; lintian, where it is installed, finds no error and no warning; without
 # dpkg-shlibdeps no package is made, with a message.
 set -euo pipefail
+source "$(dirname "$0")/../tests/e2e/lib.sh"
 build=$1
 cpack=$2
 root=$(mktemp -d "${TMPDIR:-/tmp}/kubos-package-XXXXXX")
-trap 'rm -rf "$root"' EXIT
-fail() { echo "FAILED: $*"; exit 1; }
+at_exit "rm -rf '$root'"
+trap cleanup EXIT
 
 "$cpack" -G DEB --config "$build/CPackConfig.cmake" -B "$root/out" >"$root/cpack.log" 2>&1 || {
     cat "$root/cpack.log"

@@ -130,8 +130,14 @@ class MainFormTest : public MainFormTestBase {
             QStringList names;
             for (int col = 0; col < table->columnCount(); ++col) {
                 QAccessibleInterface* cell = table->cellAt(0, col);
-                names << cell->tableCellInterface()->columnHeaderCells().value(0)->text(
-                    QAccessible::Name);
+                // Qt makes the header cells anew for each call and registers them nowhere:
+                // handed to its cache, they can be deleted.
+                for (QAccessibleInterface* header :
+                     cell->tableCellInterface()->columnHeaderCells()) {
+                    names << header->text(QAccessible::Name);
+                    QAccessible::deleteAccessibleInterface(
+                        QAccessible::registerAccessibleInterface(header));
+                }
             }
             return names;
         };

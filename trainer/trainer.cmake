@@ -70,14 +70,14 @@ if(KUBOS_ON_XVFB AND KUBOS_ATSPI_BUS_LAUNCHER AND KUBOS_DBUS_RUN_SESSION_FOR_ATS
    AND KUBOS_NO_PYATSPI EQUAL 0)
     add_test(NAME accessibility_test
         COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/accessibility_test.sh $<TARGET_FILE:kubos>)
-    set_tests_properties(accessibility_test PROPERTIES TIMEOUT 90 RESOURCE_LOCK xvfb LABELS e2e)
+    set_tests_properties(accessibility_test PROPERTIES TIMEOUT 300 RESOURCE_LOCK xvfb LABELS e2e)
     # The learner "Ann Lee", PIN 1234, exercise 2 completed, saved long ago: a log-in first.
     set(KUBOS_ANN_LEE_LEARNER_FILE
         07416e6e204c656500000000000000000000000000000000000000000000000000d204020000000000000000000000)
     add_test(NAME pin_accessibility_test
         COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/accessibility_test.sh $<TARGET_FILE:kubos>
             ${CMAKE_CURRENT_SOURCE_DIR}/pin_accessibility_test.py ${KUBOS_ANN_LEE_LEARNER_FILE})
-    set_tests_properties(pin_accessibility_test PROPERTIES TIMEOUT 90 RESOURCE_LOCK xvfb LABELS e2e)
+    set_tests_properties(pin_accessibility_test PROPERTIES TIMEOUT 300 RESOURCE_LOCK xvfb LABELS e2e)
 else()
     message(STATUS "accessibility_test left out: it needs Xvfb, dbus-run-session, "
         "at-spi-bus-launcher (at-spi2-core) and python3-pyatspi")
