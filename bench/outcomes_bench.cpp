@@ -57,8 +57,9 @@ int main(int argc, char* argv[]) {
     QElapsedTimer clock;
     // Updates of a window not yet on the screen paint nothing.
     clock.start();
-    while (!window.windowHandle()->isExposed() && clock.elapsed() < 30000)
+    while (!window.windowHandle()->isExposed() && clock.elapsed() < 30000) {
         QApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
+    }
     QApplication::processEvents();
 
     std::vector<double> update;
@@ -67,8 +68,9 @@ int main(int argc, char* argv[]) {
     while (static_cast<int>(update.size()) < trials) {
         const auto before = run.outcomes().total();
         run.Tick();
-        if (run.outcomes().total() == before)
+        if (run.outcomes().total() == before) {
             continue;
+        }
         const double cpuBefore = threadMs();
         clock.start();
         window.refresh();

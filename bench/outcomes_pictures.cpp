@@ -52,7 +52,9 @@ bool SetEstimates(engine::TrainerEngine& run, int best, int safe) {
 void Run(engine::TrainerEngine& run, int trials) {
     run.StartRun();
     const auto until = run.outcomes().total() + static_cast<unsigned>(trials);
-    while (run.outcomes().total() < until) run.Tick();
+    while (run.outcomes().total() < until) {
+        run.Tick();
+    }
     run.StopRun();
 }
 

@@ -30,5 +30,5 @@ endfunction()
 function(kubos_program_icon_test name program png)
   add_test(NAME ${name} COMMAND ${CMAKE_COMMAND} -DPROGRAM=${program} -DPNG=${png}
     -DOBJCOPY=${CMAKE_OBJCOPY} -P ${CMAKE_SOURCE_DIR}/cmake/check_program_icon.cmake)
-  set_tests_properties(${name} PROPERTIES TIMEOUT 30 LABELS unit)
+  set_tests_properties(${name} PROPERTIES TIMEOUT ${KUBOS_TEST_TIMEOUT} LABELS unit)
 endfunction()

@@ -163,6 +163,7 @@ class HelpFileTest : public QObject {
         QTest::newRow("Exit, Exercise, Learning point")
             << 32 << "The Exit, Exercise and Learning point menus";
         QTest::newRow("Outcomes window") << 40 << "The Outcomes window";
+        QTest::newRow("Progress window") << 41 << "The Progress window";
         QTest::newRow("Save") << 20 << "Save";
         QTest::newRow("No save") << 47 << "No save";
         QTest::newRow("Help menu") << 5 << "The Help menu";

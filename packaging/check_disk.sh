@@ -9,15 +9,16 @@
 # its programs and libraries carry no debug information, while BUILD_DIR/debug keeps it for
 # them: each stripped file names its debug file, whose checksum and build id match.
 set -euo pipefail
+source "$(dirname "$0")/../tests/e2e/lib.sh"
 build=$1
 sanitizer=no
 [ "${2:-}" = sanitizer ] && sanitizer=yes
 disk="$build/disk"
 debug="$build/debug"
 floppy=1474560
-fail() { echo "FAILED: $*"; exit 1; }
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/kubos-disk-XXXXXX")
-trap 'rm -rf "$scratch"' EXIT
+at_exit "rm -rf '$scratch'"
+trap cleanup EXIT
 
 names=(Setup.exe Kubos~su.hlp Mhdc200.vbx Readme.txt Gauge.vbx Mhrun300.dll Bivbx11.dll Kubos.exe)
 [ "$(ls "$disk" | sort)" = "$(printf '%s\n' "${names[@]}" | sort)" ] ||

@@ -10,11 +10,12 @@
 set -euo pipefail
 build=$1
 here=$(cd "$(dirname "$0")" && pwd)
+source "$here/../tests/e2e/lib.sh"
 root=$(mktemp -d "${TMPDIR:-/tmp}/kubos-install-XXXXXX")
-trap 'rm -rf "$root"' EXIT
+at_exit "rm -rf '$root'"
+trap cleanup EXIT
 # A prefix with a blank and a dollar sign: the desktop entry must quote its Exec.
 prefix="$root/opt/kubos \$test"
-fail() { echo "FAILED: $*"; exit 1; }
 
 cmake --install "$build" --prefix "$prefix" >"$root/install.log" || {
     cat "$root/install.log"

@@ -6,15 +6,16 @@
 
 # check_package.sh BUILD_DIR CPACK: makes the Debian package in a scratch folder and reads it:
 # Depends holds the libraries its programs are linked with (found by dpkg-shlibdeps) beside
-# the ones loaded at run time; its maintainer is the metainfo's contact; lintian, where it is
-# installed, finds no error and no warning; without dpkg-shlibdeps no package is made, with a
-# message.
+# the ones loaded at run time; its maintainer is the metainfo's and the copyright file's
+# contact; lintian, where it is installed, finds no error and no warning; without
+# dpkg-shlibdeps no package is made, with a message.
 set -euo pipefail
+source "$(dirname "$0")/../tests/e2e/lib.sh"
 build=$1
 cpack=$2
 root=$(mktemp -d "${TMPDIR:-/tmp}/kubos-package-XXXXXX")
-trap 'rm -rf "$root"' EXIT
-fail() { echo "FAILED: $*"; exit 1; }
+at_exit "rm -rf '$root'"
+trap cleanup EXIT
 
 "$cpack" -G DEB --config "$build/CPackConfig.cmake" -B "$root/out" >"$root/cpack.log" 2>&1 || {
     cat "$root/cpack.log"
@@ -27,7 +28,7 @@ echo "Depends: $depends"
 names=$(sed 's/ *([^)]*)//g; s/, */\n/g' <<<"$depends")
 # The programs' own links, package by package, and what only the run time loads.
 for package in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6help6 \
-    libqt6dbus6 libfontconfig1 libqt6sql6-sqlite qt6-qpa-plugins libqt6svg6 dbus xdg-utils; do
+    libqt6dbus6 libfontconfig1 libsqlite3-0 libqt6sql6-sqlite qt6-qpa-plugins libqt6svg6 dbus xdg-utils; do
     grep -Fxq "$package" <<<"$names" || fail "Depends lacks $package"
 done
 
@@ -38,12 +39,15 @@ contact=$(sed -n 's:.*<update_contact>\(.*\)</update_contact>.*:\1:p' \
 maintainer=$(dpkg-deb -f "${debs[0]}" Maintainer)
 [ -n "$contact" ] && [[ "$maintainer" == *"<$contact>" ]] ||
     fail "the maintainer '$maintainer' is not the metainfo's contact '$contact'"
+grep -qxF "Upstream-Contact: $maintainer" "$root/tree/usr/share/doc/kubos/copyright" ||
+    fail "the copyright file names another contact than the maintainer '$maintainer'"
 if command -v lintian >/dev/null; then
-    # Informational tags (hardening hints and the like) do not fail the package.
-    lintian --tag-display-limit 0 "${debs[0]}" >"$root/lintian.log" 2>&1 || true
-    if grep -E '^[EW]: ' "$root/lintian.log"; then
+    # Informational tags (hardening hints and the like) do not fail the package; an error, a
+    # warning or lintian failing to run does.
+    lintian --fail-on error,warning --tag-display-limit 0 "${debs[0]}" >"$root/lintian.log" 2>&1 || {
+        cat "$root/lintian.log"
         fail "lintian has errors or warnings"
-    fi
+    }
     echo "lintian: no error, no warning"
 else
     echo "lintian is not installed (bash tools/deps installs it): the package was not linted"

@@ -8,7 +8,8 @@
 # programs there, as a new user of a machine that has nothing else would. Run by hand, as
 # root, with network for apt (not a CTest test). Needs mmdebstrap. ROOT, a folder or a
 # tarball mmdebstrap made earlier, saves its download; without one a new root is made with
-# this machine's apt sources. Leaves screenshots of each program in ./fresh-root-*.png.
+# this machine's apt sources. Leaves screenshots of each program in ./fresh-root-*.png, and
+# purges the package at the end.
 set -euo pipefail
 deb=$(realpath "$1")
 given=${2:-}
@@ -80,8 +81,14 @@ mkdir -p kubos
 cp "$disk"/* kubos/
 (cd kubos && start trainer ./Kubos.exe)
 (cd kubos && start help /usr/bin/kubos-winhelp Kubos~su.hlp)
+# The root has no program for text files: the group's Read me shows the notes itself.
+(cd kubos && start readme /usr/lib/kubos/opendocument Readme.txt)
 INNER
 chmod 755 "$root/tmp/start.sh"
 in_root runuser -u learner -- xvfb-run -a -s "-screen 0 1024x768x24" bash /tmp/start.sh
 cp "$root"/tmp/fresh-root-*.png . 2>/dev/null || true
-echo "the package installs on a fresh Debian 12 root and its programs start there"
+in_root env DEBIAN_FRONTEND=noninteractive apt-get purge -y -q kubos
+for gone in /usr/lib/kubos /usr/share/doc/kubos /usr/bin/kubos-progman; do
+    [ ! -e "$root$gone" ] || fail "$gone is still there after the purge"
+done
+echo "the package installs on a fresh Debian 12 root, its programs start there, and it purges"

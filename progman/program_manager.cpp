@@ -6,6 +6,7 @@
 
 #include "desktop_entry.h"
 #include "item_icons.h"
+#include "made_folders.h"
 #include "program_icon.h"
 #include "replace_file.h"
 
@@ -506,6 +507,11 @@ bool ProgramManager::DeleteGroup(const std::string& name) {
     fs::remove(directoryFile(group), ec);
     removed = fs::remove(menuFile(group), ec) && removed;
     dropIconsNoItemShows();
+    // The menu folders this Program Manager made go once the last group has left them.
+    for (const auto& folder :
+         {folders_.mergedMenus, folders_.directories, folders_.applications, folders_.icons}) {
+        folders::removeMadeFolderIfEmpty(folder);
+    }
     if (active_ && groupStem(*active_) == groupStem(group)) {
         active_.reset();
     }

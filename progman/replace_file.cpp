@@ -4,6 +4,8 @@
 
 #include "replace_file.h"
 
+#include "made_folders.h"
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -32,7 +34,7 @@ bool writeAll(int fd, std::string_view content) {
 
 bool replaceFile(const fs::path& path, std::string_view content) {
     std::error_code ec;
-    fs::create_directories(path.parent_path(), ec);
+    folders::makeFolders(path.parent_path());
     const fs::path temp = path.parent_path() / ("." + path.filename().string() + ".new");
     // A leftover of an interrupted write, or anything planted there: unlink removes a link
     // itself, never its target.

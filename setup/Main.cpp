@@ -203,15 +203,6 @@ TForm1::TForm1(SetupServices services, QWidget* parent)
 
 TForm1::~TForm1() = default;
 
-bool TForm1::event(QEvent* e) {
-    const bool handled = QWidget::event(e);
-    if (e->type() == QEvent::WindowActivate && !activated_) {
-        activated_ = true;
-        FormActivate();
-    }
-    return handled;
-}
-
 void TForm1::closeEvent(QCloseEvent* e) {
     e->ignore();
     if (askingToClose_ || !BitBtn2->isEnabled()) {
@@ -254,7 +245,6 @@ void TForm1::setButtonsEnabled(bool enabled) {
 }
 
 void TForm1::FormActivate() {
-    activated_ = true;
     inactiveFieldColour_ = looks::textColour(Edit1);
     SourceDir_ = setup::sourceDirOf(services_.ownPath);
     if (setup::onHardDisk(SourceDir_)) {
@@ -635,8 +625,8 @@ void TForm1::Uninstall(const QString& target) {
     endProgram();
 }
 
-// Deletes the product files and the learner file; false when the user abandons at a
-// missing file.
+// Deletes the product files, the learner file and the learner's run history; false when the
+// user abandons at a missing file.
 bool TForm1::RemoveInstalledFiles(const QString& directory, setup::Removal& removal) {
     for (const char* name : setup::ProductFiles) {
         const QString path = pathIn(directory, QLatin1String(name));
@@ -660,6 +650,13 @@ bool TForm1::RemoveInstalledFiles(const QString& directory, setup::Removal& remo
     if (services_.dos.FileExists(dosText(learnerFile)) &&
         !setup::deleteInstalledFile(services_.dos, learnerFile)) {
         removal.learnerFileLeft = true;
+    }
+    for (const char* name : setup::HistoryFiles) {
+        const QString path = pathIn(directory, QLatin1String(name));
+        if (services_.dos.FileExists(dosText(path)) &&
+            !setup::deleteInstalledFile(services_.dos, path)) {
+            removal.learnerFileLeft = true;
+        }
     }
     if (!setup::removeLearnerTemporaries(services_.dos, directory)) {
         removal.learnerFileLeft = true;

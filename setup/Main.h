@@ -51,6 +51,7 @@ class TForm1 : public QWidget {
     explicit TForm1(SetupServices services, QWidget* parent = nullptr);
     ~TForm1() override;
 
+    // The start-up checks; main() runs them once, as the window is first shown.
     void FormActivate();
     void RadioButton1Click();
     void RadioButton2Click();
@@ -84,7 +85,6 @@ class TForm1 : public QWidget {
     QPushButton* BitBtn3;
 
   protected:
-    bool event(QEvent* e) override;
     // The window asks for no close box; a close request from the window manager (a close box
     // drawn anyway, Alt+F4, its menu) asks as Abort does, and does nothing while Abort is
     // unavailable.
@@ -125,6 +125,5 @@ class TForm1 : public QWidget {
     setup::ProgmanConversation* DDEClient;
     QString SourceDir_;
     QColor inactiveFieldColour_;
-    bool activated_ = false;
     bool askingToClose_ = false;
 };

@@ -6,6 +6,7 @@
 
 #include "accessible_names.h"
 #include "dos.h"
+#include "first_show.h"
 #include "ordinary_user.h"
 #include "recording_conversation_test.h"
 #include "scripted_dialogs.h"
@@ -356,16 +357,18 @@ class SetupWindowTest : public QObject {
         QCOMPARE(eventRounds, asked ? 1 : 0);
     }
 
-    void activationRunsTheStartChecksOnce() {
+    // As main() shows the window: the start checks run once it is shown, without waiting for
+    // a focus a window manager may withhold, and never again when it is activated later.
+    void activationRunsTheStartChecksOnceOnFirstShow() {
         shell::setVersion(3, 0);
         boxes.answer({mrYes});
         form = std::make_unique<TForm1>(SetupServices{boxes, *dosDrives, &conversation,
                                                       "C:\\KUBOS\\Setup.exe", [this] { ++quits; },
                                                       [this] { ++eventRounds; }});
+        frames::runOnFirstShow(*form, [this] { form->FormActivate(); });
+        form->setAttribute(Qt::WA_ShowWithoutActivating);
         form->show();
-        form->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
-        QCOMPARE(form->SourceDir(), QString("C:\\KUBOS"));
+        QTRY_COMPARE(form->SourceDir(), QString("C:\\KUBOS"));
         QCOMPARE(boxes.texts().size(), 1);
         QWidget other;
         other.show();
@@ -373,6 +376,7 @@ class SetupWindowTest : public QObject {
         QVERIFY(QTest::qWaitForWindowActive(&other));
         form->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        QCoreApplication::processEvents();
         QCOMPARE(boxes.texts().size(), 1);
     }
 
@@ -827,6 +831,10 @@ class SetupWindowTest : public QObject {
         write(target / "kubos.cfg", "learner");
         // Left by a save the trainer did not finish: the learner's name and PIN.
         write(target / "kubos.cfg.Xy12Ab", "learner");
+        // The learner's run history, as a trainer killed while writing it leaves it.
+        for (const char* name : {"kubos.hst", "kubos.hst-wal", "kubos.hst-shm"}) {
+            write(target / name, "runs");
+        }
         // What the help viewer kept of the installed help file.
         const fs::path cache = root() / "cache" / "winhelp" / "help";
         fs::create_directories(cache / ".1234" / "fts");

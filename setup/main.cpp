@@ -6,6 +6,7 @@
 #include "dde.h"
 #include "dialogs.h"
 #include "dos.h"
+#include "first_show.h"
 #include "fixed_windows.h"
 #include "shell.h"
 
@@ -23,6 +24,9 @@ int main(int argc, char* argv[]) {
         [] { shell::PostQuitMessage(0); },
         [] { shell::ProcessPendingEvents(10); },
     });
+    // Its start-up checks run once the window is shown, whether or not a window manager hands
+    // it the focus.
+    frames::runOnFirstShow(Form1, [&Form1] { Form1.FormActivate(); });
     Form1.show();
     Form1.activateWindow();
     return app.exec();

@@ -26,6 +26,10 @@ inline constexpr std::array<const char*, 8> ProductFiles{
 
 // The trainer's learner file, removed by the un-install beside the product files.
 inline constexpr char kLearnerFile[] = "kubos.cfg";
+// The learner's run history, which the trainer keeps beside the learner file, with what
+// SQLite leaves beside it when the trainer is cut off while writing.
+inline constexpr std::array<const char*, 4> HistoryFiles{"kubos.hst", "kubos.hst-journal",
+                                                         "kubos.hst-wal", "kubos.hst-shm"};
 
 // directory + "\" + name.
 QString pathIn(const QString& directory, const QString& name);

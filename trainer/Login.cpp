@@ -10,6 +10,7 @@
 #include "dialogs.h"
 #include "help_topics.h"
 #include "learners/pin_filter.h"
+#include "secret_text.h"
 #include "winhelp.h"
 
 #include <QApplication>
@@ -165,6 +166,7 @@ QLineEdit* TLearnerDialog::addPinEdit(const char* name, QRect place) {
     edit->setMaxLength(static_cast<int>(learners::kPinLength));
     edit->setEchoMode(QLineEdit::Password);
     edit->setStyleSheet(QStringLiteral("lineedit-password-character: 42"));
+    keepTextFromScreenReaders(edit);
     edit->installEventFilter(this);
     return edit;
 }

@@ -13,6 +13,7 @@
 #include "dice.h"
 #include "gauge.h"
 #include "help_topics.h"
+#include "history/run_recorder.h"
 #include "looks.h"
 #include "widgets/DiceTable.h"
 #include "widgets/Panel.h"
@@ -170,6 +171,7 @@ void TMainForm::connectHandlers() {
     connect(Exercise, &QAction::triggered, this, &TMainForm::ExerciseClick);
     connect(learningpoint, &QAction::triggered, this, &TMainForm::learningpointClick);
     connect(Outcomes, &QAction::triggered, this, &TMainForm::OutcomesClick);
+    connect(Progress, &QAction::triggered, this, &TMainForm::ProgressClick);
     connect(HelpContentsItem, &QAction::triggered, this, &TMainForm::HelpContents);
     connect(Instructions1, &QAction::triggered, this, &TMainForm::Instructions1Click);
     connect(HelpSearchItem, &QAction::triggered, this, &TMainForm::HelpSearch);
@@ -206,21 +208,15 @@ bool TMainForm::event(QEvent* e) {
             modal->activateWindow();
         }
     }
-    // The activation step runs once, as the message loop starts with the window shown: before
-    // the window's first drawing, which would otherwise show the seven tabs of the design and
-    // then draw the window again, and whether or not a window manager hands the window the
-    // focus, which some withhold from a program started in the background; the window is never
-    // used before the log-in.
-    const bool handled = QMainWindow::event(e);
-    if (e->type() == QEvent::Show && !activated_) {
-        QTimer::singleShot(0, this, &TMainForm::FormActivate);
-    }
-    return handled;
+    return QMainWindow::event(e);
 }
 
 void TMainForm::closeEvent(QCloseEvent* e) {
     // Closing the window ends the program at once, help windows and all; nothing is saved
-    // or deleted.
+    // or deleted. A run in progress is kept in the history as it stands.
+    if (running()) {
+        recordRun();
+    }
     endProgram();
     e->accept();
 }
@@ -339,6 +335,7 @@ void TMainForm::TabSet1Click() {
 
 void TMainForm::ResetExercise() {
     Engine.SelectExercise(currentExercise());
+    startNewHistoryRow();
     showStatistics();
     showWorksheet();
     showEstimates();
@@ -593,6 +590,9 @@ void TMainForm::StartRun() {
     setStartButtonKind(true);
     // The engine readies the worksheet first, so the panels show the cleared sheet at once.
     Engine.StartRun();
+    if (RunHistory) {
+        RunHistory->runStarts(currentExercise());
+    }
     PrepareRunPanels();
     DrawDice();
     ToggleRun();
@@ -601,6 +601,7 @@ void TMainForm::StartRun() {
 
 void TMainForm::StopRun() {
     const bool ask = Engine.StopRun();
+    recordRun();
     ToggleRun();
     setStartButtonKind(false);
     TabSet1->setEnabled(true);

@@ -31,6 +31,7 @@ class TDiceTable;
 class TMhDice;
 class TNew_user;
 class TOutcomes;
+class TProgress;
 class TPanel;
 class TPasswordDlg;
 class TSpinButton;
@@ -38,6 +39,9 @@ class TSpinEdit;
 
 namespace dialogs {
 class Dialogs;
+}
+namespace history {
+class RunRecorder;
 }
 namespace winhelp {
 class Help;
@@ -75,7 +79,8 @@ class TMainForm : public QMainWindow {
     // Start-up values of the roll cycle and the first selection, for the window as designed.
     void startUp();
 
-    // The activation step: worksheet headings, the learner, the tabs up to the level.
+    // The activation step: worksheet headings, the learner, the tabs up to the level; main()
+    // runs it once, as the window is first shown. Runs once whoever calls it.
     void FormActivate();
 
     // Refills the tabs 0 to n and selects tab n, which sets up that exercise.
@@ -120,6 +125,8 @@ class TMainForm : public QMainWindow {
     void learningpointClick();
     // Opens the Outcomes window beside this one, or brings it to the front.
     void OutcomesClick();
+    // Opens the Progress window, or brings it to the front.
+    void ProgressClick();
     void Instructions1Click();
     void Logout1Click();
     void Exit1Click();
@@ -202,6 +209,7 @@ class TMainForm : public QMainWindow {
     QAction* Exercise;
     QAction* learningpoint;
     QAction* Outcomes;
+    QAction* Progress;
     QMenu* HelpMenu;
     QAction* HelpContentsItem;
     QAction* Instructions1;
@@ -211,6 +219,10 @@ class TMainForm : public QMainWindow {
     QAction* HelpAboutItem;
     // Created on first use of "&Outcomes".
     TOutcomes* OutcomesWindow = nullptr;
+    // Created on first use of "&Progress".
+    TProgress* ProgressWindow = nullptr;
+    // The learner's run history, from the log-in on; null before it.
+    std::unique_ptr<history::RunRecorder> RunHistory;
 
   protected:
     bool event(QEvent* event) override;
@@ -246,6 +258,12 @@ class TMainForm : public QMainWindow {
     void setStartButtonKind(bool cancelKind);
     void setMenusEnabled(bool enabled);
     void endProgram();
+    // The run history of the learner who logged in; `storedLearner` is the learner file's.
+    void startHistory(std::uint32_t storedLearner);
+    // Records the run that has just ended; a failure is told once.
+    void recordRun();
+    // The statistics were reset: the next run is a row of its own.
+    void startNewHistoryRow();
 
     MainFormServices services_;
     // The dialog `make` hands out; null when there is none.

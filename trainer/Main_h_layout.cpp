@@ -86,6 +86,7 @@ void TMainForm::buildMenus() {
                            QVariantMap{{Exercise->text(), QVariant(tr("&Exercise"))}});
     learningpoint = menuBar()->addAction(tr("Learning point"));
     Outcomes = menuBar()->addAction(tr("&Outcomes"));
+    Progress = menuBar()->addAction(tr("&Progress"));
     HelpMenu = menuBar()->addMenu(tr("&Help"));
     HelpContentsItem = HelpMenu->addAction(tr("&Contents"));
     Instructions1 = HelpMenu->addAction(tr("&Instructions"));
@@ -321,8 +322,8 @@ void TMainForm::setHelpNumbers() {
     setHelpContext(PanelSpeed, 200);
     for (QObject* control : std::initializer_list<QObject*>{
              Panel3, SpinButton1, BiGauge1->widget(), BitBtn1, PanelDice, RadioButton1,
-             RadioButton2, PanelRes, EditCur, EditLast, TabSet1, PanelWork, EditEst,
-             CheckBox1, SpinEdit1, SpinEdit2, SpinEdit3}) {
+             RadioButton2, PanelRes, EditCur, EditLast, TabSet1, PanelWork, EditEst, CheckBox1,
+             SpinEdit1, SpinEdit2, SpinEdit3}) {
         setHelpContext(control, 30);
     }
     for (QPushButton* button : Buttons) {
@@ -332,6 +333,7 @@ void TMainForm::setHelpNumbers() {
     setHelpContext(Exercise, 32);
     setHelpContext(learningpoint, 32);
     setHelpContext(Outcomes, 40);
+    setHelpContext(Progress, 41);
     setHelpContext(Logout1, 20);
     setHelpContext(Exit1, 47);
     setHelpContext(HelpMenu->menuAction(), 5);

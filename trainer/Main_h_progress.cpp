@@ -11,6 +11,7 @@
 #include "clock.h"
 #include "dialogs.h"
 #include "help_topics.h"
+#include "history/run_recorder.h"
 #include "learners/progress.h"
 
 #include <QAction>
@@ -58,6 +59,7 @@ void TMainForm::FormActivate() {
             endProgram();
             return;
         }
+        startHistory(history::learnerKey(UserRecord.RandomWord1, UserRecord.RandomWord2));
         TPasswordDlg* passwordDlg = dialog(dialogs_.passwordDlg);
         const int result = passwordDlg != nullptr ? passwordDlg->ShowModal() : dialogs::mrNone;
         if (result == dialogs::mrYes) {
@@ -65,12 +67,17 @@ void TMainForm::FormActivate() {
             const dos::TimeOfDay now = dos::GetTime();
             learners::ResetUserRecord(UserRecord, random, today(),
                                       {now.hour, now.minute, now.second, now.hundredths});
+            RunHistory->setLearner(
+                history::learnerKey(UserRecord.RandomWord1, UserRecord.RandomWord2));
         } else if (result != dialogs::mrOk) {
             services_.dialogs.MessageDlg(dialogs::Kind::Error, qs(learners::kLoginRefused),
                                          dialogs::mbOK);
             endProgram();
             return;
         }
+    }
+    if (!RunHistory) {
+        startHistory(history::learnerKey(UserRecord.RandomWord1, UserRecord.RandomWord2));
     }
     CompletedLevel = static_cast<std::int8_t>(UserRecord.LastCompleted);
     ProgressValid = 1;
@@ -128,6 +135,7 @@ void TMainForm::Logout1Click() {
         return;
     }
     ProgressValid = 0;
+    RunHistory->learnerSaved();
     endProgram();
 }
 
@@ -138,5 +146,9 @@ void TMainForm::Exit1Click() {
         return;
     }
     learners::DeleteUserFile(services_.learnerFile.toStdString());
+    // The history goes with the learner file.
+    if (RunHistory) {
+        RunHistory->discard();
+    }
     endProgram();
 }

@@ -10,6 +10,7 @@
 #include "context_help.h"
 #include "dialogs.h"
 #include "dice.h"
+#include "first_show.h"
 #include "gauge.h"
 #include "main_form_testing.h"
 #include "recording_help.h"
@@ -129,8 +130,14 @@ class MainFormTest : public MainFormTestBase {
             QStringList names;
             for (int col = 0; col < table->columnCount(); ++col) {
                 QAccessibleInterface* cell = table->cellAt(0, col);
-                names << cell->tableCellInterface()->columnHeaderCells().value(0)->text(
-                    QAccessible::Name);
+                // Qt makes the header cells anew for each call and registers them nowhere:
+                // handed to its cache, they can be deleted.
+                for (QAccessibleInterface* header :
+                     cell->tableCellInterface()->columnHeaderCells()) {
+                    names << header->text(QAccessible::Name);
+                    QAccessible::deleteAccessibleInterface(
+                        QAccessible::registerAccessibleInterface(header));
+                }
             }
             return names;
         };
@@ -278,6 +285,7 @@ class MainFormTest : public MainFormTestBase {
         form->startUp();
         form->TabSet1->installEventFilter(&firstDrawing);
         form->setAttribute(Qt::WA_ShowWithoutActivating);
+        frames::runOnFirstShow(*form, [this] { form->FormActivate(); });
         form->show();
         QTRY_COMPARE(form->ProgressValid, 1);
         QTRY_VERIFY(firstDrawing.tabs >= 0);

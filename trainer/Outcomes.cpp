@@ -4,6 +4,7 @@
 
 #include "Outcomes.h"
 
+#include "WindowPlace.h"
 #include "context_help.h"
 #include "trainer_engine.h"
 #include "widgets/ChartPaint.h"
@@ -29,6 +30,20 @@
 namespace {
 
 constexpr int kHelpNumber = 40;
+constexpr int kCellMargin = 12;  // beside a table cell's text
+
+// A table column as wide as its widest text.
+int columnWidth(const QFontMetrics& metrics, const QString& widest) {
+    return metrics.horizontalAdvance(widest) + kCellMargin;
+}
+
+// The widest texts of the columns beside an outcome.
+QString widestBar() {
+    return QStringLiteral("000–000");
+}
+QString widestChance() {
+    return QStringLiteral("0.89 % (1 in 112)");
+}
 
 QString qs(const std::string& text) {
     return QString::fromStdString(text);
@@ -242,11 +257,9 @@ TOutcomes::TOutcomes(const engine::TrainerEngine& engine, std::function<int()> c
     // The table's four columns where outcomes share a bar: an outcome, its count, a chance
     // such as "0.89 % (1 in 112)" and the bar, beside the scroll bar.
     const QFontMetrics text = fontMetrics();
-    const int tableWidth = text.horizontalAdvance(tr("Outcome")) + 16 +
-                           text.horizontalAdvance(tr("Count")) + 12 +
-                           text.horizontalAdvance(QStringLiteral("0.89 % (1 in 112)")) + 12 +
-                           text.horizontalAdvance(QStringLiteral("000–000")) + 8 +
-                           style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 4;
+    const int tableWidth = columnWidth(text, tr("Outcome")) + columnWidth(text, tr("Count")) +
+                           columnWidth(text, widestChance()) + columnWidth(text, widestBar()) +
+                           style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 2 * kCellMargin;
     const int sideWidth =
         std::max({tableWidth, fontMetrics().horizontalAdvance(QLatin1Char('x')) * 40,
                   QFontMetrics(bold).horizontalAdvance(
@@ -280,9 +293,8 @@ TOutcomes::TOutcomes(const engine::TrainerEngine& engine, std::function<int()> c
         // Beside a bar's outcomes the counts keep to their own width, so that the chances
         // keep theirs.
         if (count == 4) {
-            const QFontMetrics metrics = columns->fontMetrics();
-            columns->resizeSection(1, metrics.horizontalAdvance(tr("Count")) + 12);
-            columns->resizeSection(3, metrics.horizontalAdvance(QStringLiteral("000–000")) + 8);
+            columns->resizeSection(1, columnWidth(columns->fontMetrics(), tr("Count")));
+            columns->resizeSection(3, columnWidth(columns->fontMetrics(), widestBar()));
         } else if (count > 1) {
             columns->resizeSection(1, columns->defaultSectionSize());
         }
@@ -418,13 +430,7 @@ void TOutcomes::describePicture() {
 
 void TOutcomes::placeBeside(const QWidget* other) {
     const QRect beside = other->frameGeometry();
-    QPoint at(beside.right() + 8, beside.top());
-    if (const QScreen* screen = other->screen()) {
-        const QRect room = screen->availableGeometry();
-        at.setX(std::max(room.left(), std::min(at.x(), room.right() - frameGeometry().width())));
-        at.setY(std::max(room.top(), std::min(at.y(), room.bottom() - frameGeometry().height())));
-    }
-    move(at);
+    moveInsideScreen(*this, *other, QPoint(beside.right() + 8, beside.top()));
 }
 
 void TOutcomes::showEvent(QShowEvent* event) {

@@ -57,8 +57,9 @@ class OutcomesTest : public MainFormTestBase {
     // The window's picture as it stands on the screen once the updates it asked for are
     // painted, only where something changed, against one drawn from scratch.
     static bool pictureIsCurrent(TOutcomes* window) {
-        if (!QTest::qWaitForWindowExposed(window))
+        if (!QTest::qWaitForWindowExposed(window)) {
             return false;
+        }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         QCoreApplication::sendPostedEvents(window, QEvent::UpdateRequest);
         const QPoint at = window->Chart->mapTo(window, QPoint(0, 0));
@@ -71,8 +72,10 @@ class OutcomesTest : public MainFormTestBase {
         fresh.resize(window->Chart->size());
         fresh.setView(window->Chart->view());
         fresh.setPicture(&window->engine().outcomes(), &window->summary());
-        if (shown.isNull() || shown != fresh.grab().toImage().convertToFormat(QImage::Format_RGB32))
+        if (shown.isNull() ||
+            shown != fresh.grab().toImage().convertToFormat(QImage::Format_RGB32)) {
             return false;
+        }
         // The hit rates as well, which repaint only their lines' ends.
         const QPoint ratesAt = window->HitRates->mapTo(window, QPoint(0, 0));
         const QImage rates = window->screen()
@@ -89,8 +92,12 @@ class OutcomesTest : public MainFormTestBase {
 
     // Best and Safe by their arrows; the first press lands on the lowest value.
     void setEstimates(int bestPresses, int safePresses) {
-        for (int i = 0; i < bestPresses; ++i) form->SpinEdit1->stepBy(1);
-        for (int i = 0; i < safePresses; ++i) form->SpinEdit2->stepBy(1);
+        for (int i = 0; i < bestPresses; ++i) {
+            form->SpinEdit1->stepBy(1);
+        }
+        for (int i = 0; i < safePresses; ++i) {
+            form->SpinEdit2->stepBy(1);
+        }
     }
 
     // Start, then ticks until `trials` more trials are counted; Stop answers the
@@ -130,7 +137,9 @@ class OutcomesTest : public MainFormTestBase {
     static void runEngine(engine::TrainerEngine& run, int trials) {
         run.StartRun();
         const auto until = run.outcomes().total() + static_cast<unsigned>(trials);
-        for (int guard = 0; guard < 1000000 && run.outcomes().total() < until; ++guard) run.Tick();
+        for (int guard = 0; guard < 1000000 && run.outcomes().total() < until; ++guard) {
+            run.Tick();
+        }
         run.StopRun();
     }
 
@@ -166,9 +175,11 @@ class OutcomesTest : public MainFormTestBase {
             run.SelectExercise(exercise);
             const engine::Distribution& d = engine::exactDistributionOf(exercise);
             int mode = d.lowest;
-            for (int v = d.lowest; v <= d.highest(); ++v)
-                if (d.count(v) > d.count(mode))
+            for (int v = d.lowest; v <= d.highest(); ++v) {
+                if (d.count(v) > d.count(mode)) {
                     mode = v;
+                }
+            }
             run.estimates().set(Box::Best, mode);
             run.estimates().set(Box::Safe, engine::levelExceededOneIn(d, 10));
             runEngine(run, 300);
@@ -258,6 +269,20 @@ class OutcomesTest : public MainFormTestBase {
             QVERIFY2(said.startsWith(head + QString("%1 trial").arg(trials)), qPrintable(said));
             QVERIFY2(said.contains(" expected"), qPrintable(said));
             QCOMPARE(chart.textAt(2), QString());  // left of the plot
+            // A screen reader finds the same words on the bar, a child of the picture.
+            QAccessibleInterface* picture = QAccessible::queryAccessibleInterface(&chart);
+            QCOMPARE(picture->role(), QAccessible::Chart);
+            QCOMPARE(picture->childCount(), bins.bars());
+            QString named;
+            for (int i = 0; i < picture->childCount(); ++i) {
+                const QString name = picture->child(i)->text(QAccessible::Name);
+                if (name.startsWith(head)) {
+                    named = name;
+                    QCOMPARE(picture->indexOfChild(picture->child(i)), i);
+                    QCOMPARE(picture->child(i)->parent(), picture);
+                }
+            }
+            QCOMPARE(named, said);
         }
     }
 
@@ -459,8 +484,9 @@ class OutcomesTest : public MainFormTestBase {
                          0.5 * std::pow(10.0, -decimals) + 1e-9,
                      qPrintable(text));
             // Two figures at least below 10 %, so a rare Best's share compares with its chance.
-            if (100.0 * n / total < 10 && n > 0)
+            if (100.0 * n / total < 10 && n > 0) {
                 QVERIFY2(decimals >= 1, qPrintable(text));
+            }
         };
         rightText(window->BestRight, "Best", atBest);
         rightText(window->SafeRight, "Safe", upToSafe);
@@ -474,7 +500,9 @@ class OutcomesTest : public MainFormTestBase {
         form->BitBtn1->click();
         QCOMPARE(form->Edit_r1->text(), QString());
         QCOMPARE(window->Heading->text(), QString("Exercise %1: 0 trials").arg(exercise));
-        for (int row = 0; row < rows; ++row) QCOMPARE(cell(window->Table, row, 1), QString("0"));
+        for (int row = 0; row < rows; ++row) {
+            QCOMPARE(cell(window->Table, row, 1), QString("0"));
+        }
         QCOMPARE(window->BestName->text(), QString("Best not set"));
     }
 
@@ -577,8 +605,9 @@ class OutcomesTest : public MainFormTestBase {
             const int x = qRound(left + (outcome - 0.5) * unit);
             int black = 0;
             for (int y = 3 * qRound(fm.height()); y < chart.height() - 3 * qRound(fm.height()) - 20;
-                 ++y)
+                 ++y) {
                 black += qGray(picture.pixel(x, y)) < 128 ? 1 : 0;
+            }
             return black;
         };
         QVERIFY(blackIn(5) > 0);
@@ -644,8 +673,9 @@ class OutcomesTest : public MainFormTestBase {
             texts << top->text();
             numbers << outside::helpContext(top);
         }
-        QCOMPARE(texts, QStringList({"&Exit", "Exercise", "Learning point", "&Outcomes", "&Help"}));
-        QCOMPARE(numbers, QList<int>({32, 32, 32, 40, 5}));
+        QCOMPARE(texts, QStringList({"&Exit", "Exercise", "Learning point", "&Outcomes",
+                                     "&Progress", "&Help"}));
+        QCOMPARE(numbers, QList<int>({32, 32, 32, 40, 41, 5}));
         QCOMPARE(outside::helpContext(form->Logout1), 20);
         QCOMPARE(outside::helpContext(form->Exit1), 47);
         QCOMPARE(outside::helpContext(form->Instructions1), 10);

@@ -10,6 +10,8 @@ import time
 
 import pyatspi
 
+from atspi_testing import application, until, walk
+
 failures = []
 
 
@@ -18,36 +20,11 @@ def check(what, got, expected):
         failures.append(f"{what}: got {got!r}, expected {expected!r}")
 
 
-def walk(node):
-    yield node
-    for i in range(node.childCount):
-        child = node.getChildAtIndex(i)
-        if child is not None:
-            yield from walk(child)
-
-
-def application(name, seconds=60):
-    end = time.time() + seconds
-    while time.time() < end:
-        for app in pyatspi.Registry.getDesktop(0):
-            if app is not None and app.name == name and app.childCount > 0:
-                return app
-        time.sleep(0.1)
-    sys.exit(f"no accessible application {name!r}")
-
-
 def find(app, name, role):
     for node in walk(app):
         if node.name == name and node.getRoleName() == role:
             return node
     sys.exit(f"no {role} {name!r}")
-
-
-def until(condition, seconds=30):
-    end = time.time() + seconds
-    while time.time() < end and not condition():
-        time.sleep(0.05)
-    return condition()
 
 
 def value(node):

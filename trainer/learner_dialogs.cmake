@@ -3,7 +3,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # The log-in and new-user dialogs.
-add_library(kubos_learner_dialogs STATIC Login.cpp Login.h Dialog.cpp Dialog.h)
+add_library(kubos_learner_dialogs STATIC Login.cpp Login.h Dialog.cpp Dialog.h
+  secret_text.cpp secret_text.h)
 target_include_directories(kubos_learner_dialogs PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
 target_link_libraries(kubos_learner_dialogs
   PUBLIC kubos_trainer_looks kubos_learners kubos_dialogs kubos_winhelp_api kubos_outside_help Qt6::Widgets)

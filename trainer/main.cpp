@@ -14,6 +14,7 @@
 #include "context_help.h"
 #include "dde.h"
 #include "dialogs.h"
+#include "first_show.h"
 #include "fixed_windows.h"
 #include "help_topics.h"
 #include "i18n.h"
@@ -93,6 +94,11 @@ int main(int argc, char* argv[]) {
     });
 
     MainForm->startUp();
+    // The activation step runs once, as the message loop starts with the window shown: before
+    // the window's first drawing, which would otherwise show the seven tabs of the design and
+    // then draw the window again, and whether or not a window manager hands the window the
+    // focus; the window is never used before the log-in.
+    frames::runOnFirstShow(form, [&form] { form.FormActivate(); });
     MainForm->show();
     MainForm->activateWindow();
     // While the learner looks at the window. A step queued at once would run before the

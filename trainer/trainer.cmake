@@ -16,7 +16,10 @@ add_library(kubos_trainer_windows STATIC
     Application.cpp Application.h
     About.cpp About.h
     Outcomes.cpp Outcomes.h
+    Main_h_history.cpp Progress.cpp Progress.h ProgressChart.cpp ProgressChart.h
+    WindowPlace.cpp WindowPlace.h
     widgets/OutcomeChart.cpp widgets/OutcomeChart.h
+    widgets/OutcomeChartAccessible.cpp widgets/OutcomeChartAccessible.h
     widgets/OutcomeLayout.cpp widgets/OutcomeLayout.h
     widgets/OutcomeCanvas.cpp widgets/OutcomeCanvas.h
     widgets/CountsView.cpp widgets/CountsView.h
@@ -28,7 +31,7 @@ add_library(kubos_trainer_windows STATIC
     widgets/SpinButton.cpp widgets/SpinButton.h)
 target_include_directories(kubos_trainer_windows PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
 target_link_libraries(kubos_trainer_windows PUBLIC
-    kubos_trainer_looks kubos_engine kubos_learners kubos_learner_dialogs
+    kubos_trainer_looks kubos_engine kubos_learners kubos_history kubos_learner_dialogs
     kubos_outside_controls kubos_outside_help kubos_dialogs kubos_winhelp kubos_dos Qt6::Widgets)
 
 add_executable(kubos main.cpp)
@@ -47,7 +50,8 @@ if(TARGET kubos_help)
     add_dependencies(kubos kubos_help)
 endif()
 
-kubos_add_qtest(Main_h_test SOURCES Main_h_test.cpp LIBS kubos_trainer_windows kubos_test_support)
+kubos_add_qtest(Main_h_test SOURCES Main_h_test.cpp LIBS kubos_trainer_windows kubos_test_support
+  kubos_frames)
 kubos_add_xcb_test(Main_h_test_xcb Main_h_test)
 kubos_add_qtest(Main_h_progress_test SOURCES Main_h_progress_test.cpp
     LIBS kubos_trainer_windows kubos_test_support)
@@ -66,7 +70,14 @@ if(KUBOS_ON_XVFB AND KUBOS_ATSPI_BUS_LAUNCHER AND KUBOS_DBUS_RUN_SESSION_FOR_ATS
    AND KUBOS_NO_PYATSPI EQUAL 0)
     add_test(NAME accessibility_test
         COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/accessibility_test.sh $<TARGET_FILE:kubos>)
-    set_tests_properties(accessibility_test PROPERTIES TIMEOUT 90 RESOURCE_LOCK xvfb LABELS e2e)
+    set_tests_properties(accessibility_test PROPERTIES TIMEOUT 300 RESOURCE_LOCK xvfb LABELS e2e)
+    # The learner "Ann Lee", PIN 1234, exercise 2 completed, saved long ago: a log-in first.
+    set(KUBOS_ANN_LEE_LEARNER_FILE
+        07416e6e204c656500000000000000000000000000000000000000000000000000d204020000000000000000000000)
+    add_test(NAME pin_accessibility_test
+        COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/accessibility_test.sh $<TARGET_FILE:kubos>
+            ${CMAKE_CURRENT_SOURCE_DIR}/pin_accessibility_test.py ${KUBOS_ANN_LEE_LEARNER_FILE})
+    set_tests_properties(pin_accessibility_test PROPERTIES TIMEOUT 300 RESOURCE_LOCK xvfb LABELS e2e)
 else()
     message(STATUS "accessibility_test left out: it needs Xvfb, dbus-run-session, "
         "at-spi-bus-launcher (at-spi2-core) and python3-pyatspi")
@@ -77,3 +88,5 @@ kubos_add_qtest(translated_layout_test SOURCES translated_layout_test.cpp
     LIBS kubos_trainer_windows kubos_i18n kubos_translations kubos_test_support)
 target_compile_definitions(translated_layout_test PRIVATE
     KUBOS_TRANSLATIONS_DIR="${PROJECT_SOURCE_DIR}/translations")
+
+kubos_add_qtest(Progress_test SOURCES Progress_test.cpp LIBS kubos_trainer_windows kubos_test_support)

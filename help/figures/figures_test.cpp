@@ -172,6 +172,8 @@ TEST(HelpFigures, TopicsShowTheFiguresAsThePanelDoes) {
         {"{{6.lowest}} to {{6.highest}}, median {{6.median}}", "0 to 30, median 0"},
         {"{{1.sdmean:2}} {{1.sdmean:6}} {{1.sd}}", "1.375 1.662 1.708"},
         {"{{5.times_mean:300}} {{4.times_mean:49}}", "2.04 4.00"},
+        // The Progress window's verdict: (30 + 30 + 32 + 33 + 33) of 5 times 36 ways.
+        {"{{4.chosen:20:20:24:25:25}} {{4.chosen:25}}", "87.8 % 91.7 %"},
         {"no figures {here}", "no figures {here}"},
     };
     for (const auto& c : cases) EXPECT_EQ(expandTopic(c.text, All()), c.expanded) << c.text;
@@ -181,10 +183,11 @@ TEST(HelpFigures, TopicsShowTheFiguresAsThePanelDoes) {
 }
 
 TEST(HelpFigures, TopicsNamingUnknownFiguresAreRefused) {
-    for (const char* text : {"{{7.mean}}", "{{0.mean}}", "{{mean}}", "{{4.average}}", "{{4.le}}",
-                             "{{4.le:x}}", "{{4.le:3:4}}", "{{4.window}}", "{{4.luck:0:3}}",
-                             "{{4.mean:2}}", "{{4.eq_in:7}}", "{{4.between:9:3}}", "{{4.mean",
-                             "{{1.sdmean:1}}", "{{5.sdmean:6}}", "{{5.times_mean}}"}) {
+    for (const char* text :
+         {"{{7.mean}}", "{{0.mean}}", "{{mean}}", "{{4.average}}", "{{4.le}}", "{{4.le:x}}",
+          "{{4.le:3:4}}", "{{4.window}}", "{{4.luck:0:3}}", "{{4.mean:2}}", "{{4.eq_in:7}}",
+          "{{4.between:9:3}}", "{{4.mean", "{{1.sdmean:1}}", "{{5.sdmean:6}}", "{{5.times_mean}}",
+          "{{4.chosen}}", "{{4.chosen:x}}"}) {
         EXPECT_THROW(expandTopic(text, All()), std::runtime_error) << text;
     }
 }

@@ -5,6 +5,8 @@
 #include "topics.h"
 
 #include "binomial_band.h"
+#include "history/run_recorder.h"
+#include "history/run_verdict.h"
 #include "outcome_summary.h"
 
 #include <algorithm>
@@ -39,8 +41,9 @@ double tickStep(double span, int ticks) {
     const double raw = span / ticks;
     const double unit = std::pow(10.0, std::floor(std::log10(raw)));
     for (double m : {1.0, 2.0, 5.0, 10.0}) {
-        if (m * unit >= raw)
+        if (m * unit >= raw) {
             return m * unit;
+        }
     }
     return 10 * unit;
 }
@@ -48,8 +51,9 @@ double tickStep(double span, int ticks) {
 std::vector<std::string> split(std::string_view text, char by) {
     std::vector<std::string> parts;
     std::size_t from = 0;
-    for (std::size_t at; (at = text.find(by, from)) != std::string_view::npos; from = at + 1)
+    for (std::size_t at; (at = text.find(by, from)) != std::string_view::npos; from = at + 1) {
         parts.emplace_back(text.substr(from, at - from));
+    }
     parts.emplace_back(text.substr(from));
     return parts;
 }
@@ -62,9 +66,10 @@ int wholeNumber(const std::string& text, std::string_view placeholder) {
     } catch (const std::exception&) {
         used = 0;
     }
-    if (used == 0 || used != text.size())
+    if (used == 0 || used != text.size()) {
         throw std::runtime_error("'" + text + "' is not a whole number in {{" +
                                  std::string(placeholder) + "}}");
+    }
     return v;
 }
 
@@ -106,73 +111,113 @@ std::string Table(const ExerciseFigures& e, const Language& l) {
     return "<table class=\"figures\">\n" + rows + "</table>";
 }
 
+// How often Safes chosen in runs of equally many trials hold by the exact chances, as the
+// Progress window works it out and writes it.
+std::string chosenSafes(const std::vector<std::string>& args, int exercise,
+                        std::string_view placeholder) {
+    if (args.empty())
+        throw std::runtime_error("{{" + std::string(placeholder) + "}} needs a Safe");
+    std::vector<history::RecordedRun> runs;
+    engine::TrialStatistics statistics;
+    statistics.Trials = 20;
+    for (const std::string& safe : args)
+        runs.push_back(history::runOf(exercise, 1, wholeNumber(safe, placeholder), statistics, 0));
+    return engine::chancePercent(history::verdictsOf(runs).front().all.meant);
+}
+
 std::string figure(const std::string& key, const std::vector<std::string>& args,
                    const ExerciseFigures& e, int exercise, std::string_view placeholder,
                    const Language& l) {
     const Figures& f = e.figures;
     const Distribution& d = e.distribution;
     auto arg = [&](std::size_t i) {
-        if (args.size() <= i)
+        if (args.size() <= i) {
             throw std::runtime_error("{{" + std::string(placeholder) + "}} needs a value");
+        }
         return wholeNumber(args[i], placeholder);
     };
+    if (key == "chosen") {
+        return localText(chosenSafes(args, exercise, placeholder), l);
+    }
     const bool oneValue = key == "le" || key.starts_with("eq") || key == "sdmean" ||
                           key == "times_mean" || key == "window";
     const std::size_t wanted = key == "between" || key == "luck" ? 2 : oneValue ? 1 : 0;
-    if (args.size() != wanted)
+    if (args.size() != wanted) {
         throw std::runtime_error("{{" + std::string(placeholder) + "}} takes " +
                                  std::to_string(wanted) + " values");
-    if (key == "lowest")
+    }
+    if (key == "lowest") {
         return std::to_string(f.lowest);
-    if (key == "highest")
+    }
+    if (key == "highest") {
         return std::to_string(f.highest);
-    if (key == "mean")
+    }
+    if (key == "mean") {
         return fixed3(f.mean, l);
-    if (key == "sd")
+    }
+    if (key == "sd") {
         return fixed3(f.sd, l);
-    if (key == "variance")
+    }
+    if (key == "variance") {
         return fixed3(f.variance, l);
-    if (key == "cv")
+    }
+    if (key == "cv") {
         return fixed3(f.cv, l);
-    if (key == "median")
+    }
+    if (key == "median") {
         return std::to_string(f.median);
-    if (key == "mode")
+    }
+    if (key == "mode") {
         return listOf(f.mostLikely, l);
-    if (key == "pmode")
+    }
+    if (key == "pmode") {
         return Percent(f.pMostLikely, l);
-    if (key == "pmode_in")
+    }
+    if (key == "pmode_in") {
         return localText(engine::oneInText(d.count(f.mostLikely.front()), d.total()), l);
-    if (key == "safe90")
+    }
+    if (key == "safe90") {
         return std::to_string(f.safe90);
-    if (key == "psafe90")
+    }
+    if (key == "psafe90") {
         return Percent(d.atMost(f.safe90), l);
-    if (key == "safe95")
+    }
+    if (key == "safe95") {
         return std::to_string(f.safe95);
-    if (key == "psafe95")
+    }
+    if (key == "psafe95") {
         return Percent(d.atMost(f.safe95), l);
-    if (key == "le")
+    }
+    if (key == "le") {
         return Percent(d.atMost(arg(0)), l);
-    if (key == "eq")
+    }
+    if (key == "eq") {
         return Percent(d.probability(arg(0)), l);
+    }
     if (key == "eq_in") {
-        if (d.count(arg(0)) == 0)
+        if (d.count(arg(0)) == 0) {
             throw std::runtime_error("{{" + std::string(placeholder) + "}} never happens");
+        }
         return localText(engine::oneInText(d.count(arg(0)), d.total()), l);
     }
     if (key == "between") {
-        if (arg(0) > arg(1))
+        if (arg(0) > arg(1)) {
             throw std::runtime_error("{{" + std::string(placeholder) + "}} is an empty range");
+        }
         return Percent(d.atMost(arg(1)) - d.atMost(arg(0) - 1), l);
     }
-    if (key == "sdmean")
+    if (key == "sdmean") {
         return fixed3(meanSampleSd(d, arg(0)), l);
+    }
     // As the Outcomes window writes them: the chance of one outcome, and the middle 95 % of
     // the share of n trials at or below Safe v.
-    if (key == "window")
+    if (key == "window") {
         return localText(engine::exactChanceText(d, arg(0)), l);
+    }
     if (key == "luck") {
-        if (arg(0) < 1)
+        if (arg(0) < 1) {
             throw std::runtime_error("{{" + std::string(placeholder) + "}} needs a trial");
+        }
         return localText(
             engine::bandRangeText(d.atMost(arg(1)), static_cast<std::uint32_t>(arg(0))), l);
     }
@@ -181,11 +226,13 @@ std::string figure(const std::string& key, const std::vector<std::string>& args,
         std::snprintf(times, sizeof times, "%.2f", arg(0) / f.mean);
         return localNumber(times, l);
     }
-    if (key == "picture")
+    if (key == "picture") {
         return "<p class=\"picture\"><img src=\"" + pictureName(exercise) + "\" alt=\"" +
                l.pictureAlt + "\"></p>\n<p class=\"caption\">" + l.pictureCaption + "</p>";
-    if (key == "table")
+    }
+    if (key == "table") {
         return Table(e, l);
+    }
     throw std::runtime_error("unknown figure {{" + std::string(placeholder) + "}}");
 }
 
@@ -197,8 +244,9 @@ AllFigures computeAll() {
         const std::vector<ItemTable> items = itemTables(exercise);
         const std::string disagreement =
             crossCheck(exercise, items, kTrialsChecked, static_cast<unsigned>(exercise));
-        if (!disagreement.empty())
+        if (!disagreement.empty()) {
             throw std::runtime_error(disagreement);
+        }
         ExerciseFigures& e = all[static_cast<std::size_t>(exercise)];
         e.distribution = trialDistribution(items);
         e.figures = summarise(e.distribution);
@@ -297,12 +345,14 @@ std::string outcomeBars(const Plot& plot, const ExerciseFigures& e) {
         svg += "<polygon points=\"" + points + "\" fill=\"#8cc48c\"/>\n";
     }
     for (int v = f.lowest; v <= f.highest; ++v) {
-        if (d.count(v) == 0)
+        if (d.count(v) == 0) {
             continue;
-        if (isLikeliest(v))
+        }
+        if (isLikeliest(v)) {
             svg += bar(v, narrow ? std::max(plot.unit, 2.0) : plot.unit * 0.85, "#006200");
-        else if (!narrow)
+        } else if (!narrow) {
             svg += bar(v, plot.unit * 0.85, "#8cc48c");
+        }
     }
     return svg;
 }
@@ -392,15 +442,17 @@ std::string expandTopic(std::string_view text, const AllFigures& all, const Lang
     std::size_t from = 0;
     for (std::size_t open; (open = text.find("{{", from)) != std::string_view::npos;) {
         const std::size_t close = text.find("}}", open);
-        if (close == std::string_view::npos)
+        if (close == std::string_view::npos) {
             throw std::runtime_error("a figure opened with {{ is not closed");
+        }
         out += text.substr(from, open - from);
         const std::string_view placeholder = text.substr(open + 2, close - open - 2);
         const std::size_t dot = placeholder.find('.');
         const int exercise = dot == 1 ? placeholder[0] - '0' : 0;
-        if (exercise < 1 || exercise > 6)
+        if (exercise < 1 || exercise > 6) {
             throw std::runtime_error("{{" + std::string(placeholder) +
                                      "}} names no exercise from 1 to 6");
+        }
         std::vector<std::string> parts = split(placeholder.substr(dot + 1), ':');
         const std::string key = parts.front();
         parts.erase(parts.begin());

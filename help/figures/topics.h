@@ -38,7 +38,9 @@ std::string distributionSvg(int exercise, const ExerciseFigures& f,
 //   psafe95 picture table, and with arguments le:v eq:v eq_in:v between:a:b, sdmean:n (the
 //   mean sample standard deviation after n trials), times_mean:v (v over the mean), and as
 //   the Outcomes window writes them window:v (the chance of v, "0.89 % (1 in 112)" or
-//   "impossible") and luck:n:v (the middle 95 % of the share of n trials at or below v).
+//   "impossible") and luck:n:v (the middle 95 % of the share of n trials at or below v), and
+//   as the Progress window writes it chosen:v1:v2:... (how often the Safes v1, v2, ... of
+//   runs of equally many trials hold).
 // Words and numbers are written as `language` writes them. An unknown key, exercise or
 // argument throws std::runtime_error naming it.
 std::string expandTopic(std::string_view text, const AllFigures& all,

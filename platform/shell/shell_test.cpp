@@ -4,7 +4,9 @@
 
 #include "shell.h"
 #include "dos.h"
+#include "text_window.h"
 
+#include <QApplication>
 #include <QEventLoop>
 #include <QTemporaryDir>
 #include <QTest>
@@ -16,6 +18,16 @@ namespace fs = std::filesystem;
 
 class ShellTest : public QObject {
     Q_OBJECT
+
+    static shell::TextWindow* findChildWindow() {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (auto* text = qobject_cast<shell::TextWindow*>(w); text && text->isVisible()) {
+                return text;
+            }
+        }
+        return nullptr;
+    }
+
   private slots:
     void versionLayout() {
         QCOMPARE(shell::GetVersion() & 0xffffu, 0x0A03u);  // 3.10: major low, minor next
@@ -97,6 +109,29 @@ class ShellTest : public QObject {
         QCOMPARE(shell::ShellExecute(nullptr, {}, QStringLiteral("a:\\README.TXT"), {}, {}, 5),
                  int(shell::SE_OUT_OF_MEMORY));
         shell::setOpener({});
+        dos::setDefault(nullptr);
+    }
+
+    // Without an opener set, a document goes to the DocumentOpener: on a machine with no
+    // program for text (here: no xdg-open at all) its text is shown.
+    void theDefaultOpenerShowsTextWithoutAProgram() {
+        QTemporaryDir temp;
+        const fs::path root = temp.path().toStdString();
+        std::ofstream(root / "README.TXT") << "the notes\n";
+        dos::DriveTable table;
+        table.map('A', root);
+        dos::Dos system(table);
+        dos::setDefault(&system);
+        const QByteArray path = qgetenv("PATH");
+        qputenv("PATH", temp.path().toLocal8Bit());
+        QCOMPARE(shell::ShellExecute(nullptr, {}, QStringLiteral("A:\\README.TXT"), {},
+                                     QStringLiteral("a:"), shell::SW_SHOW),
+                 int(shell::SE_SUCCESS));
+        qputenv("PATH", path);
+        shell::TextWindow* window = nullptr;
+        QTRY_VERIFY((window = findChildWindow()) != nullptr);
+        QCOMPARE(window->text(), QStringLiteral("the notes\n"));
+        window->close();
         dos::setDefault(nullptr);
     }
 

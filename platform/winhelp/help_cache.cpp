@@ -4,6 +4,8 @@
 
 #include "help_cache.h"
 
+#include "made_folders.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -89,6 +91,8 @@ void forgetRemovedHelpFiles(const QString& folder) {
         QDir(dir.filePath(QLatin1Char('.') + hash)).removeRecursively();
         QFile::remove(dir.filePath(note));
     }
+    // The folder goes with the last help file kept in it, when the help viewer made it.
+    folders::removeMadeFolderIfEmpty(folder.toStdString());
 }
 
 }  // namespace winhelp

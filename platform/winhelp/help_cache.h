@@ -22,8 +22,9 @@ void noteHelpSource(const QString& folder, const QString& hash, const QString& s
 
 // Drops from `folder` every kept help file that was opened only from paths where it no
 // longer is (the file is gone, or another of a different size took its place), and every
-// file carried inside one that goes. Files
-// compiled into a program, and copies with no note of where they came from, are kept.
+// file carried inside one that goes. Files compiled into a program, and copies with no note
+// of where they came from, are kept. The folder itself goes once it is empty, when the help
+// viewer made it.
 void forgetRemovedHelpFiles(const QString& folder = helpCacheFolder());
 
 }  // namespace winhelp

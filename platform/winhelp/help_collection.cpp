@@ -5,6 +5,7 @@
 #include "help_collection.h"
 
 #include "help_cache.h"
+#include "made_folders.h"
 
 #include <QCryptographicHash>
 #include <QDataStream>
@@ -135,7 +136,7 @@ std::unique_ptr<HelpCollection> HelpCollection::openContent(const QByteArray& co
     const QString hash = QString::fromLatin1(
         QCryptographicHash::hash(content, QCryptographicHash::Blake2s_128).toHex());
     const QString qchPath = folder + QLatin1Char('/') + hash + QStringLiteral(".qch");
-    if (!QDir().mkpath(folder) || !storeOnce(qchPath, content)) {
+    if (!folders::makeFolders(folder.toStdString()) || !storeOnce(qchPath, content)) {
         *error = QStringLiteral(
                      "The help file %1 cannot be opened: the folder %2 cannot be "
                      "written.")

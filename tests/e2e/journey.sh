@@ -88,7 +88,7 @@ EOF
     chmod +x "$root/bin/xdg-open"
     export PATH="$root/bin:$PATH"
     # What the home holds before setup runs; afterwards it must hold the same.
-    (cd "$HOME" && find . ! -type d ! -path './.cache/*' | sort) >"$root/home-before"
+    (cd "$HOME" && find . ! -path ./.cache ! -path './.cache/*' | sort) >"$root/home-before"
     (cd "$disk" && find . -type f -exec sha256sum {} + | sort) >"$root/disk-before"
 
     export JOURNEY_ROOT="$root" JOURNEY_DISK="$disk" JOURNEY_FROM=$from JOURNEY_DIR=$dir
@@ -494,7 +494,7 @@ step="nothing left"
 [ -e "$installed" ] && fail "$dos_dir is still there"
 [ -e "$menu" ] && fail "the Kubos submenu is still there"
 # Menu files, and the folder of the items' icon files with them.
-left=$(find "$data_home" "$config_home/menus" -name 'kubos-progman-*' 2>/dev/null)
+left=$(find "$data_home" "$config_home/menus" -name 'kubos-progman-*' 2>/dev/null || true)
 [ -z "$left" ] || fail "menu files left: $left"
 if [ -n "${KUBOS_DRIVE_C:-}" ]; then
     left=$(cd "$KUBOS_DRIVE_C" && find . -mindepth 1)
@@ -509,10 +509,13 @@ if [ -d "$help_cache" ]; then
     [ "$(find "$help_cache" -maxdepth 1 -name '*.qch' | wc -l)" = \
         "$(find "$help_cache" -maxdepth 1 -name '*.sources' | wc -l)" ] ||
         fail "the help viewer keeps copies it cannot account for: $(ls -A "$help_cache")"
+    [ -n "$(ls -A "$help_cache" | grep -vx '.made-by-kubos')" ] ||
+        fail "the help viewer's cache folder is left empty"
 fi
 # The help viewer keeps help on help and fontconfig its own files in the cache; Program
-# Manager's icon files went with the items. Nothing else may be added or lost.
-(cd "$HOME" && find . ! -type d ! -path './.cache/*' | sort) >"$root/home-after"
+# Manager's icon files went with the items, and the folders Kubos made went once empty.
+# Nothing else may be added or lost.
+(cd "$HOME" && find . ! -path ./.cache ! -path './.cache/*' | sort) >"$root/home-after"
 diff "$root/home-before" "$root/home-after" >"$root/home.diff" ||
     fail "the home folder changed: $(cat "$root/home.diff")"
 (cd "$disk" && find . -type f -exec sha256sum {} + | sort) >"$root/disk-after"

@@ -23,13 +23,17 @@ void RunTrials(TrainerEngine& engine, int best, int safe, int trials) {
     ASSERT_TRUE(engine.CheckStart());
     engine.StartRun();
     const int until = engine.statistics().values().Trials + trials;
-    while (engine.statistics().values().Trials < until) engine.Tick();
+    while (engine.statistics().values().Trials < until) {
+        engine.Tick();
+    }
     engine.StopRun();
 }
 
 OutcomeTally::Counter AtMost(const OutcomeTally& tally, int v) {
     OutcomeTally::Counter n = 0;
-    for (int x = tally.lowest(); x <= v; ++x) n += tally.count(x);
+    for (int x = tally.lowest(); x <= v; ++x) {
+        n += tally.count(x);
+    }
     return n;
 }
 
@@ -57,7 +61,9 @@ TEST(OutcomeTally, CountsWhatTheStatisticsCountDuringRuns) {
         EXPECT_EQ(AtMost(tally, c.safe), s.CorrectSafe);
         EXPECT_GT(s.CorrectBest, 0);
         double sum = 0;
-        for (int v = c.lowest; v <= c.highest; ++v) sum += static_cast<double>(v) * tally.count(v);
+        for (int v = c.lowest; v <= c.highest; ++v) {
+            sum += static_cast<double>(v) * tally.count(v);
+        }
         EXPECT_EQ(sum, s.Sum);
         // A new selection empties it with the statistics.
         engine.SelectExercise(c.exercise);
@@ -110,9 +116,11 @@ TEST(OutcomeTally, ExerciseZeroCountsTheFacesOfTheDiceInUse) {
     engine.ChooseDice(1);
     engine.StartRun();
     int throws = 0;
-    while (throws < 60)
-        if (engine.Tick().evaluated)
+    while (throws < 60) {
+        if (engine.Tick().evaluated) {
             ++throws;
+        }
+    }
     engine.StopRun();
     const OutcomeTally& tally = engine.outcomes();
     EXPECT_EQ(tally.dice(), 1);
@@ -155,7 +163,9 @@ TEST(OutcomeSummary, TextsBesideThePicture) {
         {1.0 / 8, 0, "13 %"},  {1.0 / 300, 0, "under 1 %"}, {299.0 / 300, 0, "over 99 %"},
         {2.0 / 3, 0, "67 %"},
     };
-    for (const auto& c : percents) EXPECT_EQ(engine::PercentText(c.p, c.decimals), c.text);
+    for (const auto& c : percents) {
+        EXPECT_EQ(engine::PercentText(c.p, c.decimals), c.text);
+    }
     EXPECT_EQ(engine::rightText("Best", 3, 20), "Best right: 3 of 20 (15 %)");
     EXPECT_EQ(engine::rightText("Safe", 17, 20), "Safe right: 17 of 20 (85 %)");
     EXPECT_EQ(engine::rightText("Safe", 0, 0), "Safe right: no trials yet");
@@ -200,8 +210,9 @@ TEST(OutcomeSummary, ExactChancesOnlyForCompletedExercises) {
         // 30 and 36 (three pairs of 36) lie above 25, only 36 above 30.
         EXPECT_EQ(after.levels, "Safe 25 holds 9 times in 10, Safe 30 19 times in 20");
     }
-    for (int exercise : {0, 1, 6})
+    for (int exercise : {0, 1, 6}) {
         EXPECT_EQ(engine::showsExactChances(exercise, exercise), exercise != 0);
+    }
     EXPECT_FALSE(engine::showsExactChances(6, 5));
 
     // Right after a selection the estimates are not set, and nothing is drawn for them.

@@ -86,7 +86,9 @@ TEST(OutcomeBins, AxisKeepsTheOutcomesThatMatterAndBarsGetTheirPixels) {
                 EXPECT_EQ(bins.lowOf(bar), bins.highOf(bar - 1) + 1);
                 EXPECT_EQ(bins.lowOf(bar) % bins.width, 0);
             }
-            for (int v = bins.lowOf(bar); v <= bins.highOf(bar); ++v) EXPECT_EQ(bins.barOf(v), bar);
+            for (int v = bins.lowOf(bar); v <= bins.highOf(bar); ++v) {
+                EXPECT_EQ(bins.barOf(v), bar);
+            }
         }
         EXPECT_EQ(bins.lowOf(0), bins.from);
         EXPECT_EQ(bins.highOf(bins.bars() - 1), bins.to);
@@ -120,7 +122,9 @@ TEST(OutcomeBins, BarsCountTheirTrialsAndTheEdgesWhatLiesOutside) {
     ASSERT_EQ(bins.bars(), 3);  // 13-14, 15-19, 20-24
     // Outcomes 10 to 29, one trial of 10, two of 11, ...
     std::vector<std::uint32_t> counts;
-    for (int v = 10; v <= 29; ++v) counts.push_back(static_cast<std::uint32_t>(v - 9));
+    for (int v = 10; v <= 29; ++v) {
+        counts.push_back(static_cast<std::uint32_t>(v - 9));
+    }
     const std::vector<std::uint32_t> bars = engine::barCounts(bins, 10, counts);
     EXPECT_EQ(bars, (std::vector<std::uint32_t>{1 + 2 + 3 + 4 + 5, 6 + 7 + 8 + 9 + 10,
                                                 11 + 12 + 13 + 14 + 15 + 16 + 17 + 18 + 19 + 20}));
@@ -135,7 +139,9 @@ TEST(CumulativeShare, RunningShareAndTheExactLevels) {
         const engine::Distribution& d = exactDistributionOf(exercise);
         for (int parts : {10, 20}) {
             int level = d.lowest;
-            while (1 - d.atMost(level) > 1.0 / parts + 1e-15) ++level;
+            while (1 - d.atMost(level) > 1.0 / parts + 1e-15) {
+                ++level;
+            }
             EXPECT_EQ(engine::levelExceededOneIn(d, static_cast<engine::Count>(parts)), level);
         }
     }
@@ -223,15 +229,20 @@ TEST(ExactChances, EnoughDigitsToTellNeighboursApartAndImpossibleOutcomes) {
     } percents[] = {{1.0 / 6, "16.7 %"},    {0.0089, "0.89 %"},       {0.01, "1.0 %"},
                     {0.000012, "0.0012 %"}, {1e-9, "under 0.0001 %"}, {0.99996, "over 99.9 %"},
                     {1, "100.0 %"}};
-    for (const auto& c : percents) EXPECT_EQ(engine::chancePercent(c.p), c.text);
+    for (const auto& c : percents) {
+        EXPECT_EQ(engine::chancePercent(c.p), c.text);
+    }
     EXPECT_EQ(engine::chanceText(1.0 / 9, "1 in 9"), "could be right 11.1 % (1 in 9) of the time");
     EXPECT_EQ(engine::chanceText(30.0 / 36), "could be right 83.3 % of the time");
 
     // Products of two dice: no pair makes 7, 11, 13 or 14; 12 is four pairs of 36.
     const engine::Distribution& four = exactDistributionOf(4);
     std::set<int> products;
-    for (int a = 1; a <= 6; ++a)
-        for (int b = 1; b <= 6; ++b) products.insert(a * b);
+    for (int a = 1; a <= 6; ++a) {
+        for (int b = 1; b <= 6; ++b) {
+            products.insert(a * b);
+        }
+    }
     for (int v = 1; v <= 36; ++v) {
         SCOPED_TRACE(v);
         EXPECT_EQ(engine::impossible(four, v), products.count(v) == 0);
@@ -241,9 +252,14 @@ TEST(ExactChances, EnoughDigitsToTellNeighboursApartAndImpossibleOutcomes) {
     // Exercise 6 counts a product only with an odd second die, and 0 otherwise.
     const engine::Distribution& six = exactDistributionOf(6);
     std::set<int> counted{0};
-    for (int a = 1; a <= 6; ++a)
-        for (int b : {1, 3, 5}) counted.insert(a * b);
-    for (int v = 0; v <= 30; ++v) EXPECT_EQ(engine::impossible(six, v), counted.count(v) == 0);
+    for (int a = 1; a <= 6; ++a) {
+        for (int b : {1, 3, 5}) {
+            counted.insert(a * b);
+        }
+    }
+    for (int v = 0; v <= 30; ++v) {
+        EXPECT_EQ(engine::impossible(six, v), counted.count(v) == 0);
+    }
 
     // Twelve ones are the one way to 78 in exercise 3: rare, never impossible.
     EXPECT_FALSE(engine::impossible(exactDistributionOf(3), 78));
@@ -255,7 +271,9 @@ TEST(ExactChances, EnoughDigitsToTellNeighboursApartAndImpossibleOutcomes) {
     EXPECT_EQ(engine::exactChanceText(three, 266), "0.88 % (1 in 113)");
     EXPECT_EQ(engine::exactChanceText(three, 273), "0.89 % (1 in 112)");
     std::set<std::string> texts;
-    for (int v = 262; v <= 273; ++v) texts.insert(engine::exactChanceText(three, v));
+    for (int v = 262; v <= 273; ++v) {
+        texts.insert(engine::exactChanceText(three, v));
+    }
     EXPECT_EQ(texts.size(), 6u);
 }
 

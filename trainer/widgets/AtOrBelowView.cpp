@@ -61,7 +61,7 @@ void AtOrBelowView::paintScale() const {
         lastLabel = at;
         c_.p.setPen(chart::kMuted);
         c_.p.drawText(QRectF(0, at - layout.line / 2, layout.left - chart::kScaleGap, layout.line),
-                      Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("%1 %").arg(percent));
+                      Qt::AlignRight | Qt::AlignVCenter, TOutcomeChart::tr("%1 %").arg(percent));
     }
 }
 

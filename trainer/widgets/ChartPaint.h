@@ -31,7 +31,12 @@ inline const QColor kBand(0, 0, 0, 28);
 inline const QColor kGrid(226, 226, 226);
 inline const QColor kAxis(64, 64, 64);
 inline const QColor kMuted(96, 96, 96);
-inline const QColor kShareArea(112, 112, 112, 150);  // this run's share at or below
+// This run's share at or below, in the bars' grey, see-through over the hatching.
+inline const QColor kShareArea = [] {
+    QColor c = kBar;
+    c.setAlpha(150);
+    return c;
+}();
 
 // Between a scale's numbers and its plot, and the ticks along an axis.
 inline constexpr qreal kScaleGap = 6;

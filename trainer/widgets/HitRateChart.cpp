@@ -82,7 +82,7 @@ using RateLayout = THitRateChart::RateLayout;
 
 // "5 %", "2.5 %", "50 %".
 QString percentText(double share) {
-    return QStringLiteral("%1 %").arg(share * 100, 0, 'g', 3);
+    return THitRateChart::tr("%1 %").arg(share * 100, 0, 'g', 3);
 }
 
 void paintScale(QPainter& p, const RateLayout& layout, const Grid& grid, bool safe) {

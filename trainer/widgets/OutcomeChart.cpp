@@ -4,6 +4,8 @@
 
 #include "OutcomeChart.h"
 
+#include "OutcomeChartAccessible.h"
+
 #include "AtOrBelowView.h"
 #include "ChartPaint.h"
 #include "CountsView.h"
@@ -12,6 +14,7 @@
 #include "outcome_summary.h"
 #include "outcome_tally.h"
 
+#include <QAccessible>
 #include <QHelpEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -61,6 +64,10 @@ outcome_chart::OutcomeLayout TOutcomeChart::layoutNow() const {
                          shares ? outcome_chart::AtOrBelowView::kNoteRows : 0);
 }
 
+QString TOutcomeChart::barText(int bar) const {
+    return textAt(barPlace(bar).center().x());
+}
+
 QString TOutcomeChart::textAt(qreal x) const {
     if (tally_ == nullptr || summary_ == nullptr) {
         return {};
@@ -70,11 +77,14 @@ QString TOutcomeChart::textAt(qreal x) const {
     if (bar == nullptr) {
         return {};
     }
-    const auto count = static_cast<int>(bar->count);
+    const auto trials = [](engine::OutcomeTally::Counter n) {
+        return n == 1 ? tr("1 trial") : tr("%1 trials").arg(n);
+    };
     if (layout.faces) {
+        const QString throws = bar->count == 1 ? tr("1 throw") : tr("%1 throws").arg(bar->count);
         return layout.dice == 1
-                   ? tr("Face %1: %n throw(s)", "", count).arg(bar->value)
-                   : tr("Die %1, face %2: %n throw(s)", "", count).arg(bar->die).arg(bar->value);
+                   ? tr("Face %1: %2").arg(bar->value).arg(throws)
+                   : tr("Die %1, face %2: %3").arg(bar->die).arg(bar->value).arg(throws);
     }
     if (view_ == View::AtOrBelow) {
         // Each outcome is a step of its own here.
@@ -85,14 +95,12 @@ QString TOutcomeChart::textAt(qreal x) const {
         for (int v = tally_->lowest(); v <= outcome; ++v) {
             below += tally_->count(v);
         }
-        return tr("At or below %1: %2 of %n trial(s)", "", static_cast<int>(tally_->total()))
-            .arg(outcome)
-            .arg(below);
+        return tr("At or below %1: %2 of %3").arg(outcome).arg(below).arg(trials(tally_->total()));
     }
     QString text =
         bar->value == bar->last
-            ? tr("Outcome %1: %n trial(s)", "", count).arg(bar->value)
-            : tr("Outcomes %1 to %2: %n trial(s)", "", count).arg(bar->value).arg(bar->last);
+            ? tr("Outcome %1: %2").arg(bar->value).arg(trials(bar->count))
+            : tr("Outcomes %1 to %2: %3").arg(bar->value).arg(bar->last).arg(trials(bar->count));
     if (bar->atBest != 0 && bar->value != bar->last) {
         text += tr(", %1 of them at Best").arg(bar->atBest);
     }
@@ -137,6 +145,7 @@ void TOutcomeChart::changed() {
 }
 
 TOutcomeChart::TOutcomeChart(QWidget* parent) : QWidget(parent) {
+    QAccessible::installFactory(accessibleOutcomeChart);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 }
@@ -200,6 +209,15 @@ void TOutcomeChart::paintEvent(QPaintEvent*) {
     p.drawPixmap(0, 0, backdrop_);
     note_ = {};
     noteLines_.clear();
+    // The at-or-below view draws steps, not bars.
+    barPlaces_.clear();
+    if (!shares) {
+        for (const outcome_chart::Bar& b : layout.bars) {
+            barPlaces_.push_back(
+                QRectF(QPointF(b.left, layout.plot.top()), QPointF(b.right, layout.plot.bottom()))
+                    .toAlignedRect());
+        }
+    }
     const outcome_chart::OutcomeCanvas canvas(p, *this, layout, grid, *tally_, *summary_);
     if (shares) {
         const outcome_chart::AtOrBelowView::Note note =

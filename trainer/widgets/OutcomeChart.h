@@ -14,6 +14,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 namespace engine {
 class OutcomeTally;
@@ -23,17 +24,18 @@ namespace outcome_chart {
 struct OutcomeLayout;
 }
 
-// The picture of the Outcomes window, in one of two views.
+// The picture of the Outcomes window, in one of two views (CountsView, AtOrBelowView).
 // Counts: a bar per outcome, or per group of outcomes where one would get only a few
-// pixels, over the outcomes that matter; the trials at Best in Best's colour at the foot of
-// its bar, Best's line stopping above it; the region up to Safe hatched behind a dashed
-// edge; the exact chances as a black curve of the counts they lead one to expect, broken
-// at outcomes that cannot happen; the previous run as a faint outline.
-// At or below: the share of trials at or below each outcome, read off at Safe, with the
-// exact share and the levels held 9 times in 10 and 19 times in 20 once they are shown;
-// the share at Safe and the levels' outcomes written in a note on a ground of its own.
+// pixels, over the outcomes that matter, a bar ending at Safe; the trials at Best in Best's
+// colour at the foot of its bar, Best's line stopping above it; the region up to Safe
+// hatched behind a dashed edge; the counts the exact chances lead one to expect as a dot per
+// outcome or a step per bar, none where nothing can happen; the last run as an outline.
+// At or below: the share of trials at or below each outcome on a scale that gives its top
+// room, read off at Safe, with the exact share and the levels held 9 times in 10 and 19
+// times in 20 once they are shown; the share at Safe and the levels written under the axis.
 // In exercise 0 the faces of one die, or of two side by side.
-// Best and Safe differ in shape and label, not only in colour.
+// Best and Safe differ in shape and label, not only in colour; the last run has a colour of
+// its own. A tooltip says what a bar holds.
 class TOutcomeChart : public QWidget {
     Q_OBJECT
   public:
@@ -78,6 +80,11 @@ class TOutcomeChart : public QWidget {
     // What the picture shows at `x`: a bar's outcomes and trials, or an outcome's share at or
     // below it; empty off the plot.
     QString textAt(qreal x) const;
+    // The bars of the last paint of the counts, for a screen reader: how many, where each
+    // stands (across the plot's height) and what it holds.
+    int barCount() const { return static_cast<int>(barPlaces_.size()); }
+    QRect barPlace(int bar) const { return barPlaces_.at(static_cast<std::size_t>(bar)); }
+    QString barText(int bar) const;
 
     QSize sizeHint() const override { return {480, 320}; }
     QSize minimumSizeHint() const override { return {260, 180}; }
@@ -102,4 +109,5 @@ class TOutcomeChart : public QWidget {
     QRectF note_;
     QStringList noteLines_;
     engine::OutcomeBins bins_;
+    std::vector<QRect> barPlaces_;
 };

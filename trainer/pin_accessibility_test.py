@@ -1,0 +1,84 @@
+# SPDX-FileCopyrightText: The Kubos developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+"""A PIN typed into the log-in and new-user dialogs never reaches a screen reader: no event
+and no text the PIN fields report carries a typed digit, a refused letter included. Runs
+against a trainer started at its log-in for "Ann Lee", PIN 1234."""
+import os
+import re
+import sys
+
+from atspi_testing import Events, act, application, find, focus_window, keys, states, text, until
+
+failures = []
+
+
+def check(what, got, expected):
+    if got != expected:
+        failures.append(f"{what}: got {got!r}, expected {expected!r}")
+
+
+events = Events(os.path.join(sys.argv[1], "events"))
+app = application("Kubos")
+pin = find(app, "Enter PIN", "password text")
+focus_window("Log In")
+start = events.mark()
+
+
+def type_pin(typed, field, count):
+    keys("type", "--delay", "60", typed)
+    if not until(lambda: field.queryText().characterCount == count, 10):
+        failures.append(f"{field.name} holds {field.queryText().characterCount} characters "
+                        f"after {typed!r}, not {count}")
+
+
+def leaked(since, field_name):
+    """The events on a PIN field, and those of them that carry a digit."""
+    on_field = [e for e in events.since(since) if e["name"] == field_name]
+    return on_field, [e for e in on_field if re.search(r"[0-9]", str(e["data"]) + e["name"])]
+
+
+# A wrong PIN with a refused letter, then the right one.
+type_pin("12a35", pin, 4)
+events.wait(lambda e: e["type"].startswith("object:text-changed:insert") and e["name"] == "Enter PIN"
+            and e["detail1"] == 3, mark=start)
+check("what the field reports", text(pin), "")
+act(find(app, "OK", "push button"), "Press")
+box = find(app, "PIN not recognised", "label", 10)
+keys("key", "Return")
+until(lambda: pin.queryText().characterCount == 0, 10)
+focus_window("Log In")
+type_pin("1234", pin, 4)
+events.wait(lambda e: e["type"].startswith("object:text-changed:insert") and e["name"] == "Enter PIN"
+            and e["detail1"] == 3, mark=start)
+on_field, digits = leaked(start, "Enter PIN")
+check("Enter PIN tells of each key", sum(1 for e in on_field if "insert" in e["type"]) >= 8, True)
+check("events on Enter PIN that carry a digit", digits, [])
+
+# Save asks for the name and the PIN again; the repeat is filled in from the record.
+act(find(app, "OK", "push button"), "Press")
+login = find(app, "Log In", "dialog")
+until(lambda: "showing" not in states(login), 10)
+start = events.mark()
+# The dialog runs its own loop: keys, as a Press would wait for it to end.
+focus_window("Kubos")
+keys("key", "alt+e", "s")
+new_user = find(app, "New User", "dialog")
+until(lambda: "showing" in states(new_user), 10)
+user_pin = find(app, "User PIN", "password text")
+repeat = find(app, "Re-enter PIN", "password text", 10)
+focus_window("New User")
+type_pin("9b87", user_pin, 3)
+events.wait(lambda e: e["type"].startswith("object:text-changed:insert") and e["name"] == "User PIN"
+            and e["detail1"] == 2, mark=start)
+for name, field in (("User PIN", user_pin), ("Re-enter PIN", repeat)):
+    on_field, digits = leaked(start, name)
+    check(f"{name} tells of a change", bool(on_field), True)
+    check(f"events on {name} that carry a digit", digits, [])
+    check(f"what {name} reports", (text(field), field.description), ("", "Four digits exactly"
+                                                                     if name == "User PIN" else ""))
+events.stop()
+for failure in failures:
+    print("FAIL:", failure)
+sys.exit(1 if failures else 0)
