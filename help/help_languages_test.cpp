@@ -241,9 +241,9 @@ class HelpLanguagesTest : public QObject {
         winhelp::HelpWindow* help = viewer.windowFor("KUBOS~SU.HLP", nullptr);
         QVERIFY(help);
         QCOMPARE(help->browser()->source().host(), QString("kubos.trainer.help.de"));
-        QCOMPARE(help->browser()->documentTitle(), QString("Das Fenster Outcomes"));
-        QCOMPARE(help->windowTitle(), QString("Kubos-Hilfe - Das Fenster Outcomes"));
-        QVERIFY(help->browser()->toPlainText().contains("bei oder unter Safe"));
+        QCOMPARE(help->browser()->documentTitle(), QString("Das Fenster Ergebnisse"));
+        QCOMPARE(help->windowTitle(), QString("Kubos-Hilfe - Das Fenster Ergebnisse"));
+        QVERIFY(help->browser()->toPlainText().contains("nicht über Sicher"));
         QVERIFY(boxes.shown.empty());
         qApp->removeEventFilter(&contextHelp);
         dialogs::setDefault(nullptr);

@@ -289,18 +289,19 @@ TEST(HelpFigures, TranslationsWriteTheFiguresTheirLanguagesWay) {
         const char* expanded;
     } cases[] = {
         {"en",
-         "12.250 | 11.1% (1 in 9) | 1 in 2,176,782,336 | 0.89 % (1 in 112) | impossible | 30 % to "
+         "12.250 | 11.1% (1 in 9) | 1 in 2.18 billion | 0.89 % (1 in 112) | impossible | 30 % to "
          "70 % | over 99.9% | under 0.1% | 6 and 12 | 2.04"},
         {"de",
-         "12,250 | 11,1\u00A0% (1 von 9) | 1 von 2.176.782.336 | 0,89\u00A0% (1 von 112) | "
+         "12,250 | 11,1\u00A0% (1 von 9) | 1 von 2,18 Milliarden | 0,89\u00A0% (1 von 112) | "
          "unmöglich | 30\u00A0% bis 70\u00A0% | über 99,9\u00A0% | unter 0,1\u00A0% | 6 und 12 | "
          "2,04"},
         {"fr",
-         "12,250 | 11,1\u00A0% (1 sur 9) | 1 sur 2\u00A0176\u00A0782\u00A0336 | 0,89\u00A0% (1 sur "
+         "12,250 | 11,1\u00A0% (1 sur 9) | 1 sur 2,18 milliards | 0,89\u00A0% (1 sur "
          "112) | impossible | 30\u00A0% à 70\u00A0% | plus de 99,9\u00A0% | moins de 0,1\u00A0% | "
          "6 et 12 | 2,04"},
         {"es",
-         "12,250 | 11,1\u00A0% (1 de cada 9) | 1 de cada 2.176.782.336 | 0,89\u00A0% (1 de cada "
+         "12,250 | 11,1\u00A0% (1 de cada 9) | 1 de cada 2,18 mil millones | 0,89\u00A0% (1 de "
+         "cada "
          "112) | imposible | 30\u00A0% a 70\u00A0% | más del 99,9\u00A0% | menos del 0,1\u00A0% | "
          "6 y 12 | 2,04"},
     };
@@ -317,6 +318,26 @@ TEST(HelpFigures, TranslationsWriteTheFiguresTheirLanguagesWay) {
     EXPECT_NE(svg.find(">moyenne 12,250<"), std::string::npos);
     EXPECT_NE(svg.find("(11,1\u00A0% chacun)"), std::string::npos);
     EXPECT_EQ(languageNamed("nl"), nullptr);
+}
+
+// The engine's odds in words take the language's word for the scale, for one and for more.
+TEST(HelpFigures, LocalTextNamesTheScaleInTheLanguage) {
+    const struct {
+        const char* language;
+        const char* english;
+        const char* local;
+    } cases[] = {
+        {"de", "1 in 1 million", "1 von 1 Million"},
+        {"de", "under 0.0001 % (1 in 14.2 trillion)", "unter 0,0001\u00A0% (1 von 14,2 Billionen)"},
+        {"fr", "1 in 1 billion", "1 sur 1 milliard"},
+        {"fr", "1 in 4,740,000 trillion", "1 sur 4\u00A0740\u00A0000 billions"},
+        {"es", "1 in 21 million", "1 de cada 21 millones"},
+        {"es", "88 % to 93 %", "88\u00A0% a 93\u00A0%"},
+        {"en", "1 in 14.2 million", "1 in 14.2 million"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(localText(c.english, *languageNamed(c.language)), c.local) << c.english;
+    }
 }
 
 // Sums in a translation are read with its decimal comma and its words for numbers.
