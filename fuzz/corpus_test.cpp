@@ -47,6 +47,7 @@ const Target kTargets[] = {
     {"help_macro", kubos_fuzz::HelpMacro},
     {"progman_menu", kubos_fuzz::ProgmanMenu},
     {"setup_commands", kubos_fuzz::SetupCommands},
+    {"history_csv", kubos_fuzz::HistoryCsv},
 };
 
 class CorpusReplay : public testing::TestWithParam<Target> {};
