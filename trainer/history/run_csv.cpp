@@ -23,8 +23,20 @@ bool looksLikeFormula(std::string_view cell) {
     return !cell.empty() && std::string_view("=+-@\t\r").find(cell.front()) != std::string::npos;
 }
 
+// A cell that begins with the apostrophe itself gets a second one, so reading is exact.
+bool needsApostrophe(std::string_view cell) {
+    return looksLikeFormula(cell) || cell.starts_with('\'');
+}
+
+// A text cell as it was before writing.
+std::string textOf(const std::string& cell) {
+    return cell.starts_with('\'') && needsApostrophe(std::string_view(cell).substr(1))
+               ? cell.substr(1)
+               : cell;
+}
+
 std::string csvCell(std::string_view cell) {
-    std::string text = looksLikeFormula(cell) ? "'" + std::string(cell) : std::string(cell);
+    std::string text = needsApostrophe(cell) ? "'" + std::string(cell) : std::string(cell);
     if (text.find_first_of(",\"\r\n") == std::string::npos) {
         return text;
     }
@@ -181,10 +193,8 @@ std::optional<std::vector<LearnerRun>> parseHistoryCsv(std::string_view text, st
             why = "row " + std::to_string(r + 1) + " is not a run";
             return std::nullopt;
         }
-        l.learner = cells[0].starts_with('\'') && looksLikeFormula(cells[0].substr(1))
-                        ? cells[0].substr(1)
-                        : cells[0];
-        run.endedAt = cells[1];
+        l.learner = textOf(cells[0]);
+        run.endedAt = textOf(cells[1]);
         runs.push_back(std::move(l));
     }
     return runs;

@@ -33,7 +33,8 @@ TEST(RunCsv, WritesAHeaderAndARowPerRunThatASpreadsheetReads) {
 
 TEST(RunCsv, ReadsBackWhatItWrote) {
     const std::vector<RecordedRun> runs{sampleRun(1, 5, 12, 10), sampleRun(4, 25, 20, 18)};
-    for (const std::string name : {"Ann Lee", "O\"Brien, Kim", "=HYPERLINK(\"x\")", "Zoë\nLine"}) {
+    for (const std::string name :
+         {"Ann Lee", "O\"Brien, Kim", "=HYPERLINK(\"x\")", "Zoë\nLine", "'=x", "'Tis", "\tTab"}) {
         SCOPED_TRACE(name);
         const std::string csv = historyCsv(name, runs);
         // No cell of a name starts a formula.
