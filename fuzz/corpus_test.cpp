@@ -48,6 +48,7 @@ const Target kTargets[] = {
     {"progman_menu", kubos_fuzz::ProgmanMenu},
     {"setup_commands", kubos_fuzz::SetupCommands},
     {"program_icon", kubos_fuzz::ProgramIcon},
+    {"history_csv", kubos_fuzz::HistoryCsv},
 };
 
 class CorpusReplay : public testing::TestWithParam<Target> {};

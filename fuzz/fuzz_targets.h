@@ -34,6 +34,9 @@ void ProgmanMenu(Input data);
 // line break): each parses to exactly the command meant, or not at all, and carried out
 // gives items that start the installed files in the installed folder.
 void SetupCommands(Input data);
+// A class's exported run history (CSV): a file read writes back run for run as it was read,
+// and its class table holds shares.
+void HistoryCsv(Input data);
 // The help viewer's JumpID macro and its help-file lookup; the text after the first line
 // break is a file name to look up.
 void HelpMacro(Input data);

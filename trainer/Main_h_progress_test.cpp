@@ -8,9 +8,12 @@
 
 #include "Dialog.h"
 #include "Login.h"
+#include "Progress.h"
+#include "history/run_recorder.h"
 #include "main_form_testing.h"
 #include "recording_help.h"
 #include "scripted_dialogs.h"
+#include "widgets/SpinEdit.h"
 
 #include <QApplication>
 #include <QDir>
@@ -267,6 +270,54 @@ class MainFormLearnerTest : public MainFormTestBase {
         QCOMPARE(repeat, pin);
         // A PIN that was read is stored in memory and asked for again; one that was not stays.
         QCOMPARE(shownPin, folderInTheWay ? QString() : pin);
+    }
+
+    // A New User's runs are theirs: the stored learner's stay in the history, unseen, until
+    // the new learner saves and their record replaces the old one.
+    void aNewUserHasAHistoryOfTheirOwn() {
+        writeFile(learnerFile(learners::dayNumberOf({2024, 1, 2})));
+        const std::filesystem::path file = history::historyPathBeside(filePath().toStdString());
+        {
+            engine::TrialStatistics s;
+            s.Trials = 12;
+            history::RunRecorder stored(file, 0);
+            QVERIFY(!stored.recordRunEnd(2, 40, 45, s, 1));
+        }
+        open();
+        whenOpen(login.get(), [&] { login->BitBtn2->click(); });
+        form->FormActivate();
+        const std::uint32_t newLearner = form->RunHistory->learner();
+        QVERIFY(newLearner != 0);
+        form->ExerciseClick();
+        form->SpinEdit1->stepBy(2);
+        form->BitBtn1->click();
+        for (int guard = 0; guard < 1000 && form->Edit_r1->text() != "3"; ++guard) {
+            form->Timer1Timer();
+        }
+        boxes->answers = {dialogs::mrNo};
+        form->BitBtn1->click();
+        form->Progress->trigger();
+        QCOMPARE(form->ProgressWindow->runs().size(), std::size_t{1});
+        QCOMPARE(form->ProgressWindow->runs()[0].exercise, 1);
+        const auto runsOf = [&](std::uint32_t learner) {
+            history::RunHistory read(file);
+            std::vector<history::RecordedRun> runs;
+            [&] { QVERIFY(!read.load(learner, runs)); }();
+            return runs.size();
+        };
+        QCOMPARE(runsOf(0), std::size_t{1});
+
+        whenOpen(newUser.get(), [&] {
+            QTest::keyClicks(newUser->Edit1, "bea lee");
+            typePin(newUser->Edit2, "2468");
+            newUser->Edit3->setFocus();
+            typePin(newUser->Edit3, "2468");
+            newUser->OKBtn->click();
+        });
+        form->Logout1->trigger();
+        QVERIFY(form->ended());
+        QCOMPARE(runsOf(0), std::size_t{0});
+        QCOMPARE(runsOf(newLearner), std::size_t{1});
     }
 };
 

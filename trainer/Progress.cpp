@@ -202,13 +202,24 @@ TProgress::TProgress(Sources sources, QWidget* parent)
     Runs->verticalHeader()->hide();
     Runs->verticalHeader()->setDefaultSectionSize(Runs->fontMetrics().height() + 4);
     QHeaderView* columns = Runs->horizontalHeader();
-    // Widths from the headings, fixed: fitting ten thousand rows would measure them all.
+    // Widths from the headings and the widest figures, fixed: fitting ten thousand rows would
+    // measure them all.
+    int tableWidth = 0;
     for (int c = 0; c < model_->columnCount({}); ++c) {
         const QString heading = model_->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
-        const QString widest = c == RunsModel::Date ? QStringLiteral("8888-88-88 88:88") : heading;
-        Runs->setColumnWidth(c, std::max(columns->fontMetrics().horizontalAdvance(heading),
-                                         Runs->fontMetrics().horizontalAdvance(widest)) +
-                                    18);
+        QString widest = heading;
+        if (c == RunsModel::Date) {
+            widest = QStringLiteral("8888-88-88 88:88");
+        } else if (c == RunsModel::Mean || c == RunsModel::StdDev) {
+            widest = QStringLiteral("888.888");
+        } else if (c >= RunsModel::BestChance) {
+            widest = chance(1e-9);
+        }
+        const int width = std::max(columns->fontMetrics().horizontalAdvance(heading),
+                                   Runs->fontMetrics().horizontalAdvance(widest)) +
+                          18;
+        Runs->setColumnWidth(c, width);
+        tableWidth += width;
     }
     columns->setStretchLastSection(true);
     Status = new QLabel(runsPage);
@@ -275,7 +286,8 @@ TProgress::TProgress(Sources sources, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Pages, 1);
     layout->addLayout(buttons);
-    resize(940, 520);
+    // Wide enough for every column of the runs.
+    resize(std::max(760, tableWidth + 60), 520);
 
     // Esc closes the window as it closes a dialog.
     auto* close = new QAction(this);

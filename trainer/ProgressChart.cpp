@@ -75,7 +75,13 @@ void drawPanel(QPainter& p, const QRectF& area, const QString& title, double flo
         } else {
             p.setPen(QPen(s.colour, many ? 0 : 2));
             p.setBrush(Qt::NoBrush);
-            p.drawPolyline(points);
+            if (points.size() == 1) {
+                // One run: its chance as a short rule through its dot.
+                const QPointF at = points.front();
+                p.drawLine(at - QPointF(24, 0), at + QPointF(24, 0));
+            } else {
+                p.drawPolyline(points);
+            }
         }
     }
     p.setPen(chart::kMuted);

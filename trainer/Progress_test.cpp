@@ -257,6 +257,20 @@ class ProgressTest : public MainFormTestBase {
         QVERIFY2(boxes->shown.back().text.contains("notes.csv"),
                  qPrintable(boxes->shown.back().text));
 
+        // A teacher opens three learners' files: a row each, in the order given.
+        QStringList files;
+        for (const char* name : {"Ann Lee", "Ben Ash", "Cy Doe"}) {
+            files << dir->filePath(QString("%1.csv").arg(name));
+            QFile out(files.back());
+            QVERIFY(out.open(QIODevice::WriteOnly));
+            out.write(QByteArray::fromStdString(history::historyCsv(name, window->runs())));
+        }
+        window->openClassFiles(files);
+        QCOMPARE(window->ClassTable->rowCount(), 3);
+        QCOMPARE(window->ClassTable->item(2, 0)->text(), QString("Cy Doe"));
+        QCOMPARE(window->ClassTable->item(2, 3)->text(), QString("12"));
+        QCOMPARE(window->ClassTable->item(2, 5)->text(), QString("83.3 %"));
+
         // A folder it cannot write into: a message, nothing else.
         QVERIFY(!window->exportTo(dir->filePath("missing/ann.csv")));
         QVERIFY2(boxes->shown.back().text.startsWith("The history could not be exported"),

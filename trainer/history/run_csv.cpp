@@ -9,6 +9,7 @@
 
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <map>
 
 namespace history {
@@ -22,8 +23,20 @@ bool looksLikeFormula(std::string_view cell) {
     return !cell.empty() && std::string_view("=+-@\t\r").find(cell.front()) != std::string::npos;
 }
 
+// A cell that begins with the apostrophe itself gets a second one, so reading is exact.
+bool needsApostrophe(std::string_view cell) {
+    return looksLikeFormula(cell) || cell.starts_with('\'');
+}
+
+// A text cell as it was before writing.
+std::string textOf(const std::string& cell) {
+    return cell.starts_with('\'') && needsApostrophe(std::string_view(cell).substr(1))
+               ? cell.substr(1)
+               : cell;
+}
+
 std::string csvCell(std::string_view cell) {
-    std::string text = looksLikeFormula(cell) ? "'" + std::string(cell) : std::string(cell);
+    std::string text = needsApostrophe(cell) ? "'" + std::string(cell) : std::string(cell);
     if (text.find_first_of(",\"\r\n") == std::string::npos) {
         return text;
     }
@@ -101,6 +114,15 @@ bool read(const std::string& cell, T& value) {
     return result.ec == std::errc() && result.ptr == end;
 }
 
+// A chance or a share: a finite number from 0 to 1 ("nan" reads as a number, too).
+bool readShare(const std::string& cell, double& value) {
+    return read(cell, value) && std::isfinite(value) && value >= 0 && value <= 1;
+}
+
+bool readFinite(const std::string& cell, double& value) {
+    return read(cell, value) && std::isfinite(value);
+}
+
 }  // namespace
 
 const std::vector<std::string>& csvColumns() {
@@ -158,22 +180,21 @@ std::optional<std::vector<LearnerRun>> parseHistoryCsv(std::string_view text, st
         const std::vector<std::string>& cells = (*rows)[r];
         LearnerRun l;
         RecordedRun& run = l.run;
-        const bool ok = cells.size() == csvColumns().size() && read(cells[2], run.exercise) &&
-                        read(cells[3], run.best) && read(cells[4], run.bestRight) &&
-                        read(cells[5], run.safe) && read(cells[6], run.safeRight) &&
-                        read(cells[7], run.trials) && read(cells[8], run.mean) &&
-                        read(cells[9], run.stdDev) && read(cells[10], run.bestChance) &&
-                        read(cells[11], run.safeChance) && read(cells[12], run.likeliestChance) &&
-                        run.exercise >= 1 && run.exercise < engine::kExerciseCount &&
-                        run.trials >= 1 && run.safeRight >= 0 && run.safeRight <= run.trials;
+        const bool ok =
+            cells.size() == csvColumns().size() && read(cells[2], run.exercise) &&
+            read(cells[3], run.best) && read(cells[4], run.bestRight) && read(cells[5], run.safe) &&
+            read(cells[6], run.safeRight) && read(cells[7], run.trials) &&
+            readFinite(cells[8], run.mean) && readFinite(cells[9], run.stdDev) &&
+            readShare(cells[10], run.bestChance) && readShare(cells[11], run.safeChance) &&
+            readShare(cells[12], run.likeliestChance) && run.exercise >= 1 &&
+            run.exercise < engine::kExerciseCount && run.trials >= 1 && run.safeRight >= 0 &&
+            run.safeRight <= run.trials && run.bestRight >= 0 && run.bestRight <= run.trials;
         if (!ok) {
             why = "row " + std::to_string(r + 1) + " is not a run";
             return std::nullopt;
         }
-        l.learner = cells[0].starts_with('\'') && looksLikeFormula(cells[0].substr(1))
-                        ? cells[0].substr(1)
-                        : cells[0];
-        run.endedAt = cells[1];
+        l.learner = textOf(cells[0]);
+        run.endedAt = textOf(cells[1]);
         runs.push_back(std::move(l));
     }
     return runs;

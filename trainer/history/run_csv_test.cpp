@@ -33,7 +33,8 @@ TEST(RunCsv, WritesAHeaderAndARowPerRunThatASpreadsheetReads) {
 
 TEST(RunCsv, ReadsBackWhatItWrote) {
     const std::vector<RecordedRun> runs{sampleRun(1, 5, 12, 10), sampleRun(4, 25, 20, 18)};
-    for (const std::string name : {"Ann Lee", "O\"Brien, Kim", "=HYPERLINK(\"x\")", "Zoë\nLine"}) {
+    for (const std::string name :
+         {"Ann Lee", "O\"Brien, Kim", "=HYPERLINK(\"x\")", "Zoë\nLine", "'=x", "'Tis", "\tTab"}) {
         SCOPED_TRACE(name);
         const std::string csv = historyCsv(name, runs);
         // No cell of a name starts a formula.
@@ -54,8 +55,13 @@ TEST(RunCsv, RefusesWhatIsNoHistory) {
     std::string noHeader = good.substr(good.find('\n') + 1);
     std::string badRow = good;
     badRow.replace(badRow.find(",12,"), 4, ",x2,");
+    // A chance that is no chance: not a number, or above certainty.
+    std::string nan = good;
+    nan.replace(nan.rfind(','), std::string::npos, ",nan\r\n");
+    std::string above = good;
+    above.replace(above.rfind(','), std::string::npos, ",1.5\r\n");
     for (const std::string& text : {std::string(), std::string("a,b\r\n1,2\r\n"), noHeader, badRow,
-                                    good.substr(0, good.size() - 30) + "\"open"}) {
+                                    nan, above, good.substr(0, good.size() - 30) + "\"open"}) {
         std::string why;
         EXPECT_FALSE(parseHistoryCsv(text, why)) << text;
         EXPECT_FALSE(why.empty());
