@@ -98,20 +98,20 @@ Language makeGerman() {
     l.rowSd = "Standardabweichung";
     l.rowCv = "Variationskoeffizient (CV)";
     l.rowMostLikely = "Wahrscheinlichstes Ergebnis";
-    l.rowChance = "Chance, dass ein Best mit diesem Wert genau stimmt";
+    l.rowChance = "Chance, dass ein Beste mit diesem Wert genau stimmt";
     l.rowMedian = "Median";
-    l.rowSafe90 = "Safe, höchstens 1 von 10 Versuchen darüber";
-    l.rowSafe95 = "Safe, höchstens 1 von 20 Versuchen darüber";
+    l.rowSafe90 = "Sicher, höchstens 1 von 10 Versuchen darüber";
+    l.rowSafe95 = "Sicher, höchstens 1 von 20 Versuchen darüber";
     l.pictureAlt = "Wie oft jedes Ergebnis vorkommt";
     l.pictureCaption =
         "So oft kommt jedes Ergebnis auf lange Sicht vor. Die dunklen Balken sind die "
         "wahrscheinlichsten Ergebnisse, die gestrichelte Linie ist der Mittelwert, und die rote "
-        "und die blaue Linie sind die Safe-Werte, über denen höchstens einer von zehn und einer "
+        "und die blaue Linie sind die Sicher-Werte, über denen höchstens einer von zehn und einer "
         "von zwanzig Versuchen landet.";
     l.pictureTitle = "Übung %1: wie oft jedes Ergebnis vorkommt";
     l.meanMark = "Mittelwert ";
-    l.safe90Mark = "Safe, höchstens 1 von 10 darüber: ";
-    l.safe95Mark = "Safe, höchstens 1 von 20 darüber: ";
+    l.safe90Mark = "Sicher, höchstens 1 von 10 darüber: ";
+    l.safe95Mark = "Sicher, höchstens 1 von 20 darüber: ";
     l.mostLikelyKey = "am wahrscheinlichsten: ";
     l.outcomeAxis = "Ergebnis eines Versuchs";
     l.shareAxis = "Anteil der Versuche";
@@ -149,19 +149,19 @@ Language makeFrench() {
     l.rowSd = "Écart type";
     l.rowCv = "Coefficient de variation (CV)";
     l.rowMostLikely = "Résultat le plus probable";
-    l.rowChance = "Chance qu’un Best de cette valeur tombe juste";
+    l.rowChance = "Chance qu’une Meilleure de cette valeur tombe juste";
     l.rowMedian = "Médiane";
-    l.rowSafe90 = "Safe, dépassé au plus 1 fois sur 10";
-    l.rowSafe95 = "Safe, dépassé au plus 1 fois sur 20";
+    l.rowSafe90 = "Sûre, dépassée au plus 1 fois sur 10";
+    l.rowSafe95 = "Sûre, dépassée au plus 1 fois sur 20";
     l.pictureAlt = "Fréquence de chaque résultat";
     l.pictureCaption =
         "La fréquence de chaque résultat à long terme. Les barres foncées sont les résultats "
         "les plus probables, la ligne en tirets est la moyenne, et les lignes rouge et bleue "
-        "sont les niveaux Safe dépassés au plus une fois sur dix et une fois sur vingt.";
+        "sont les niveaux Sûre dépassés au plus une fois sur dix et une fois sur vingt.";
     l.pictureTitle = "Exercice %1" NBSP ": fréquence de chaque résultat";
     l.meanMark = "moyenne ";
-    l.safe90Mark = "Safe, dépassé au plus 1 fois sur 10" NBSP ": ";
-    l.safe95Mark = "Safe, dépassé au plus 1 fois sur 20" NBSP ": ";
+    l.safe90Mark = "Sûre, dépassée au plus 1 fois sur 10" NBSP ": ";
+    l.safe95Mark = "Sûre, dépassée au plus 1 fois sur 20" NBSP ": ";
     l.mostLikelyKey = "les plus probables" NBSP ": ";
     l.outcomeAxis = "résultat d’un essai";
     l.shareAxis = "part des essais";
@@ -199,20 +199,20 @@ Language makeSpanish() {
     l.rowSd = "Desviación típica";
     l.rowCv = "Coeficiente de variación (CV)";
     l.rowMostLikely = "Resultado más probable";
-    l.rowChance = "Probabilidad de que un Best de ese valor acierte";
+    l.rowChance = "Probabilidad de que una Mejor de ese valor acierte";
     l.rowMedian = "Mediana";
-    l.rowSafe90 = "Safe, superado como mucho 1 vez de cada 10";
-    l.rowSafe95 = "Safe, superado como mucho 1 vez de cada 20";
+    l.rowSafe90 = "Segura, superada como mucho 1 vez de cada 10";
+    l.rowSafe95 = "Segura, superada como mucho 1 vez de cada 20";
     l.pictureAlt = "Con qué frecuencia sale cada resultado";
     l.pictureCaption =
         "Con qué frecuencia sale cada resultado a la larga. Las barras oscuras son los "
         "resultados más probables, la línea discontinua es la media, y las líneas roja y azul "
-        "son los niveles Safe que se superan como mucho una vez de cada diez y una vez de cada "
+        "son los niveles Segura que se superan como mucho una vez de cada diez y una vez de cada "
         "veinte.";
     l.pictureTitle = "Ejercicio %1: con qué frecuencia sale cada resultado";
     l.meanMark = "media ";
-    l.safe90Mark = "Safe, superado como mucho 1 de cada 10: ";
-    l.safe95Mark = "Safe, superado como mucho 1 de cada 20: ";
+    l.safe90Mark = "Segura, superada como mucho 1 de cada 10: ";
+    l.safe95Mark = "Segura, superada como mucho 1 de cada 20: ";
     l.mostLikelyKey = "más probable: ";
     l.outcomeAxis = "resultado de una prueba";
     l.shareAxis = "proporción de pruebas";
