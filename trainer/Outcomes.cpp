@@ -4,6 +4,7 @@
 
 #include "Outcomes.h"
 
+#include "LocalFigures.h"
 #include "WindowPlace.h"
 #include "context_help.h"
 #include "trainer_engine.h"
@@ -164,7 +165,7 @@ class TOutcomes::TableModel final : public QAbstractTableModel {
             default:
                 if (shape_.exercise == 0)
                     return counts_[row][1];
-                return qs(engine::exactChanceText(*shape_.exact, value));
+                return localFigures(engine::exactChanceText(*shape_.exact, value));
         }
     }
 

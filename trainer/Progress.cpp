@@ -4,6 +4,7 @@
 
 #include "Progress.h"
 
+#include "LocalFigures.h"
 #include "ProgressChart.h"
 #include "WindowPlace.h"
 #include "context_help.h"
@@ -38,11 +39,11 @@ QString qs(const std::string& text) {
 }
 
 QString percent(double share) {
-    return qs(engine::PercentText(share, 0));
+    return localFigures(engine::PercentText(share, 0));
 }
 
 QString chance(double p) {
-    return qs(engine::chancePercent(p));
+    return localFigures(engine::chancePercent(p));
 }
 
 // The fixed-point figures as the statistics panel showed them, without its leading blanks.

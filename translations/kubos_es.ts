@@ -863,6 +863,79 @@ Kubos sigue sin registrarlas; tu archivo de alumno no se ve afectado.</translati
     </message>
 </context>
 <context>
+    <name>figures</name>
+    <message>
+        <source>.</source>
+        <comment>decimal mark: 0.89</comment>
+        <translation>,</translation>
+    </message>
+    <message>
+        <source>,</source>
+        <comment>thousands mark: 2,345</comment>
+        <translation>.</translation>
+    </message>
+    <message>
+        <source> %</source>
+        <comment>a per cent sign after its number</comment>
+        <translation>&#xa0;%</translation>
+    </message>
+    <message>
+        <source>under </source>
+        <comment>under 0.1 %</comment>
+        <translation>menos del </translation>
+    </message>
+    <message>
+        <source>over </source>
+        <comment>over 99.9 %</comment>
+        <translation>más del </translation>
+    </message>
+    <message>
+        <source>1 in </source>
+        <comment>1 in 112: odds</comment>
+        <translation>1 de cada </translation>
+    </message>
+    <message>
+        <source> to </source>
+        <comment>88 % to 93 %</comment>
+        <translation> a </translation>
+    </message>
+    <message>
+        <source>impossible</source>
+        <comment>the chance of an outcome the exercise never gives</comment>
+        <translation>imposible</translation>
+    </message>
+    <message>
+        <source> million</source>
+        <comment>1 million</comment>
+        <translation> millón</translation>
+    </message>
+    <message>
+        <source> million</source>
+        <comment>14.2 million</comment>
+        <translation> millones</translation>
+    </message>
+    <message>
+        <source> billion</source>
+        <comment>1 billion</comment>
+        <translation> mil millones</translation>
+    </message>
+    <message>
+        <source> billion</source>
+        <comment>14.2 billion</comment>
+        <translation> mil millones</translation>
+    </message>
+    <message>
+        <source> trillion</source>
+        <comment>1 trillion</comment>
+        <translation> billón</translation>
+    </message>
+    <message>
+        <source> trillion</source>
+        <comment>14.2 trillion</comment>
+        <translation> billones</translation>
+    </message>
+</context>
+<context>
     <name>opendocument</name>
     <message>
         <source>Opens a document with its program, or shows it as text.</source>

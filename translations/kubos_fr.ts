@@ -863,6 +863,79 @@ Kubos continue sans les enregistrer&#xa0;; ton fichier d&apos;élève n&apos;est
     </message>
 </context>
 <context>
+    <name>figures</name>
+    <message>
+        <source>.</source>
+        <comment>decimal mark: 0.89</comment>
+        <translation>,</translation>
+    </message>
+    <message>
+        <source>,</source>
+        <comment>thousands mark: 2,345</comment>
+        <translation>&#xa0;</translation>
+    </message>
+    <message>
+        <source> %</source>
+        <comment>a per cent sign after its number</comment>
+        <translation>&#xa0;%</translation>
+    </message>
+    <message>
+        <source>under </source>
+        <comment>under 0.1 %</comment>
+        <translation>moins de </translation>
+    </message>
+    <message>
+        <source>over </source>
+        <comment>over 99.9 %</comment>
+        <translation>plus de </translation>
+    </message>
+    <message>
+        <source>1 in </source>
+        <comment>1 in 112: odds</comment>
+        <translation>1 sur </translation>
+    </message>
+    <message>
+        <source> to </source>
+        <comment>88 % to 93 %</comment>
+        <translation> à </translation>
+    </message>
+    <message>
+        <source>impossible</source>
+        <comment>the chance of an outcome the exercise never gives</comment>
+        <translation>impossible</translation>
+    </message>
+    <message>
+        <source> million</source>
+        <comment>1 million</comment>
+        <translation> million</translation>
+    </message>
+    <message>
+        <source> million</source>
+        <comment>14.2 million</comment>
+        <translation> millions</translation>
+    </message>
+    <message>
+        <source> billion</source>
+        <comment>1 billion</comment>
+        <translation> milliard</translation>
+    </message>
+    <message>
+        <source> billion</source>
+        <comment>14.2 billion</comment>
+        <translation> milliards</translation>
+    </message>
+    <message>
+        <source> trillion</source>
+        <comment>1 trillion</comment>
+        <translation> billion</translation>
+    </message>
+    <message>
+        <source> trillion</source>
+        <comment>14.2 trillion</comment>
+        <translation> billions</translation>
+    </message>
+</context>
+<context>
     <name>opendocument</name>
     <message>
         <source>Opens a document with its program, or shows it as text.</source>
