@@ -4,8 +4,12 @@
 
 #include "Main_h_accessible.h"
 
+#include "trainer_engine.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
+#include <QFontMetrics>
 #include <QHash>
 #include <QLineEdit>
 #include <QPointer>
@@ -24,10 +28,11 @@ QSet<const QObject*>& exerciseTabs() {
     return tabs;
 }
 
-class ResultBoxAccessible final : public QAccessibleWidget, public QAccessibleTextInterface {
+// Text a screen reader may read but not change, whole and without a caret.
+class ReadOnlyTextAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
   public:
-    explicit ResultBoxAccessible(QLineEdit* box)
-        : QAccessibleWidget(box, QAccessible::EditableText) {}
+    ReadOnlyTextAccessible(QWidget* widget, QAccessible::Role role)
+        : QAccessibleWidget(widget, role) {}
 
     QAccessible::State state() const override {
         QAccessible::State s = QAccessibleWidget::state();
@@ -37,14 +42,13 @@ class ResultBoxAccessible final : public QAccessibleWidget, public QAccessibleTe
         return s;
     }
     QString text(QAccessible::Text t) const override {
-        return t == QAccessible::Value ? box()->text() : QAccessibleWidget::text(t);
+        return t == QAccessible::Value ? shownText() : QAccessibleWidget::text(t);
     }
     void* interface_cast(QAccessible::InterfaceType t) override {
         return t == QAccessible::TextInterface ? static_cast<QAccessibleTextInterface*>(this)
                                                : QAccessibleWidget::interface_cast(t);
     }
 
-    // The text interface: the whole text, no caret and no selection to speak of.
     void selection(int, int* start, int* end) const override { *start = *end = 0; }
     int selectionCount() const override { return 0; }
     void addSelection(int, int) override {}
@@ -53,9 +57,9 @@ class ResultBoxAccessible final : public QAccessibleWidget, public QAccessibleTe
     int cursorPosition() const override { return 0; }
     void setCursorPosition(int) override {}
     QString text(int start, int end) const override {
-        return box()->text().mid(start, end < 0 ? -1 : end - start);
+        return shownText().mid(start, end < 0 ? -1 : end - start);
     }
-    int characterCount() const override { return static_cast<int>(box()->text().size()); }
+    int characterCount() const override { return static_cast<int>(shownText().size()); }
     QRect characterRect(int) const override { return {}; }
     int offsetAtPoint(const QPoint&) const override { return -1; }
     void scrollToSubstring(int, int) override {}
@@ -65,8 +69,106 @@ class ResultBoxAccessible final : public QAccessibleWidget, public QAccessibleTe
         return {};
     }
 
+  protected:
+    virtual QString shownText() const = 0;
+};
+
+// A result box the program writes. Its characters are placed where they are drawn, so that
+// a screen reader's review of the screen reads each value beside its label.
+class ResultBoxAccessible final : public ReadOnlyTextAccessible {
+  public:
+    explicit ResultBoxAccessible(QLineEdit* box)
+        : ReadOnlyTextAccessible(box, QAccessible::EditableText) {}
+
+    QRect characterRect(int offset) const override {
+        const QString shown = shownText();
+        if (offset < 0 || offset >= shown.size()) {
+            return {};
+        }
+        const QFontMetrics metrics(box()->font());
+        const QRect line = textLine(metrics);
+        const int left = line.left() + metrics.horizontalAdvance(shown.left(offset));
+        // A text wider than the box shows its end; what is cut off is nowhere on the screen.
+        const QRect drawn =
+            QRect(left, line.top(), metrics.horizontalAdvance(shown.at(offset)), line.height())
+                .intersected(box()->rect());
+        if (drawn.isEmpty()) {
+            return {};
+        }
+        return {box()->mapToGlobal(drawn.topLeft()), drawn.size()};
+    }
+    int offsetAtPoint(const QPoint& point) const override {
+        for (int offset = 0; offset < characterCount(); ++offset) {
+            if (characterRect(offset).contains(point)) {
+                return offset;
+            }
+        }
+        return -1;
+    }
+
+  protected:
+    QString shownText() const override { return box()->text(); }
+
   private:
     QLineEdit* box() const { return static_cast<QLineEdit*>(widget()); }
+
+    // Where the line edit draws its text: inside its margins (and its own two pixels each
+    // side), aligned as the box says, centred from top to bottom.
+    QRect textLine(const QFontMetrics& metrics) const {
+        constexpr int kEditMargin = 2;
+        const QRect inside = box()
+                                 ->contentsRect()
+                                 .marginsRemoved(box()->textMargins())
+                                 .adjusted(kEditMargin, 0, -kEditMargin, 0);
+        const int width = metrics.horizontalAdvance(shownText());
+        const int left = box()->alignment() & Qt::AlignRight ? inside.right() + 1 - width
+                         : box()->alignment() & Qt::AlignHCenter
+                             ? inside.left() + (inside.width() - width) / 2
+                             : inside.left();
+        const int top = inside.top() + (inside.height() - metrics.height() + 1) / 2;
+        return {left, top, width, metrics.height()};
+    }
+};
+
+// A line a screen reader speaks as it changes, inside the control that has the focus. Qt
+// 6.4 tells of a changed name or description without the new text, so a screen reader
+// cannot speak those; Orca 43 speaks text inserted into the focused object or its child
+// when the text inserted is the selection, as a new message, selected whole, is.
+class SpokenLine final : public QWidget {
+  public:
+    explicit SpokenLine(QWidget* host) : QWidget(host) {
+        setFocusPolicy(Qt::NoFocus);
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setGeometry(0, 0, 0, 0);
+        show();
+    }
+
+    const QString& text() const { return text_; }
+    void say(const QString& what) {
+        text_ = what;
+        if (!what.isEmpty()) {
+            QAccessibleTextInsertEvent inserted(this, 0, what);
+            QAccessible::updateAccessibility(&inserted);
+        }
+    }
+
+  private:
+    QString text_;
+};
+
+class SpokenLineAccessible final : public ReadOnlyTextAccessible {
+  public:
+    explicit SpokenLineAccessible(SpokenLine* line)
+        : ReadOnlyTextAccessible(line, QAccessible::StatusBar) {}
+
+    void selection(int, int* start, int* end) const override {
+        *start = 0;
+        *end = characterCount();
+    }
+    int selectionCount() const override { return characterCount() > 0 ? 1 : 0; }
+
+  protected:
+    QString shownText() const override { return static_cast<SpokenLine*>(widget())->text(); }
 };
 
 class ExerciseTabAccessible final : public QAccessibleInterface, public QAccessibleActionInterface {
@@ -173,6 +275,13 @@ class ExerciseTabsAccessible final : public QAccessibleWidget {
     QAccessibleInterface* focusChild() const override {
         return tabs()->hasFocus() ? child(tabs()->currentIndex()) : nullptr;
     }
+    // The tooltip repeats the name: said once is enough.
+    QString text(QAccessible::Text t) const override {
+        const QString said = QAccessibleWidget::text(t);
+        return t == QAccessible::Description && said == QAccessibleWidget::text(QAccessible::Name)
+                   ? QString()
+                   : said;
+    }
 
   private:
     QTabBar* tabs() const { return static_cast<QTabBar*>(widget()); }
@@ -180,6 +289,9 @@ class ExerciseTabsAccessible final : public QAccessibleWidget {
 };
 
 QAccessibleInterface* accessibleMainFormControl(const QString&, QObject* object) {
+    if (auto* line = dynamic_cast<SpokenLine*>(object); line != nullptr) {
+        return new SpokenLineAccessible(line);
+    }
     if (resultBoxes().contains(object)) {
         return new ResultBoxAccessible(static_cast<QLineEdit*>(object));
     }
@@ -219,4 +331,62 @@ void describeAsResultBox(QLineEdit* box) {
 
 void describeAsExerciseTabs(QTabBar* tabs) {
     describe<ExerciseTabsAccessible>(exerciseTabs(), tabs);
+}
+
+namespace {
+
+QString tr(const char* text) {
+    return QCoreApplication::translate("TMainForm", text);
+}
+
+QString facesText(const engine::EvaluatedThrow& evaluated) {
+    return evaluated.diceCount == 2
+               ? tr("%1 and %2").arg(evaluated.dice.die1).arg(evaluated.dice.die2)
+               : QString::number(evaluated.dice.die1);
+}
+
+}  // namespace
+
+QString throwAnnouncement(const engine::EvaluatedThrow& evaluated, int exercise, bool brief) {
+    if (!evaluated.trialComplete) {
+        if (exercise == 0) {
+            return brief ? facesText(evaluated) : tr("Threw %1").arg(facesText(evaluated));
+        }
+        return brief ? QString() : tr("Threw %1").arg(facesText(evaluated));
+    }
+    if (brief) {
+        const QString right = evaluated.bestRight && evaluated.safeRight ? tr("both right")
+                              : evaluated.bestRight                      ? tr("Best right")
+                              : evaluated.safeRight                      ? tr("Safe right")
+                                                                         : tr("none right");
+        return tr("%1, %2").arg(evaluated.outcome).arg(right);
+    }
+    // A trial of one die is its face.
+    const bool oneFace = evaluated.diceCount == 1 && evaluated.outcome == evaluated.dice.die1;
+    const QString trial = oneFace ? tr("Trial %1: %2.").arg(evaluated.trials).arg(evaluated.outcome)
+                                  : tr("Trial %1: threw %2, outcome %3.")
+                                        .arg(evaluated.trials)
+                                        .arg(facesText(evaluated))
+                                        .arg(evaluated.outcome);
+    return tr("%1 Best %2. Safe %3.")
+        .arg(trial)
+        .arg(evaluated.bestRight ? tr("right") : tr("wrong"))
+        .arg(evaluated.safeRight ? tr("right") : tr("wrong"));
+}
+
+void announce(QWidget* focused, const QString& what) {
+    if (focused == nullptr || !QAccessible::isActive()) {
+        return;
+    }
+    SpokenLine* line = nullptr;
+    for (QObject* child : focused->children()) {
+        if ((line = dynamic_cast<SpokenLine*>(child)) != nullptr) {
+            break;
+        }
+    }
+    if (line == nullptr) {
+        installFactoryOnce();
+        line = new SpokenLine(focused);
+    }
+    line->say(what);
 }

@@ -135,9 +135,10 @@ def record(path):
         source = event.source
         try:
             role, name = source.getRoleName(), source.name
+            parent = source.parent.name if source.parent is not None else ""
         except Exception:
-            role, name = "", ""
-        out.write(json.dumps({"type": event.type, "role": role, "name": name,
+            role, name, parent = "", "", ""
+        out.write(json.dumps({"type": event.type, "role": role, "name": name, "parent": parent,
                               "data": text_of(event.any_data), "detail1": event.detail1,
                               "detail2": event.detail2}) + "\n")
 
