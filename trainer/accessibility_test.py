@@ -11,7 +11,7 @@ import time
 
 import pyatspi
 
-from atspi_testing import Events, application, until, walk
+from atspi_testing import Events, application, focus_window, keys, until, walk
 
 failures = []
 
@@ -196,6 +196,21 @@ until(lambda: "at or below Safe" in picture.description, 5)
 check("share at or below Safe", right_lines[1].split(": ", 1)[1] in picture.description, True)
 check("Safe could be right", "could be right 83.3 % of the time" in lines, True)
 check("Outcomes window role", outcomes_window.getRoleName(), "frame")
+
+# Tab walks the whole window, out of the table and back: the view tabs, the pictures with
+# their texts, every summary line.
+focus_window("Outcomes")
+mark = events.mark()
+keys("key", "--delay", "50", *["Tab"] * 20)
+until(lambda: len([e for e in events.since(mark) if e["type"] == "object:state-changed:focused"
+                   and e["detail1"] == 1]) >= 20, 10)
+reached = {e["name"] for e in events.since(mark)
+           if e["type"] == "object:state-changed:focused" and e["detail1"] == 1}
+for line in ["Outcomes table", "Outcomes picture", "Hit rates over the run", *right_lines,
+             "could be right 83.3 % of the time"]:
+    check(f"Tab reaches {line!r}", line in reached, True)
+check("Tab reaches the view tabs", bool(reached & {"Outcomes picture view", "Counts", "At or below"}),
+      True)
 
 events.stop()
 for failure in failures:

@@ -5,6 +5,7 @@
 """What the AT-SPI tests share: finding the trainer's objects, waiting for a state, and a
 recorder of the events a screen reader gets, in a process of its own (the registry's event
 loop blocks), one line each: kind, the source's role and name, the event's text and numbers."""
+import atexit
 import json
 import subprocess
 import sys
@@ -88,6 +89,8 @@ class Events:
     def __init__(self, path):
         self.path = path
         self.process = subprocess.Popen([sys.executable, __file__, path])
+        # A test that fails half-way must not leave the recorder running.
+        atexit.register(self.stop)
         end = time.time() + 20
         while time.time() < end and not self.lines():
             time.sleep(0.05)
@@ -118,8 +121,9 @@ class Events:
         return None
 
     def stop(self):
-        self.process.kill()
-        self.process.wait()
+        if self.process.poll() is None:
+            self.process.kill()
+            self.process.wait()
 
 
 def record(path):
