@@ -74,6 +74,11 @@ if(KUBOS_XVFB_RUN AND KUBOS_ATSPI_BUS_LAUNCHER AND KUBOS_DBUS_RUN_SESSION_FOR_AT
             ${CMAKE_CURRENT_SOURCE_DIR}/learner_accessibility_test.py ${KUBOS_ANN_LEE_LEARNER_FILE})
     set_tests_properties(learner_accessibility_test PROPERTIES TIMEOUT 120 RESOURCE_LOCK xvfb
         LABELS e2e)
+    add_test(NAME menu_accessibility_test
+        COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/accessibility_test.sh $<TARGET_FILE:kubos>
+            ${CMAKE_CURRENT_SOURCE_DIR}/menu_accessibility_test.py ${KUBOS_ANN_LEE_LEARNER_FILE})
+    set_tests_properties(menu_accessibility_test PROPERTIES TIMEOUT 90 RESOURCE_LOCK xvfb
+        LABELS e2e ENVIRONMENT WINDOW_MANAGER=openbox)
 else()
     message(STATUS "accessibility_test left out: it needs xvfb-run, dbus-run-session, "
         "at-spi-bus-launcher (at-spi2-core) and python3-pyatspi")
