@@ -80,6 +80,16 @@ def keys(*args):
 def focus_window(title):
     keys("search", "--sync", "--onlyvisible", "--name", f"^{title}$", "windowfocus", "--sync")
 
+
+def log_in(app, pin):
+    """Types `pin` into the log-in dialog and presses OK; returns once the dialog is gone."""
+    find(app, "Enter PIN", "password text")
+    focus_window("Log In")
+    keys("type", "--delay", "60", pin)
+    login = find(app, "Log In", "dialog")
+    act(find(login, "OK", "push button"), "Press")
+    until(lambda: "showing" not in states(login), 10)
+
 KINDS = ("object:text-changed", "object:property-change:accessible-name",
          "object:property-change:accessible-description", "object:state-changed:focused",
          "object:children-changed", "window:activate", "object:value-changed")

@@ -11,8 +11,8 @@ import os
 import re
 import sys
 
-from atspi_testing import (Events, act, application, find, focus_window, keys, states, text,
-                           until, walk)
+from atspi_testing import (Events, act, application, find, focus_window, keys, log_in, states,
+                           text, until, walk)
 
 failures = []
 Box = collections.namedtuple("Box", "x y width height")
@@ -25,12 +25,7 @@ def check(what, got, expected):
 
 events = Events(os.path.join(sys.argv[1], "events"))
 app = application("Kubos")
-find(app, "Enter PIN", "password text")
-focus_window("Log In")
-keys("type", "--delay", "60", "1234")
-login = find(app, "Log In", "dialog")
-act(find(login, "OK", "push button"), "Press")
-until(lambda: "showing" not in states(login), 10)
+log_in(app, "1234")
 window = find(app, "Kubos", "frame")
 best = find(window, "Best", "spin button")
 tabs = find(window, "Exercise Number", "page tab list")

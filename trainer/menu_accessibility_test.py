@@ -8,15 +8,10 @@ log-in for "Ann Lee", PIN 1234."""
 import subprocess
 import sys
 
-from atspi_testing import act, application, find, focus_window, keys, states, until
+from atspi_testing import application, find, focus_window, keys, log_in, states, until
 
 app = application("Kubos")
-find(app, "Enter PIN", "password text")
-focus_window("Log In")
-keys("type", "--delay", "60", "1234")
-login = find(app, "Log In", "dialog")
-act(find(login, "OK", "push button"), "Press")
-until(lambda: "showing" not in states(login), 10)
+log_in(app, "1234")
 focus_window("Kubos")
 until(lambda: "focused" in states(find(app, "Best", "spin button")), 10)
 contents = find(app, "Contents", "menu item")
