@@ -15,6 +15,7 @@
 #include "gauge.h"
 #include "help_topics.h"
 #include "looks.h"
+#include "spoken_line.h"
 #include "widgets/DiceTable.h"
 #include "widgets/Panel.h"
 #include "widgets/SpinButton.h"

@@ -4,6 +4,8 @@
 
 #include "Main_h_accessible.h"
 
+#include "read_only_text.h"
+
 #include "trainer_engine.h"
 
 #include <QAccessible>
@@ -27,51 +29,6 @@ QSet<const QObject*>& exerciseTabs() {
     static QSet<const QObject*> tabs;
     return tabs;
 }
-
-// Text a screen reader may read but not change, whole and without a caret.
-class ReadOnlyTextAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
-  public:
-    ReadOnlyTextAccessible(QWidget* widget, QAccessible::Role role)
-        : QAccessibleWidget(widget, role) {}
-
-    QAccessible::State state() const override {
-        QAccessible::State s = QAccessibleWidget::state();
-        s.readOnly = true;
-        s.editable = false;
-        s.focusable = false;
-        return s;
-    }
-    QString text(QAccessible::Text t) const override {
-        return t == QAccessible::Value ? shownText() : QAccessibleWidget::text(t);
-    }
-    void* interface_cast(QAccessible::InterfaceType t) override {
-        return t == QAccessible::TextInterface ? static_cast<QAccessibleTextInterface*>(this)
-                                               : QAccessibleWidget::interface_cast(t);
-    }
-
-    void selection(int, int* start, int* end) const override { *start = *end = 0; }
-    int selectionCount() const override { return 0; }
-    void addSelection(int, int) override {}
-    void removeSelection(int) override {}
-    void setSelection(int, int, int) override {}
-    int cursorPosition() const override { return 0; }
-    void setCursorPosition(int) override {}
-    QString text(int start, int end) const override {
-        return shownText().mid(start, end < 0 ? -1 : end - start);
-    }
-    int characterCount() const override { return static_cast<int>(shownText().size()); }
-    QRect characterRect(int) const override { return {}; }
-    int offsetAtPoint(const QPoint&) const override { return -1; }
-    void scrollToSubstring(int, int) override {}
-    QString attributes(int, int* start, int* end) const override {
-        *start = 0;
-        *end = characterCount();
-        return {};
-    }
-
-  protected:
-    virtual QString shownText() const = 0;
-};
 
 // A result box the program writes. Its characters are placed where they are drawn, so that
 // a screen reader's review of the screen reads each value beside its label.
@@ -128,47 +85,6 @@ class ResultBoxAccessible final : public ReadOnlyTextAccessible {
         const int top = inside.top() + (inside.height() - metrics.height() + 1) / 2;
         return {left, top, width, metrics.height()};
     }
-};
-
-// A line a screen reader speaks as it changes, inside the control that has the focus. Qt
-// 6.4 tells of a changed name or description without the new text, so a screen reader
-// cannot speak those; Orca 43 speaks text inserted into the focused object or its child
-// when the text inserted is the selection, as a new message, selected whole, is.
-class SpokenLine final : public QWidget {
-  public:
-    explicit SpokenLine(QWidget* host) : QWidget(host) {
-        setFocusPolicy(Qt::NoFocus);
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-        setGeometry(0, 0, 0, 0);
-        show();
-    }
-
-    const QString& text() const { return text_; }
-    void say(const QString& what) {
-        text_ = what;
-        if (!what.isEmpty()) {
-            QAccessibleTextInsertEvent inserted(this, 0, what);
-            QAccessible::updateAccessibility(&inserted);
-        }
-    }
-
-  private:
-    QString text_;
-};
-
-class SpokenLineAccessible final : public ReadOnlyTextAccessible {
-  public:
-    explicit SpokenLineAccessible(SpokenLine* line)
-        : ReadOnlyTextAccessible(line, QAccessible::StatusBar) {}
-
-    void selection(int, int* start, int* end) const override {
-        *start = 0;
-        *end = characterCount();
-    }
-    int selectionCount() const override { return characterCount() > 0 ? 1 : 0; }
-
-  protected:
-    QString shownText() const override { return static_cast<SpokenLine*>(widget())->text(); }
 };
 
 class ExerciseTabAccessible final : public QAccessibleInterface, public QAccessibleActionInterface {
@@ -289,9 +205,6 @@ class ExerciseTabsAccessible final : public QAccessibleWidget {
 };
 
 QAccessibleInterface* accessibleMainFormControl(const QString&, QObject* object) {
-    if (auto* line = dynamic_cast<SpokenLine*>(object); line != nullptr) {
-        return new SpokenLineAccessible(line);
-    }
     if (resultBoxes().contains(object)) {
         return new ResultBoxAccessible(static_cast<QLineEdit*>(object));
     }
@@ -372,21 +285,4 @@ QString throwAnnouncement(const engine::EvaluatedThrow& evaluated, int exercise,
         .arg(trial)
         .arg(evaluated.bestRight ? tr("right") : tr("wrong"))
         .arg(evaluated.safeRight ? tr("right") : tr("wrong"));
-}
-
-void announce(QWidget* focused, const QString& what) {
-    if (focused == nullptr || !QAccessible::isActive()) {
-        return;
-    }
-    SpokenLine* line = nullptr;
-    for (QObject* child : focused->children()) {
-        if ((line = dynamic_cast<SpokenLine*>(child)) != nullptr) {
-            break;
-        }
-    }
-    if (line == nullptr) {
-        installFactoryOnce();
-        line = new SpokenLine(focused);
-    }
-    line->say(what);
 }

@@ -8,7 +8,6 @@
 
 class QLineEdit;
 class QTabBar;
-class QWidget;
 
 namespace engine {
 struct EvaluatedThrow;
@@ -30,9 +29,3 @@ void describeAsExerciseTabs(QTabBar* tabs);
 // short form for a fast run: the outcome and which estimates were right, or nothing for a
 // throw that completes no trial but one of exercise 0.
 QString throwAnnouncement(const engine::EvaluatedThrow& evaluated, int exercise, bool brief);
-
-// Tells a screen reader of something that just happened without moving the focus: a
-// status line inside `focused` (the control that has the focus) changes to `what`, which
-// a screen reader speaks at once. An empty `what` empties the line and says nothing.
-// Costs nothing while no screen reader listens.
-void announce(QWidget* focused, const QString& what);

@@ -25,7 +25,8 @@ add_library(kubos_trainer_windows STATIC
 target_include_directories(kubos_trainer_windows PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
 target_link_libraries(kubos_trainer_windows PUBLIC
     kubos_trainer_looks kubos_engine kubos_learners kubos_learner_dialogs
-    kubos_outside_controls kubos_outside_help kubos_dialogs kubos_winhelp kubos_dos Qt6::Widgets)
+    kubos_outside_controls kubos_outside_help kubos_dialogs kubos_winhelp kubos_dos kubos_accessible
+    Qt6::Widgets)
 
 add_executable(kubos main.cpp)
 find_package(Fontconfig REQUIRED)
