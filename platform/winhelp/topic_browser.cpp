@@ -4,6 +4,8 @@
 
 #include "topic_browser.h"
 
+#include "spoken_line.h"
+
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QImage>
@@ -12,6 +14,7 @@
 #include <QDesktopServices>
 #include <QHelpEngineCore>
 #include <QScrollBar>
+#include <QTextCursor>
 #include <QTextDocument>
 
 #include <utility>
@@ -26,6 +29,7 @@ TopicBrowser::TopicBrowser(QHelpEngineCore& engine, QWidget* parent)
     : QTextBrowser(parent), engine_(engine) {
     setOpenLinks(false);
     connect(this, &QTextBrowser::anchorClicked, this, &TopicBrowser::follow);
+    // A link reached from the keyboard (Tab) is selected, and told by its text.
 }
 
 // A vector picture drawn at the screen's pixel ratio, so it stays sharp on a high-density
@@ -77,6 +81,16 @@ void TopicBrowser::setSourceSoon(const QUrl& url) {
         QCoreApplication::postEvent(this, new QEvent(kReadSoonPage), Qt::HighEventPriority);
     }
     soon_ = source();
+}
+
+bool TopicBrowser::focusNextPrevChild(bool next) {
+    const bool onLink = QTextBrowser::focusNextPrevChild(next);
+    // A link reached with Tab is selected, and told by its text.
+    const QTextCursor link = textCursor();
+    if (onLink && hasFocus() && link.hasSelection() && link.charFormat().isAnchor()) {
+        announce(this, link.selectedText());
+    }
+    return onLink;
 }
 
 void TopicBrowser::showEvent(QShowEvent* event) {
