@@ -338,8 +338,13 @@ void TMainForm::TabSet1Click() {
     GreyPanel(PanelDice);
     // The focus leaves the tabs for Best: Best tells which exercise is now selected.
     SpinEdit1->setAccessibleDescription(tr("Exercise %1").arg(e));
+    // From the tabs a screen reader hears Best's text change, not Best: it is said beside.
+    const bool fromTabs = TabSet1->hasFocus();
     SpinEdit1->setFocus(Qt::OtherFocusReason);
     showEstimates();
+    if (fromTabs) {
+        announce(SpinEdit1, SpinEdit1->accessibleDescription());
+    }
 }
 
 void TMainForm::ResetExercise() {

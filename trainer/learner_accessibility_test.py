@@ -39,9 +39,20 @@ def selected_tab():
 until(lambda: "focused" in states(best), 10)
 check("Best after log-in", best.description, selected_tab())
 check("the tab list says its name once", tabs.description, "")
-act(find(tabs, "Exercise 2", "page tab"), "Press")
-until(lambda: best.description == "Exercise 2", 5)
-check("Best after choosing exercise 2", best.description, "Exercise 2")
+# From the tab list the focus goes to Best, which a screen reader hears as Best's text
+# changing, not as Best: the exercise is said beside it.
+focus_window("Kubos")
+for exercise in ("Exercise 1", "Exercise 2"):
+    tabs.queryComponent().grabFocus()
+    check(f"the tab list takes the focus before {exercise}",
+          until(lambda: any("focused" in states(n) for n in walk(tabs)), 5), True)
+    mark = events.mark()
+    act(find(tabs, exercise, "page tab"), "Press")
+    until(lambda: best.description == exercise, 5)
+    check(f"Best after choosing {exercise}", best.description, exercise)
+    check(f"{exercise} said beside Best", events.wait(
+        lambda e: e["type"].startswith("object:text-changed:insert") and e["parent"] == "Best"
+        and e["data"] == exercise, 5, mark) is not None, True)
 
 
 def spoken(mark, parent=None):
