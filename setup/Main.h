@@ -99,7 +99,9 @@ class TForm1 : public QWidget {
     void endProgram();
     void processEvents();
     void setButtonsEnabled(bool enabled);
-    bool refuseUnsafe(const QString& text, const QString& what, QLineEdit* field);
+    bool refuseUnsafe(const QString& text, const QString& message, QLineEdit* field);
+    static QString unsafeDirectoryText();
+    static QString unsafeGroupText();
     bool refuseLongGroup(const QString& group);
     bool refuseTarget(const QString& target, bool withGroup);
 

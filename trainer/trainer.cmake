@@ -85,7 +85,7 @@ endif()
 
 # Every translated text fits the fixed layout.
 kubos_add_qtest(translated_layout_test SOURCES translated_layout_test.cpp
-    LIBS kubos_trainer_windows kubos_i18n kubos_translations kubos_test_support)
+    LIBS kubos_trainer_windows setup_window kubos_i18n kubos_translations kubos_test_support)
 target_compile_definitions(translated_layout_test PRIVATE
     KUBOS_TRANSLATIONS_DIR="${PROJECT_SOURCE_DIR}/translations")
 

@@ -3,17 +3,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // In every shipped language each text of the main window, the Outcomes window, the About
-// box and the two learner dialogs fits its control, and a control that grows with its text
-// keeps to its panel and clear of its neighbours; measured on the real widgets with their
+// box, the two learner dialogs and setup's window fits its control, and a control that grows with
+// its text keeps to its panel and clear of its neighbours; measured on the real widgets with their
 // own faces.
 #include "About.h"
 #include "Dialog.h"
 #include "KeyboardStyle.h"
 #include "Login.h"
+#include "Main.h"
 #include "Main_h.h"
 #include "Outcomes.h"
+#include "dos.h"
 #include "i18n.h"
 #include "main_form_testing.h"
+#include "product_group.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -126,6 +129,14 @@ QString keyOf(const QWidget* w) {
 }
 
 constexpr int kGap = 3;
+
+// Setup's window talks to no Program Manager here.
+class NoProgramManager final : public setup::ProgmanConversation {
+  public:
+    void Open() override {}
+    bool Execute(const QString&, bool) override { return true; }
+    void Close() override {}
+};
 
 using Overlaps = std::map<std::pair<QString, QString>, QString>;
 
@@ -331,6 +342,15 @@ class TranslatedLayoutTest : public MainFormTestBase {
         TNew_user newUser(record, progressValid, *boxes, *help);
         newUser.show();
         check(QStringLiteral("New User"), &newUser);
+        // Setup with every step's hint shown; nothing it is asked reaches a drive.
+        dos::Dos drives{dos::DriveTable{}};
+        NoProgramManager progman;
+        TForm1 setupWindow(
+            SetupServices{*boxes, drives, &progman, QStringLiteral("A:\\Setup.exe"), {}, {}});
+        setupWindow.ShowSteps();
+        setupWindow.Label4->show();
+        setupWindow.show();
+        check(QStringLiteral("Setup"), &setupWindow);
         form.reset();
     }
 

@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>QObject</name>
+    <message>
+        <source>one run</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 runs, oldest first</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TAboutBox</name>
     <message>
         <source>About</source>
@@ -33,6 +44,287 @@
     </message>
 </context>
 <context>
+    <name>TForm1</name>
+    <message>
+        <source>Copying : </source>
+        <translation>Kopiere: </translation>
+    </message>
+    <message>
+        <source>KUBOS SETUP</source>
+        <translation>KUBOS EINRICHTEN</translation>
+    </message>
+    <message>
+        <source>KUBOS SETUP . . . </source>
+        <translation>KUBOS EINRICHTEN . . . </translation>
+    </message>
+    <message>
+        <source>1. Select required operation.</source>
+        <translation>1. Gewünschten Vorgang wählen.</translation>
+    </message>
+    <message>
+        <source>2. Accept or modify installation directory.</source>
+        <translation>2. Installationsverzeichnis bestätigen oder ändern.</translation>
+    </message>
+    <message>
+        <source>3. Accept or modify group name.</source>
+        <translation>3. Gruppennamen bestätigen oder ändern.</translation>
+    </message>
+    <message>
+        <source>4. Then press OK.</source>
+        <translation>4. Dann OK drücken.</translation>
+    </message>
+    <message>
+        <source>Checking disk space</source>
+        <translation>Prüfe freien Platz</translation>
+    </message>
+    <message>
+        <source>Required operation</source>
+        <translation>Gewünschter Vorgang</translation>
+    </message>
+    <message>
+        <source>Windows 3.1 install</source>
+        <translation>Windows-3.1-Installation</translation>
+    </message>
+    <message>
+        <source>Copy files only</source>
+        <translation>Nur Dateien kopieren</translation>
+    </message>
+    <message>
+        <source>Un-install KUBOS</source>
+        <translation>KUBOS deinstallieren</translation>
+    </message>
+    <message>
+        <source>Directory</source>
+        <translation>Verzeichnis</translation>
+    </message>
+    <message>
+        <source>Group name</source>
+        <translation>Gruppenname</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abort</source>
+        <translation>Ende</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Infos</translation>
+    </message>
+    <message>
+        <source>This folder is marked as an installation disk by its file %1, so KUBOS cannot be un-installed from it.<byte value="xd"/>
+To un-install, delete %1 and start Setup again.</source>
+        <translation>Dieser Ordner ist durch seine Datei %1 als Installationsdiskette gekennzeichnet, daher lässt sich KUBOS hier nicht deinstallieren.<byte value="xd"/>
+Zum Deinstallieren löschen Sie %1 und starten Setup erneut.</translation>
+    </message>
+    <message>
+        <source>This installation program is designed for WINDOWS 3.1 or higher.<byte value="xd"/>
+Do you want to continue ?</source>
+        <translation>Dieses Installationsprogramm ist für WINDOWS 3.1 oder höher bestimmt.<byte value="xd"/>
+Möchten Sie fortfahren?</translation>
+    </message>
+    <message>
+        <source>Files will be copied into specified directory<byte value="xd"/>
+ and a WINDOWS 3.1 group created.</source>
+        <translation>Die Dateien werden in das angegebene Verzeichnis kopiert<byte value="xd"/>
+ und eine WINDOWS-3.1-Gruppe wird angelegt.</translation>
+    </message>
+    <message>
+        <source>Files will be copied into specified directory only.</source>
+        <translation>Die Dateien werden nur in das angegebene Verzeichnis kopiert.</translation>
+    </message>
+    <message>
+        <source>Kubos files will be deleted from the specified directory.</source>
+        <translation>Die Kubos-Dateien werden aus dem angegebenen Verzeichnis gelöscht.</translation>
+    </message>
+    <message>
+        <source>The directory name can not be blank.</source>
+        <translation>Der Verzeichnisname darf nicht leer sein.</translation>
+    </message>
+    <message>
+        <source>Please specify the full path including a drive and a directory,<byte value="xd"/>
+<byte value="xd"/>
+e.g. c:\Kubos</source>
+        <translation>Bitte geben Sie den vollständigen Pfad mit Laufwerk und Verzeichnis an,<byte value="xd"/>
+<byte value="xd"/>
+z. B. c:\Kubos</translation>
+    </message>
+    <message>
+        <source>Drive C: has no folder: HOME is not set (nor KUBOS_DRIVE_C).</source>
+        <translation>Laufwerk C: hat keinen Ordner: HOME ist nicht gesetzt (KUBOS_DRIVE_C auch nicht).</translation>
+    </message>
+    <message>
+        <source>Abort KUBOS setup?</source>
+        <translation>KUBOS-Installation abbrechen?</translation>
+    </message>
+    <message>
+        <source>Unable to locate %1</source>
+        <translation>%1 wurde nicht gefunden</translation>
+    </message>
+    <message>
+        <source>The directory name can not contain any of the characters %1 or control characters.<byte value="xd"/>
+<byte value="xd"/>
+Please modify the directory name.</source>
+        <translation>Der Verzeichnisname darf keines der Zeichen %1 und keine Steuerzeichen enthalten.<byte value="xd"/>
+<byte value="xd"/>
+Bitte ändern Sie den Verzeichnisnamen.</translation>
+    </message>
+    <message>
+        <source>The group name can not contain any of the characters %1 or control characters.<byte value="xd"/>
+<byte value="xd"/>
+Please modify the group name.</source>
+        <translation>Der Gruppenname darf keines der Zeichen %1 und keine Steuerzeichen enthalten.<byte value="xd"/>
+<byte value="xd"/>
+Bitte ändern Sie den Gruppennamen.</translation>
+    </message>
+    <message>
+        <source>The group name is too long for the desktop&apos;s menu files.<byte value="xd"/>
+<byte value="xd"/>
+Please modify the group name.</source>
+        <translation>Der Gruppenname ist für die Menüdateien des Desktops zu lang.<byte value="xd"/>
+<byte value="xd"/>
+Bitte ändern Sie den Gruppennamen.</translation>
+    </message>
+    <message>
+        <source>The specified directory is a KUBOS installation disk: the file %1 in it marks it as one.</source>
+        <translation>Das angegebene Verzeichnis ist eine KUBOS-Installationsdiskette: Die Datei %1 darin kennzeichnet es als solche.</translation>
+    </message>
+    <message>
+        <source>The specified directory lies in a folder whose name is not UTF-8 text, which the desktop and KUBOS cannot read.</source>
+        <translation>Das angegebene Verzeichnis liegt in einem Ordner, dessen Name kein UTF-8-Text ist; weder der Desktop noch KUBOS können ihn lesen.</translation>
+    </message>
+    <message>
+        <source>The specified directory&apos;s path holds %, which desktop menus do not accept in the path of a program.</source>
+        <translation>Der Pfad des angegebenen Verzeichnisses enthält %, das Desktop-Menüs im Pfad eines Programms nicht zulassen.</translation>
+    </message>
+    <message>
+        <source>Please modify the directory name.</source>
+        <translation>Bitte ändern Sie den Verzeichnisnamen.</translation>
+    </message>
+    <message>
+        <source>The directory name is longer than %1 characters.<byte value="xd"/>
+<byte value="xd"/>
+Please modify the directory name.</source>
+        <translation>Der Verzeichnisname ist länger als %1 Zeichen.<byte value="xd"/>
+<byte value="xd"/>
+Bitte ändern Sie den Verzeichnisnamen.</translation>
+    </message>
+    <message>
+        <source>Place KUBOS installation disk in drive A: and press OK to continue<byte value="xd"/>
+or ABORT to terminate.</source>
+        <translation>Legen Sie die KUBOS-Installationsdiskette in Laufwerk A: ein und wählen Sie OK, um fortzufahren,<byte value="xd"/>
+oder ABBRECHEN, um aufzuhören.</translation>
+    </message>
+    <message>
+        <source>The specified drive is not a fixed drive, please correct.</source>
+        <translation>Das angegebene Laufwerk ist keine Festplatte, bitte korrigieren.</translation>
+    </message>
+    <message>
+        <source>The specified drive has appears to have insufficient space.<byte value="xd"/>
+Do you want to continue ?</source>
+        <translation>Auf dem angegebenen Laufwerk scheint nicht genug Platz frei zu sein.<byte value="xd"/>
+Möchten Sie fortfahren?</translation>
+    </message>
+    <message>
+        <source>The specified directory does not exist.<byte value="xd"/>
+Do you want to create it ?</source>
+        <translation>Das angegebene Verzeichnis existiert nicht.<byte value="xd"/>
+Möchten Sie es anlegen?</translation>
+    </message>
+    <message>
+        <source>The specified directory already exists.<byte value="xd"/>
+Do you want to modify the directory name?</source>
+        <translation>Das angegebene Verzeichnis existiert bereits.<byte value="xd"/>
+Möchten Sie den Verzeichnisnamen ändern?</translation>
+    </message>
+    <message>
+        <source>An error occured in copying the files to %1.<byte value="xd"/>
+The KUBOS files already there are as they were<byte value="xd"/>
+Installation abandoned.</source>
+        <translation>Beim Kopieren der Dateien nach %1 ist ein Fehler aufgetreten.<byte value="xd"/>
+Die schon vorhandenen KUBOS-Dateien sind unverändert.<byte value="xd"/>
+Installation abgebrochen.</translation>
+    </message>
+    <message>
+        <source>An error occured in copying the files to %1.<byte value="xd"/>
+All KUBOS files removed<byte value="xd"/>
+Installation abandoned.</source>
+        <translation>Beim Kopieren der Dateien nach %1 ist ein Fehler aufgetreten.<byte value="xd"/>
+Alle KUBOS-Dateien wurden entfernt.<byte value="xd"/>
+Installation abgebrochen.</translation>
+    </message>
+    <message>
+        <source>Installation successful</source>
+        <translation>Installation erfolgreich</translation>
+    </message>
+    <message>
+        <source>Group creation error, see &quot;Readme.txt&quot; for advice</source>
+        <translation>Fehler beim Anlegen der Gruppe, Rat gibt „Readme.txt“</translation>
+    </message>
+    <message>
+        <source>The specified directory does not exist.<byte value="xd"/>
+<byte value="xd"/>
+Please modify the directory name.</source>
+        <translation>Das angegebene Verzeichnis existiert nicht.<byte value="xd"/>
+<byte value="xd"/>
+Bitte ändern Sie den Verzeichnisnamen.</translation>
+    </message>
+    <message>
+        <source>Please confirm you want to un-install KUBOS</source>
+        <translation>Bitte bestätigen Sie, dass Sie KUBOS deinstallieren möchten</translation>
+    </message>
+    <message>
+        <source>%1 out of 8 KUBOS files have been removed.<byte value="xd"/>
+<byte value="xd"/>
+Remove directory %2</source>
+        <translation>Entfernte KUBOS-Dateien: %1 von 8.<byte value="xd"/>
+<byte value="xd"/>
+Verzeichnis %2 entfernen?</translation>
+    </message>
+    <message>
+        <source>Unable to remove directory %1</source>
+        <translation>Verzeichnis %1 lässt sich nicht entfernen</translation>
+    </message>
+    <message>
+        <source>Terminating un-install<byte value="xd"/>
+<byte value="xd"/>
+No group specified.</source>
+        <translation>Deinstallation wird beendet<byte value="xd"/>
+<byte value="xd"/>
+Keine Gruppe angegeben.</translation>
+    </message>
+    <message>
+        <source>Please confirm you want to delete the group %1</source>
+        <translation>Bitte bestätigen Sie, dass Sie die Gruppe %1 löschen möchten</translation>
+    </message>
+    <message>
+        <source>Un-install completed</source>
+        <translation>Deinstallation abgeschlossen</translation>
+    </message>
+    <message>
+        <source>Un-install incomplete.</source>
+        <translation>Deinstallation unvollständig.</translation>
+    </message>
+    <message>
+        <source>Could not find file : %1<byte value="xd"/>
+<byte value="xd"/>
+Do you want to continue un-install?</source>
+        <translation>Datei nicht gefunden: %1<byte value="xd"/>
+<byte value="xd"/>
+Möchten Sie mit der Deinstallation fortfahren?</translation>
+    </message>
+    <message>
+        <source>Abandoning un-install<byte value="xd"/>
+<byte value="xd"/>
+Please check the directory and try again.</source>
+        <translation>Deinstallation wird abgebrochen<byte value="xd"/>
+<byte value="xd"/>
+Bitte prüfen Sie das Verzeichnis und versuchen Sie es erneut.</translation>
+    </message>
+</context>
+<context>
     <name>THitRateChart</name>
     <message>
         <source>trial</source>
@@ -57,6 +349,14 @@
     <message>
         <source>No trials yet</source>
         <translation>Noch keine Versuche</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>last run</source>
+        <translation type="unfinished">letzter Durchgang</translation>
     </message>
 </context>
 <context>
@@ -262,6 +562,35 @@
         <comment>the worksheet&apos;s heading above the item numbers</comment>
         <translation>Nr.</translation>
     </message>
+    <message>
+        <source>it is read-only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>another Kubos is writing it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is damaged or not a Kubos run history; it is left as it is</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it cannot be opened or made in this folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your runs cannot be recorded in the run history %1: %2.
+Kubos goes on without recording them; your learner file is not affected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Progress</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TNew_user</name>
@@ -362,7 +691,7 @@
     </message>
     <message>
         <source>90 % at %1, 95 % at %2</source>
-        <translation>90 % bei %1, 95 % bei %2</translation>
+        <translation type="vanished">90 % bei %1, 95 % bei %2</translation>
     </message>
     <message>
         <source>at or below</source>
@@ -371,6 +700,66 @@
     <message>
         <source>exact</source>
         <translation>exakt</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Safe %1 holds 9 times in 10 and 19 in 20</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Safe %1 holds 9 times in 10, Safe %2 19 times in 20</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>9 in 10, 19 in 20</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 trial</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 trials</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 throw</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 throws</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Face %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die %1, face %2: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>At or below %1: %2 of %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Outcome %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Outcomes %1 to %2: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, %1 of them at Best</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, %1 expected</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -427,6 +816,22 @@
         <source>Outcomes table columns</source>
         <translation>Spalten der Ergebnistabelle</translation>
     </message>
+    <message>
+        <source>%1–%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>outcomes %1 to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>; %1 outcomes to a bar, the first holding %2 to %3, the next %4 to %5</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TPasswordDlg</name>
@@ -464,6 +869,253 @@
     </message>
 </context>
 <context>
+    <name>TProgress</name>
+    <message>
+        <source>Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exercise</source>
+        <translation type="unfinished">Übung</translation>
+    </message>
+    <message>
+        <source>Best</source>
+        <translation type="unfinished">Beste</translation>
+    </message>
+    <message>
+        <source>Best right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Safe</source>
+        <translation type="unfinished">Sicher</translation>
+    </message>
+    <message>
+        <source>Safe right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trials</source>
+        <translation type="unfinished">Versuche</translation>
+    </message>
+    <message>
+        <source>Mean</source>
+        <translation type="unfinished">Mittel</translation>
+    </message>
+    <message>
+        <source>Std. Dev.</source>
+        <translation type="unfinished">Std.-Abw.</translation>
+    </message>
+    <message>
+        <source>Chance of Best</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chance of Safe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Most likely outcome</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Progress pages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Runs, newest first</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Runs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exercise %1 over the runs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verdict on exercise %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Class table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Learner</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exercises completed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Runs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Safe held</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chance of the Safes chosen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open the files that learners exported with &quot;Export...&quot; to see the class: a row per learner, with how often their Safe held and how often the Safes they chose hold by the exact chances.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Class</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Export...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Open class files...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The run history cannot be read: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No runs yet: every run of exercises 1 to 6 is kept here once it is stopped.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One run.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 runs, newest first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exercise &amp;%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In your one run of exercise %1 your Safe held %2 of the time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Over %1 runs of exercise %2 your Safe held %3 of the time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>; your Best was right %1 of the time. The verdict by the exact chances appears once you have completed exercise %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>; a Safe of %1 holds 9 times in 10.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Safes you chose hold %1 of the time by the exact chances: you aim too low.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Safes you chose hold %1 of the time by the exact chances: from 9 times in 10 to 19 in 20, as meant.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Safes you chose hold %1 of the time by the exact chances, more often than 19 times in 20: you aim too high; a Safe of %2 is enough.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In your first run your Safe held %1 by the exact chances, in your last run %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In your first %3 runs your Safes held %1 by the exact chances, in your last %3 runs %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>: closer to the mark.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>: further from the mark.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>: as far from the mark as before.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your Best was right %1 of the time; the Bests you chose come up %2 of the time, the most likely outcome %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The history could not be exported to %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export the run history</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>kubos-runs.csv</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These files are not run histories exported by Kubos and were left out:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open the class&apos;s exported histories</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TProgressChart</name>
+    <message>
+        <source>9 in 10</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>19 in 20</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Safe held (dots) and the exact chance of the Safe chosen (line)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Safe held (dots)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Best right (dots), its exact chance (line) and the most likely outcome&apos;s (grey)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Best right (dots)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TSpinButton</name>
     <message>
         <source>Faster</source>
@@ -491,6 +1143,71 @@
     <message>
         <source>Confirm</source>
         <translation>Bestätigen</translation>
+    </message>
+</context>
+<context>
+    <name>opendocument</name>
+    <message>
+        <source>Opens a document with its program, or shows it as text.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The document to open.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name one document to open.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>setup</name>
+    <message>
+        <source>% of file copied = 0%</source>
+        <translation>Kopiert: 0 % der Datei</translation>
+    </message>
+    <message>
+        <source>% of file copied = %1%</source>
+        <translation>Kopiert: %1 % der Datei</translation>
+    </message>
+    <message>
+        <source>Unable to create group.</source>
+        <translation>Die Gruppe lässt sich nicht anlegen.</translation>
+    </message>
+    <message>
+        <source>Unable to add &quot;Kubos&quot; icon.</source>
+        <translation>Das Symbol „Kubos“ lässt sich nicht hinzufügen.</translation>
+    </message>
+    <message>
+        <source>Unable to add &quot;Kubos help&quot; icon.</source>
+        <translation>Das Symbol „Kubos-Hilfe“ lässt sich nicht hinzufügen.</translation>
+    </message>
+    <message>
+        <source>Unable to add &quot;Readme.txt&quot; icon.</source>
+        <translation>Das Symbol „Readme.txt“ lässt sich nicht hinzufügen.</translation>
+    </message>
+    <message>
+        <source>Unable to add &quot;Seteup.exe&quot; icon.</source>
+        <translation>Das Symbol „Setup.exe“ lässt sich nicht hinzufügen.</translation>
+    </message>
+    <message>
+        <source>Unable to delelte group %1</source>
+        <translation>Die Gruppe %1 lässt sich nicht löschen</translation>
+    </message>
+</context>
+<context>
+    <name>shell::DocumentOpener</name>
+    <message>
+        <source>it is too large to show as text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is not a text file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No program on this computer opens %1, and it cannot be shown as text: %2.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

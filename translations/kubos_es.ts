@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>QObject</name>
+    <message>
+        <source>one run</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 runs, oldest first</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TAboutBox</name>
     <message>
         <source>About</source>
@@ -33,6 +44,287 @@
     </message>
 </context>
 <context>
+    <name>TForm1</name>
+    <message>
+        <source>Copying : </source>
+        <translation>Copiando: </translation>
+    </message>
+    <message>
+        <source>KUBOS SETUP</source>
+        <translation>INSTALAR KUBOS</translation>
+    </message>
+    <message>
+        <source>KUBOS SETUP . . . </source>
+        <translation>INSTALAR KUBOS . . . </translation>
+    </message>
+    <message>
+        <source>1. Select required operation.</source>
+        <translation>1. Elija la operación deseada.</translation>
+    </message>
+    <message>
+        <source>2. Accept or modify installation directory.</source>
+        <translation>2. Acepte o modifique el directorio de instalación.</translation>
+    </message>
+    <message>
+        <source>3. Accept or modify group name.</source>
+        <translation>3. Acepte o modifique el nombre del grupo.</translation>
+    </message>
+    <message>
+        <source>4. Then press OK.</source>
+        <translation>4. Después pulse OK.</translation>
+    </message>
+    <message>
+        <source>Checking disk space</source>
+        <translation>Comprobando espacio</translation>
+    </message>
+    <message>
+        <source>Required operation</source>
+        <translation>Operación deseada</translation>
+    </message>
+    <message>
+        <source>Windows 3.1 install</source>
+        <translation>Instalación Windows 3.1</translation>
+    </message>
+    <message>
+        <source>Copy files only</source>
+        <translation>Solo copiar archivos</translation>
+    </message>
+    <message>
+        <source>Un-install KUBOS</source>
+        <translation>Desinstalar KUBOS</translation>
+    </message>
+    <message>
+        <source>Directory</source>
+        <translation>Directorio</translation>
+    </message>
+    <message>
+        <source>Group name</source>
+        <translation>Grupo</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abort</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notas</translation>
+    </message>
+    <message>
+        <source>This folder is marked as an installation disk by its file %1, so KUBOS cannot be un-installed from it.<byte value="xd"/>
+To un-install, delete %1 and start Setup again.</source>
+        <translation>Esta carpeta está marcada como disco de instalación por su archivo %1, así que KUBOS no se puede desinstalar desde ella.<byte value="xd"/>
+Para desinstalar, borre %1 y vuelva a iniciar Setup.</translation>
+    </message>
+    <message>
+        <source>This installation program is designed for WINDOWS 3.1 or higher.<byte value="xd"/>
+Do you want to continue ?</source>
+        <translation>Este programa de instalación está pensado para WINDOWS 3.1 o superior.<byte value="xd"/>
+¿Desea continuar?</translation>
+    </message>
+    <message>
+        <source>Files will be copied into specified directory<byte value="xd"/>
+ and a WINDOWS 3.1 group created.</source>
+        <translation>Los archivos se copiarán en el directorio indicado<byte value="xd"/>
+ y se creará un grupo de WINDOWS 3.1.</translation>
+    </message>
+    <message>
+        <source>Files will be copied into specified directory only.</source>
+        <translation>Los archivos solo se copiarán en el directorio indicado.</translation>
+    </message>
+    <message>
+        <source>Kubos files will be deleted from the specified directory.</source>
+        <translation>Los archivos de Kubos se borrarán del directorio indicado.</translation>
+    </message>
+    <message>
+        <source>The directory name can not be blank.</source>
+        <translation>El nombre del directorio no puede estar vacío.</translation>
+    </message>
+    <message>
+        <source>Please specify the full path including a drive and a directory,<byte value="xd"/>
+<byte value="xd"/>
+e.g. c:\Kubos</source>
+        <translation>Indique la ruta completa, con una unidad y un directorio,<byte value="xd"/>
+<byte value="xd"/>
+por ejemplo, c:\Kubos</translation>
+    </message>
+    <message>
+        <source>Drive C: has no folder: HOME is not set (nor KUBOS_DRIVE_C).</source>
+        <translation>La unidad C: no tiene carpeta: HOME no está definida (ni KUBOS_DRIVE_C).</translation>
+    </message>
+    <message>
+        <source>Abort KUBOS setup?</source>
+        <translation>¿Cancelar la instalación de KUBOS?</translation>
+    </message>
+    <message>
+        <source>Unable to locate %1</source>
+        <translation>No se encuentra %1</translation>
+    </message>
+    <message>
+        <source>The directory name can not contain any of the characters %1 or control characters.<byte value="xd"/>
+<byte value="xd"/>
+Please modify the directory name.</source>
+        <translation>El nombre del directorio no puede contener ninguno de los caracteres %1 ni caracteres de control.<byte value="xd"/>
+<byte value="xd"/>
+Modifique el nombre del directorio.</translation>
+    </message>
+    <message>
+        <source>The group name can not contain any of the characters %1 or control characters.<byte value="xd"/>
+<byte value="xd"/>
+Please modify the group name.</source>
+        <translation>El nombre del grupo no puede contener ninguno de los caracteres %1 ni caracteres de control.<byte value="xd"/>
+<byte value="xd"/>
+Modifique el nombre del grupo.</translation>
+    </message>
+    <message>
+        <source>The group name is too long for the desktop&apos;s menu files.<byte value="xd"/>
+<byte value="xd"/>
+Please modify the group name.</source>
+        <translation>El nombre del grupo es demasiado largo para los archivos de menú del escritorio.<byte value="xd"/>
+<byte value="xd"/>
+Modifique el nombre del grupo.</translation>
+    </message>
+    <message>
+        <source>The specified directory is a KUBOS installation disk: the file %1 in it marks it as one.</source>
+        <translation>El directorio indicado es un disco de instalación de KUBOS: lo señala como tal el archivo %1 que contiene.</translation>
+    </message>
+    <message>
+        <source>The specified directory lies in a folder whose name is not UTF-8 text, which the desktop and KUBOS cannot read.</source>
+        <translation>El directorio indicado está en una carpeta cuyo nombre no es texto UTF-8, que ni el escritorio ni KUBOS pueden leer.</translation>
+    </message>
+    <message>
+        <source>The specified directory&apos;s path holds %, which desktop menus do not accept in the path of a program.</source>
+        <translation>La ruta del directorio indicado contiene %, que los menús del escritorio no admiten en la ruta de un programa.</translation>
+    </message>
+    <message>
+        <source>Please modify the directory name.</source>
+        <translation>Modifique el nombre del directorio.</translation>
+    </message>
+    <message>
+        <source>The directory name is longer than %1 characters.<byte value="xd"/>
+<byte value="xd"/>
+Please modify the directory name.</source>
+        <translation>El nombre del directorio tiene más de %1 caracteres.<byte value="xd"/>
+<byte value="xd"/>
+Modifique el nombre del directorio.</translation>
+    </message>
+    <message>
+        <source>Place KUBOS installation disk in drive A: and press OK to continue<byte value="xd"/>
+or ABORT to terminate.</source>
+        <translation>Introduzca el disco de instalación de KUBOS en la unidad A: y elija Aceptar para continuar<byte value="xd"/>
+o Abortar para terminar.</translation>
+    </message>
+    <message>
+        <source>The specified drive is not a fixed drive, please correct.</source>
+        <translation>La unidad indicada no es un disco fijo; corríjala, por favor.</translation>
+    </message>
+    <message>
+        <source>The specified drive has appears to have insufficient space.<byte value="xd"/>
+Do you want to continue ?</source>
+        <translation>Parece que la unidad indicada no tiene espacio suficiente.<byte value="xd"/>
+¿Desea continuar?</translation>
+    </message>
+    <message>
+        <source>The specified directory does not exist.<byte value="xd"/>
+Do you want to create it ?</source>
+        <translation>El directorio indicado no existe.<byte value="xd"/>
+¿Desea crearlo?</translation>
+    </message>
+    <message>
+        <source>The specified directory already exists.<byte value="xd"/>
+Do you want to modify the directory name?</source>
+        <translation>El directorio indicado ya existe.<byte value="xd"/>
+¿Desea modificar el nombre del directorio?</translation>
+    </message>
+    <message>
+        <source>An error occured in copying the files to %1.<byte value="xd"/>
+The KUBOS files already there are as they were<byte value="xd"/>
+Installation abandoned.</source>
+        <translation>Se produjo un error al copiar los archivos en %1.<byte value="xd"/>
+Los archivos de KUBOS que ya había siguen como estaban.<byte value="xd"/>
+Instalación cancelada.</translation>
+    </message>
+    <message>
+        <source>An error occured in copying the files to %1.<byte value="xd"/>
+All KUBOS files removed<byte value="xd"/>
+Installation abandoned.</source>
+        <translation>Se produjo un error al copiar los archivos en %1.<byte value="xd"/>
+Se han quitado todos los archivos de KUBOS.<byte value="xd"/>
+Instalación cancelada.</translation>
+    </message>
+    <message>
+        <source>Installation successful</source>
+        <translation>Instalación completada</translation>
+    </message>
+    <message>
+        <source>Group creation error, see &quot;Readme.txt&quot; for advice</source>
+        <translation>Error al crear el grupo; consulte «Readme.txt»</translation>
+    </message>
+    <message>
+        <source>The specified directory does not exist.<byte value="xd"/>
+<byte value="xd"/>
+Please modify the directory name.</source>
+        <translation>El directorio indicado no existe.<byte value="xd"/>
+<byte value="xd"/>
+Modifique el nombre del directorio.</translation>
+    </message>
+    <message>
+        <source>Please confirm you want to un-install KUBOS</source>
+        <translation>Confirme que desea desinstalar KUBOS</translation>
+    </message>
+    <message>
+        <source>%1 out of 8 KUBOS files have been removed.<byte value="xd"/>
+<byte value="xd"/>
+Remove directory %2</source>
+        <translation>Archivos de KUBOS quitados: %1 de 8.<byte value="xd"/>
+<byte value="xd"/>
+¿Quitar el directorio %2?</translation>
+    </message>
+    <message>
+        <source>Unable to remove directory %1</source>
+        <translation>No se puede quitar el directorio %1</translation>
+    </message>
+    <message>
+        <source>Terminating un-install<byte value="xd"/>
+<byte value="xd"/>
+No group specified.</source>
+        <translation>Fin de la desinstalación<byte value="xd"/>
+<byte value="xd"/>
+No se ha indicado ningún grupo.</translation>
+    </message>
+    <message>
+        <source>Please confirm you want to delete the group %1</source>
+        <translation>Confirme que desea borrar el grupo %1</translation>
+    </message>
+    <message>
+        <source>Un-install completed</source>
+        <translation>Desinstalación completada</translation>
+    </message>
+    <message>
+        <source>Un-install incomplete.</source>
+        <translation>Desinstalación incompleta.</translation>
+    </message>
+    <message>
+        <source>Could not find file : %1<byte value="xd"/>
+<byte value="xd"/>
+Do you want to continue un-install?</source>
+        <translation>No se encuentra el archivo: %1<byte value="xd"/>
+<byte value="xd"/>
+¿Desea continuar con la desinstalación?</translation>
+    </message>
+    <message>
+        <source>Abandoning un-install<byte value="xd"/>
+<byte value="xd"/>
+Please check the directory and try again.</source>
+        <translation>Se abandona la desinstalación<byte value="xd"/>
+<byte value="xd"/>
+Compruebe el directorio y vuelva a intentarlo.</translation>
+    </message>
+</context>
+<context>
     <name>THitRateChart</name>
     <message>
         <source>trial</source>
@@ -57,6 +349,14 @@
     <message>
         <source>No trials yet</source>
         <translation>Aún no hay ensayos</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>last run</source>
+        <translation type="unfinished">última serie</translation>
     </message>
 </context>
 <context>
@@ -262,6 +562,35 @@
         <comment>the worksheet&apos;s heading above the item numbers</comment>
         <translation>N.º</translation>
     </message>
+    <message>
+        <source>it is read-only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>another Kubos is writing it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is damaged or not a Kubos run history; it is left as it is</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it cannot be opened or made in this folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your runs cannot be recorded in the run history %1: %2.
+Kubos goes on without recording them; your learner file is not affected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Progress</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TNew_user</name>
@@ -362,7 +691,7 @@
     </message>
     <message>
         <source>90 % at %1, 95 % at %2</source>
-        <translation>90 % en %1, 95 % en %2</translation>
+        <translation type="vanished">90 % en %1, 95 % en %2</translation>
     </message>
     <message>
         <source>at or below</source>
@@ -371,6 +700,66 @@
     <message>
         <source>exact</source>
         <translation>exacto</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Safe %1 holds 9 times in 10 and 19 in 20</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Safe %1 holds 9 times in 10, Safe %2 19 times in 20</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>9 in 10, 19 in 20</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 trial</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 trials</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 throw</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 throws</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Face %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die %1, face %2: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>At or below %1: %2 of %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Outcome %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Outcomes %1 to %2: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, %1 of them at Best</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, %1 expected</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -427,6 +816,22 @@
         <source>Outcomes table columns</source>
         <translation>Columnas de la tabla de frecuencias</translation>
     </message>
+    <message>
+        <source>%1–%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>outcomes %1 to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>; %1 outcomes to a bar, the first holding %2 to %3, the next %4 to %5</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TPasswordDlg</name>
@@ -464,6 +869,253 @@
     </message>
 </context>
 <context>
+    <name>TProgress</name>
+    <message>
+        <source>Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exercise</source>
+        <translation type="unfinished">Ejercicio</translation>
+    </message>
+    <message>
+        <source>Best</source>
+        <translation type="unfinished">Mejor</translation>
+    </message>
+    <message>
+        <source>Best right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Safe</source>
+        <translation type="unfinished">Segura</translation>
+    </message>
+    <message>
+        <source>Safe right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trials</source>
+        <translation type="unfinished">Ensayos</translation>
+    </message>
+    <message>
+        <source>Mean</source>
+        <translation type="unfinished">Media</translation>
+    </message>
+    <message>
+        <source>Std. Dev.</source>
+        <translation type="unfinished">Desv. típ.</translation>
+    </message>
+    <message>
+        <source>Chance of Best</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chance of Safe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Most likely outcome</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Progress pages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Runs, newest first</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Runs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exercise %1 over the runs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verdict on exercise %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Class table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Learner</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exercises completed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Runs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Safe held</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chance of the Safes chosen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open the files that learners exported with &quot;Export...&quot; to see the class: a row per learner, with how often their Safe held and how often the Safes they chose hold by the exact chances.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Class</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Export...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Open class files...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The run history cannot be read: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No runs yet: every run of exercises 1 to 6 is kept here once it is stopped.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One run.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 runs, newest first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exercise &amp;%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In your one run of exercise %1 your Safe held %2 of the time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Over %1 runs of exercise %2 your Safe held %3 of the time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>; your Best was right %1 of the time. The verdict by the exact chances appears once you have completed exercise %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>; a Safe of %1 holds 9 times in 10.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Safes you chose hold %1 of the time by the exact chances: you aim too low.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Safes you chose hold %1 of the time by the exact chances: from 9 times in 10 to 19 in 20, as meant.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Safes you chose hold %1 of the time by the exact chances, more often than 19 times in 20: you aim too high; a Safe of %2 is enough.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In your first run your Safe held %1 by the exact chances, in your last run %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In your first %3 runs your Safes held %1 by the exact chances, in your last %3 runs %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>: closer to the mark.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>: further from the mark.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>: as far from the mark as before.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your Best was right %1 of the time; the Bests you chose come up %2 of the time, the most likely outcome %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The history could not be exported to %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export the run history</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>kubos-runs.csv</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These files are not run histories exported by Kubos and were left out:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open the class&apos;s exported histories</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TProgressChart</name>
+    <message>
+        <source>9 in 10</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>19 in 20</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Safe held (dots) and the exact chance of the Safe chosen (line)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Safe held (dots)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Best right (dots), its exact chance (line) and the most likely outcome&apos;s (grey)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Best right (dots)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TSpinButton</name>
     <message>
         <source>Faster</source>
@@ -491,6 +1143,71 @@
     <message>
         <source>Confirm</source>
         <translation>Confirmar</translation>
+    </message>
+</context>
+<context>
+    <name>opendocument</name>
+    <message>
+        <source>Opens a document with its program, or shows it as text.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The document to open.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name one document to open.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>setup</name>
+    <message>
+        <source>% of file copied = 0%</source>
+        <translation>Copiado: 0 % del archivo</translation>
+    </message>
+    <message>
+        <source>% of file copied = %1%</source>
+        <translation>Copiado: %1 % del archivo</translation>
+    </message>
+    <message>
+        <source>Unable to create group.</source>
+        <translation>No se puede crear el grupo.</translation>
+    </message>
+    <message>
+        <source>Unable to add &quot;Kubos&quot; icon.</source>
+        <translation>No se puede añadir el icono «Kubos».</translation>
+    </message>
+    <message>
+        <source>Unable to add &quot;Kubos help&quot; icon.</source>
+        <translation>No se puede añadir el icono «Ayuda de Kubos».</translation>
+    </message>
+    <message>
+        <source>Unable to add &quot;Readme.txt&quot; icon.</source>
+        <translation>No se puede añadir el icono «Readme.txt».</translation>
+    </message>
+    <message>
+        <source>Unable to add &quot;Seteup.exe&quot; icon.</source>
+        <translation>No se puede añadir el icono «Setup.exe».</translation>
+    </message>
+    <message>
+        <source>Unable to delelte group %1</source>
+        <translation>No se puede borrar el grupo %1</translation>
+    </message>
+</context>
+<context>
+    <name>shell::DocumentOpener</name>
+    <message>
+        <source>it is too large to show as text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is not a text file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No program on this computer opens %1, and it cannot be shown as text: %2.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
