@@ -8,12 +8,14 @@
 #include "About.h"
 #include "Fonts.h"
 #include "Outcomes.h"
+#include "Phrases.h"
 #include "context_help.h"
 #include "dialogs.h"
 #include "dice.h"
 #include "gauge.h"
 #include "help_topics.h"
 #include "history/run_recorder.h"
+#include "i18n.h"
 #include "looks.h"
 #include "widgets/DiceTable.h"
 #include "widgets/Panel.h"
@@ -241,7 +243,7 @@ bool TMainForm::refused(const std::string& error) {
     if (error.empty()) {
         return false;
     }
-    services_.dialogs.MessageDlg(dialogs::Kind::Error, qs(error), dialogs::mbOK);
+    services_.dialogs.MessageDlg(dialogs::Kind::Error, shownMessage(error), dialogs::mbOK);
     return true;
 }
 
@@ -443,9 +445,10 @@ void TMainForm::CheckBox1Click() {
 
 void TMainForm::showStatistics() {
     const engine::StatisticsTexts& t = Engine.statistics().texts();
-    Edit_m->setText(qs(t.mean));
-    Edit_sd->setText(qs(t.stdDev));
-    Edit_cv->setText(qs(t.cv));
+    // Only the decimal mark changes: the fields keep their eight right-aligned places.
+    Edit_m->setText(i18n::localNumbers(qs(t.mean)));
+    Edit_sd->setText(i18n::localNumbers(qs(t.stdDev)));
+    Edit_cv->setText(i18n::localNumbers(qs(t.cv)));
     Edit_r1->setText(qs(t.trials));
     edit_r2->setText(qs(t.correctBest));
     Edit_r3->setText(qs(t.correctSafe));

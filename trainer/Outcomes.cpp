@@ -4,8 +4,10 @@
 
 #include "Outcomes.h"
 
+#include "Phrases.h"
 #include "WindowPlace.h"
 #include "context_help.h"
+#include "i18n.h"
 #include "trainer_engine.h"
 #include "widgets/ChartPaint.h"
 #include "widgets/HitRateChart.h"
@@ -42,11 +44,13 @@ QString widestBar() {
     return QStringLiteral("000–000");
 }
 QString widestChance() {
-    return QStringLiteral("0.89 % (1 in 112)");
+    return i18n::localNumbers(QString::fromStdString(
+        "0.89 % (" + engine::fill(learnersWording().text(engine::Phrase::OneIn), {"112"}) + ")"));
 }
 
+// The engine's texts, their numbers as the learner's language writes them.
 QString qs(const std::string& text) {
-    return QString::fromStdString(text);
+    return i18n::localNumbers(QString::fromStdString(text));
 }
 
 // Sets a label's text, hiding it while it has none.
@@ -162,7 +166,7 @@ class TOutcomes::TableModel final : public QAbstractTableModel {
             default:
                 if (shape_.exercise == 0)
                     return counts_[row][1];
-                return qs(engine::exactChanceText(*shape_.exact, value));
+                return qs(engine::exactChanceText(*shape_.exact, value, learnersWording()));
         }
     }
 
@@ -260,11 +264,13 @@ TOutcomes::TOutcomes(const engine::TrainerEngine& engine, std::function<int()> c
     const int tableWidth = columnWidth(text, tr("Outcome")) + columnWidth(text, tr("Count")) +
                            columnWidth(text, widestChance()) + columnWidth(text, widestBar()) +
                            style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 2 * kCellMargin;
-    const int sideWidth =
-        std::max({tableWidth, fontMetrics().horizontalAdvance(QLatin1Char('x')) * 40,
-                  QFontMetrics(bold).horizontalAdvance(
-                      QStringLiteral("Exercise 0: 999999 throws of two dice")),
-                  fontMetrics().horizontalAdvance(qs(engine::rightText("Safe", 65535, 65535)))});
+    const engine::Wording& words = learnersWording();
+    const int sideWidth = std::max(
+        {tableWidth, fontMetrics().horizontalAdvance(QLatin1Char('x')) * 40,
+         QFontMetrics(bold).horizontalAdvance(
+             qs(engine::fill(words.counted(engine::Phrase::ThrowsOfTwoDice, 999999), {"0"}))),
+         fontMetrics().horizontalAdvance(
+             qs(engine::rightText(words.text(engine::Phrase::Safe), 65535, 65535, words)))});
     for (QLabel* label : {Heading, BestRight, SafeRight, BestBand, SafeBand}) {
         label->setWordWrap(false);
         label->setFixedSize(sideWidth, label->fontMetrics().height());
@@ -372,7 +378,7 @@ void TOutcomes::refresh() {
     const bool bestMoved = !shown_ || shown_->best != now.best || shown_->exercise != now.exercise;
     shown_ = now;
     summary_ = engine::summariseOutcomes(tally, statistics, now.best, now.safe, now.completedLevel,
-                                         engine_.diceCount());
+                                         engine_.diceCount(), learnersWording());
     showText(Heading, summary_.heading);
     showText(BestName, summary_.bestName);
     showText(BestRight, summary_.bestRight);
@@ -403,12 +409,14 @@ void TOutcomes::describePicture() {
         text += ", " + summary_.bestName;
     if (summary_.safe)
         text += ", " + summary_.safeName;
+    QString shown = qs(text);
     if (Chart->view() == TOutcomeChart::View::AtOrBelow && summary_.safe &&
         !summary_.safeRight.empty()) {
-        text +=
-            "; at or below Safe: " + summary_.safeRight.substr(summary_.safeRight.find(':') + 2);
+        // The hit rate without its "Safe right: ", whatever the words before the colon.
+        shown +=
+            tr("; at or below Safe: %1")
+                .arg(qs(summary_.safeRight.substr(summary_.safeRight.find(':') + 1)).trimmed());
     }
-    QString shown = qs(text);
     const engine::OutcomeBins& bins = Chart->bins();
     if (Chart->view() == TOutcomeChart::View::Counts && engine_.outcomes().exercise() != 0 &&
         bins.width > 1) {

@@ -4,11 +4,13 @@
 
 #include "Progress.h"
 
+#include "Phrases.h"
 #include "ProgressChart.h"
 #include "WindowPlace.h"
 #include "context_help.h"
 #include "dialogs.h"
 #include "history/run_recorder.h"
+#include "i18n.h"
 #include "outcome_summary.h"
 #include "statistics.h"
 
@@ -38,16 +40,16 @@ QString qs(const std::string& text) {
 }
 
 QString percent(double share) {
-    return qs(engine::PercentText(share, 0));
+    return i18n::localNumbers(qs(engine::PercentText(share, 0, learnersWording())));
 }
 
 QString chance(double p) {
-    return qs(engine::chancePercent(p));
+    return i18n::localNumbers(qs(engine::chancePercent(p, learnersWording())));
 }
 
 // The fixed-point figures as the statistics panel showed them, without its leading blanks.
 QString fixed3(double value) {
-    return qs(engine::formatFixed3(value)).trimmed();
+    return i18n::localNumbers(qs(engine::formatFixed3(value))).trimmed();
 }
 
 QString shownDate(const std::string& iso) {

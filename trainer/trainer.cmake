@@ -18,6 +18,7 @@ add_library(kubos_trainer_windows STATIC
     Outcomes.cpp Outcomes.h
     Main_h_history.cpp Progress.cpp Progress.h ProgressChart.cpp ProgressChart.h
     WindowPlace.cpp WindowPlace.h
+    Phrases.cpp Phrases.h
     widgets/OutcomeChart.cpp widgets/OutcomeChart.h
     widgets/OutcomeChartAccessible.cpp widgets/OutcomeChartAccessible.h
     widgets/OutcomeLayout.cpp widgets/OutcomeLayout.h
@@ -32,11 +33,12 @@ add_library(kubos_trainer_windows STATIC
 target_include_directories(kubos_trainer_windows PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
 target_link_libraries(kubos_trainer_windows PUBLIC
     kubos_trainer_looks kubos_engine kubos_learners kubos_history kubos_learner_dialogs
-    kubos_outside_controls kubos_outside_help kubos_dialogs kubos_winhelp kubos_dos Qt6::Widgets)
+    kubos_outside_controls kubos_outside_help kubos_dialogs kubos_winhelp kubos_dos kubos_i18n
+    Qt6::Widgets)
 
 add_executable(kubos main.cpp)
 find_package(Fontconfig REQUIRED)
-target_link_libraries(kubos PRIVATE kubos_trainer_windows kubos_frames kubos_dde kubos_i18n kubos_translations
+target_link_libraries(kubos PRIVATE kubos_trainer_windows kubos_frames kubos_dde kubos_i18n kubos_trainer_translations
     Fontconfig::Fontconfig)
 
 # The die as a PNG, drawn by the windows' own icon code: carried in the program file and
@@ -90,3 +92,4 @@ target_compile_definitions(translated_layout_test PRIVATE
     KUBOS_TRANSLATIONS_DIR="${PROJECT_SOURCE_DIR}/translations")
 
 kubos_add_qtest(Progress_test SOURCES Progress_test.cpp LIBS kubos_trainer_windows kubos_test_support)
+kubos_add_qtest(Phrases_test SOURCES Phrases_test.cpp LIBS kubos_trainer_windows kubos_translations)

@@ -230,13 +230,11 @@ QStringList menuFaults(QMenuBar* bar) {
 }
 
 // What `top` shows, by place: every text control's text, and the tab titles and table
-// headings; with `controls` false only the latter two.
-std::map<QString, QString> shownTexts(QWidget* top, bool controls) {
+// headings.
+std::map<QString, QString> shownTexts(QWidget* top) {
     std::map<QString, QString> shown;
-    if (controls) {
-        for (QWidget* w : textControls(top)) {
-            shown[keyOf(w)] = w->property("text").toString();
-        }
+    for (QWidget* w : textControls(top)) {
+        shown[keyOf(w)] = w->property("text").toString();
     }
     for (const QTabBar* bar : top->findChildren<QTabBar*>()) {
         for (int tab = 0; tab < bar->count(); ++tab) {
@@ -266,10 +264,11 @@ QSet<QString> keptInEnglish(const QString& language) {
         if (!xml.isStartElement()) {
             continue;
         }
+        // A text's elements (a "\r" as <byte/>, the plural forms) are read as part of it.
         if (xml.name() == QLatin1String("source")) {
-            source = xml.readElementText();
+            source = xml.readElementText(QXmlStreamReader::IncludeChildElements);
         } else if (xml.name() == QLatin1String("translation")) {
-            if (xml.readElementText() == source) {
+            if (xml.readElementText(QXmlStreamReader::IncludeChildElements) == source) {
                 kept << source;
             }
         } else if (xml.name() != QLatin1String("TS") && xml.name() != QLatin1String("context") &&
@@ -307,11 +306,6 @@ class TranslatedLayoutTest : public MainFormTestBase {
     std::map<QString, Overlaps> english;
     std::map<QString, QString> englishTitles;
     std::map<QString, std::map<QString, QString>> englishTexts;
-
-    // The Outcomes window's notes come from the engine, which speaks English alone yet.
-    static bool allTextsTranslated(const QString& window) {
-        return window != QLatin1String("Outcomes");
-    }
 
     void speak(const QString& language) {
         qDeleteAll(QCoreApplication::instance()->findChildren<QTranslator*>());
@@ -375,7 +369,7 @@ class TranslatedLayoutTest : public MainFormTestBase {
             keepPicture(QString(), window, top);
             english[window] = overlapsIn(top);
             englishTitles[window] = top->windowTitle();
-            englishTexts[window] = shownTexts(top, allTextsTranslated(window));
+            englishTexts[window] = shownTexts(top);
             QVERIFY2(faultsIn(top, english[window]).isEmpty(),
                      qPrintable(faultsIn(top, english[window]).join(QLatin1Char('\n'))));
         });
@@ -401,10 +395,8 @@ class TranslatedLayoutTest : public MainFormTestBase {
                 QVERIFY2(top->windowTitle() != englishTitles[window], qPrintable(window));
             }
             keepPicture(language, window, top);
-            for (const QString& fault :
-                 englishLeft(englishTexts[window], shownTexts(top, allTextsTranslated(window)),
-                             kept) +
-                     faultsIn(top, english[window])) {
+            for (const QString& fault : englishLeft(englishTexts[window], shownTexts(top), kept) +
+                                            faultsIn(top, english[window])) {
                 faults << window + QStringLiteral(": ") + fault;
             }
             if (auto* mainForm = qobject_cast<TMainForm*>(top)) {

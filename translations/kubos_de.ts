@@ -707,11 +707,11 @@ Kubos goes on without recording them; your learner file is not affected.</source
     </message>
     <message>
         <source>Safe %1 holds 9 times in 10 and 19 in 20</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Sicher %1 hält 9-mal von 10 und 19-mal von 20</translation>
     </message>
     <message>
         <source>Safe %1 holds 9 times in 10, Safe %2 19 times in 20</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Sicher %1 hält 9-mal von 10, Sicher %2 19-mal von 20</translation>
     </message>
     <message>
         <source>9 in 10, 19 in 20</source>
@@ -831,6 +831,10 @@ Kubos goes on without recording them; your learner file is not affected.</source
     <message>
         <source>; %1 outcomes to a bar, the first holding %2 to %3, the next %4 to %5</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>; at or below Safe: %1</source>
+        <translation>; nicht über Sicher: %1</translation>
     </message>
 </context>
 <context>
@@ -1146,6 +1150,181 @@ Kubos goes on without recording them; your learner file is not affected.</source
     </message>
 </context>
 <context>
+    <name>engine</name>
+    <message>
+        <source>under %1</source>
+        <translation>unter %1</translation>
+    </message>
+    <message>
+        <source>over %1</source>
+        <translation>über %1</translation>
+    </message>
+    <message>
+        <source>%1 right: no trials yet</source>
+        <translation>%1 richtig: noch keine Versuche</translation>
+    </message>
+    <message>
+        <source>%1 right: %2 of %3 (%4)</source>
+        <translation>%1 richtig: %2 von %3 (%4)</translation>
+    </message>
+    <message>
+        <source>1 in %1</source>
+        <translation>1 von %1</translation>
+    </message>
+    <message>
+        <source>1 in %1 million</source>
+        <translation>1 von %1 Mio.</translation>
+    </message>
+    <message>
+        <source>1 in %1 billion</source>
+        <translation>1 von %1 Mrd.</translation>
+    </message>
+    <message>
+        <source>1 in %1 trillion</source>
+        <translation>1 von %1 Bio.</translation>
+    </message>
+    <message>
+        <source>impossible</source>
+        <translation>unmöglich</translation>
+    </message>
+    <message>
+        <source>can never be right</source>
+        <translation>kann nie richtig sein</translation>
+    </message>
+    <message>
+        <source>could be right %1 of the time</source>
+        <translation>könnte in %1 der Fälle richtig sein</translation>
+    </message>
+    <message>
+        <source>could be right %1 (%2) of the time</source>
+        <translation>könnte in %1 (%2) der Fälle richtig sein</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 bis %2</translation>
+    </message>
+    <message>
+        <source>%1 by luck alone: %2</source>
+        <translation>%1 allein durch Zufall: %2</translation>
+    </message>
+    <message>
+        <source>Best</source>
+        <translation>Beste</translation>
+    </message>
+    <message>
+        <source>Safe</source>
+        <translation>Sicher</translation>
+    </message>
+    <message>
+        <source>Best %1</source>
+        <translation>Beste %1</translation>
+    </message>
+    <message>
+        <source>Safe %1</source>
+        <translation>Sicher %1</translation>
+    </message>
+    <message>
+        <source>Best not set</source>
+        <translation>Beste nicht gesetzt</translation>
+    </message>
+    <message>
+        <source>Safe not set</source>
+        <translation>Sicher nicht gesetzt</translation>
+    </message>
+    <message>
+        <source>Last run: %1, %2</source>
+        <translation>Letzter Durchgang: %1, %2</translation>
+    </message>
+    <message>
+        <source>The exact chances appear once you have completed exercise %1.</source>
+        <translation>Die genauen Wahrscheinlichkeiten erscheinen, sobald Sie Übung %1 abgeschlossen haben.</translation>
+    </message>
+    <message>
+        <source>Safe %1 holds 9 times in 10 and 19 in 20</source>
+        <translation>Sicher %1 hält 9-mal von 10 und 19-mal von 20</translation>
+    </message>
+    <message>
+        <source>Safe %1 holds 9 times in 10, Safe %2 19 times in 20</source>
+        <translation>Sicher %1 hält 9-mal von 10, Sicher %2 19-mal von 20</translation>
+    </message>
+    <message numerus="yes">
+        <source>Exercise %1: %n throws of two dice</source>
+        <translation>
+            <numerusform>Übung %1: %n Wurf mit zwei Würfeln</numerusform>
+            <numerusform>Übung %1: %n Würfe mit zwei Würfeln</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Exercise %1: %n throws of one die</source>
+        <translation>
+            <numerusform>Übung %1: %n Wurf mit einem Würfel</numerusform>
+            <numerusform>Übung %1: %n Würfe mit einem Würfel</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Exercise %1: %n trials</source>
+        <translation>
+            <numerusform>Übung %1: %n Versuch</numerusform>
+            <numerusform>Übung %1: %n Versuche</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>learners</name>
+    <message>
+        <source>PIN not recognised, terminating KUBOS</source>
+        <translation>PIN nicht erkannt, KUBOS wird beendet</translation>
+    </message>
+    <message>
+        <source>You must complete an exercise before reading the learning point</source>
+        <translation>Sie müssen eine Übung abschließen, bevor Sie ihren Merksatz lesen</translation>
+    </message>
+    <message>
+        <source>All work will be lost</source>
+        <translation>Alle Arbeit geht verloren</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>„%1“ ist keine gültige ganze Zahl</translation>
+    </message>
+    <message>
+        <source>The name cannot be stored: the character &apos;%1&apos; is not in the Windows character set.</source>
+        <translation>Der Name kann nicht gespeichert werden: Das Zeichen „%1“ gehört nicht zum Windows-Zeichensatz.</translation>
+    </message>
+    <message>
+        <source>File access denied</source>
+        <translation>Zugriff auf die Datei verweigert</translation>
+    </message>
+    <message>
+        <source>Disk full</source>
+        <translation>Datenträger voll</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>Datei nicht gefunden</translation>
+    </message>
+    <message>
+        <source>File error: %1</source>
+        <translation>Dateifehler: %1</translation>
+    </message>
+    <message>
+        <source>Read beyond end of file</source>
+        <translation>Lesen über das Dateiende hinaus</translation>
+    </message>
+    <message>
+        <source>%1 was not written by Kubos: its name is %2 characters long, more than 30.</source>
+        <translation>%1 wurde nicht von Kubos geschrieben: Der Name darin ist %2 Zeichen lang, mehr als 30.</translation>
+    </message>
+    <message>
+        <source>%1 was not written by Kubos: its last exercise completed is %2, not one of 0 to 6.</source>
+        <translation>%1 wurde nicht von Kubos geschrieben: Die zuletzt abgeschlossene Übung darin ist %2, keine von 0 bis 6.</translation>
+    </message>
+    <message>
+        <source>%1 was not written by Kubos: it is not an ordinary file.</source>
+        <translation>%1 wurde nicht von Kubos geschrieben: Es ist keine gewöhnliche Datei.</translation>
+    </message>
+</context>
+<context>
     <name>opendocument</name>
     <message>
         <source>Opens a document with its program, or shows it as text.</source>
@@ -1193,6 +1372,18 @@ Kubos goes on without recording them; your learner file is not affected.</source
     <message>
         <source>Unable to delelte group %1</source>
         <translation>Die Gruppe %1 lässt sich nicht löschen</translation>
+    </message>
+    <message>
+        <source>Kubos Help</source>
+        <translation>Kubos-Hilfe</translation>
+    </message>
+    <message>
+        <source>Read me</source>
+        <translation>Lies mich</translation>
+    </message>
+    <message>
+        <source>Un-Install</source>
+        <translation>Deinstallieren</translation>
     </message>
 </context>
 <context>

@@ -707,11 +707,11 @@ Kubos goes on without recording them; your learner file is not affected.</source
     </message>
     <message>
         <source>Safe %1 holds 9 times in 10 and 19 in 20</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Segura %1 se cumple 9 de cada 10 veces y 19 de cada 20</translation>
     </message>
     <message>
         <source>Safe %1 holds 9 times in 10, Safe %2 19 times in 20</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Segura %1 se cumple 9 de cada 10 veces, Segura %2 19 de cada 20</translation>
     </message>
     <message>
         <source>9 in 10, 19 in 20</source>
@@ -831,6 +831,10 @@ Kubos goes on without recording them; your learner file is not affected.</source
     <message>
         <source>; %1 outcomes to a bar, the first holding %2 to %3, the next %4 to %5</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>; at or below Safe: %1</source>
+        <translation>; sin pasar de Segura: %1</translation>
     </message>
 </context>
 <context>
@@ -1146,6 +1150,181 @@ Kubos goes on without recording them; your learner file is not affected.</source
     </message>
 </context>
 <context>
+    <name>engine</name>
+    <message>
+        <source>under %1</source>
+        <translation>menos de %1</translation>
+    </message>
+    <message>
+        <source>over %1</source>
+        <translation>más de %1</translation>
+    </message>
+    <message>
+        <source>%1 right: no trials yet</source>
+        <translation>%1 acertada: aún no hay ensayos</translation>
+    </message>
+    <message>
+        <source>%1 right: %2 of %3 (%4)</source>
+        <translation>%1 acertada: %2 de %3 (%4)</translation>
+    </message>
+    <message>
+        <source>1 in %1</source>
+        <translation>1 de cada %1</translation>
+    </message>
+    <message>
+        <source>1 in %1 million</source>
+        <translation>1 de cada %1 millones</translation>
+    </message>
+    <message>
+        <source>1 in %1 billion</source>
+        <translation>1 de cada %1 mil millones</translation>
+    </message>
+    <message>
+        <source>1 in %1 trillion</source>
+        <translation>1 de cada %1 billones</translation>
+    </message>
+    <message>
+        <source>impossible</source>
+        <translation>imposible</translation>
+    </message>
+    <message>
+        <source>can never be right</source>
+        <translation>nunca puede acertar</translation>
+    </message>
+    <message>
+        <source>could be right %1 of the time</source>
+        <translation>podría acertar el %1 de las veces</translation>
+    </message>
+    <message>
+        <source>could be right %1 (%2) of the time</source>
+        <translation>podría acertar el %1 (%2) de las veces</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 a %2</translation>
+    </message>
+    <message>
+        <source>%1 by luck alone: %2</source>
+        <translation>%1 solo por azar: %2</translation>
+    </message>
+    <message>
+        <source>Best</source>
+        <translation>Mejor</translation>
+    </message>
+    <message>
+        <source>Safe</source>
+        <translation>Segura</translation>
+    </message>
+    <message>
+        <source>Best %1</source>
+        <translation>Mejor %1</translation>
+    </message>
+    <message>
+        <source>Safe %1</source>
+        <translation>Segura %1</translation>
+    </message>
+    <message>
+        <source>Best not set</source>
+        <translation>Mejor sin fijar</translation>
+    </message>
+    <message>
+        <source>Safe not set</source>
+        <translation>Segura sin fijar</translation>
+    </message>
+    <message>
+        <source>Last run: %1, %2</source>
+        <translation>Última serie: %1, %2</translation>
+    </message>
+    <message>
+        <source>The exact chances appear once you have completed exercise %1.</source>
+        <translation>Las probabilidades exactas aparecen cuando haya completado el ejercicio %1.</translation>
+    </message>
+    <message>
+        <source>Safe %1 holds 9 times in 10 and 19 in 20</source>
+        <translation>Segura %1 se cumple 9 de cada 10 veces y 19 de cada 20</translation>
+    </message>
+    <message>
+        <source>Safe %1 holds 9 times in 10, Safe %2 19 times in 20</source>
+        <translation>Segura %1 se cumple 9 de cada 10 veces, Segura %2 19 de cada 20</translation>
+    </message>
+    <message numerus="yes">
+        <source>Exercise %1: %n throws of two dice</source>
+        <translation>
+            <numerusform>Ejercicio %1: %n lanzamiento de dos dados</numerusform>
+            <numerusform>Ejercicio %1: %n lanzamientos de dos dados</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Exercise %1: %n throws of one die</source>
+        <translation>
+            <numerusform>Ejercicio %1: %n lanzamiento de un dado</numerusform>
+            <numerusform>Ejercicio %1: %n lanzamientos de un dado</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Exercise %1: %n trials</source>
+        <translation>
+            <numerusform>Ejercicio %1: %n ensayo</numerusform>
+            <numerusform>Ejercicio %1: %n ensayos</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>learners</name>
+    <message>
+        <source>PIN not recognised, terminating KUBOS</source>
+        <translation>PIN no reconocido, KUBOS se cierra</translation>
+    </message>
+    <message>
+        <source>You must complete an exercise before reading the learning point</source>
+        <translation>Debe completar un ejercicio antes de leer su idea clave</translation>
+    </message>
+    <message>
+        <source>All work will be lost</source>
+        <translation>Se perderá todo el trabajo</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>«%1» no es un número entero válido</translation>
+    </message>
+    <message>
+        <source>The name cannot be stored: the character &apos;%1&apos; is not in the Windows character set.</source>
+        <translation>No se puede guardar el nombre: el carácter «%1» no está en el juego de caracteres de Windows.</translation>
+    </message>
+    <message>
+        <source>File access denied</source>
+        <translation>Acceso al archivo denegado</translation>
+    </message>
+    <message>
+        <source>Disk full</source>
+        <translation>Disco lleno</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>Archivo no encontrado</translation>
+    </message>
+    <message>
+        <source>File error: %1</source>
+        <translation>Error de archivo: %1</translation>
+    </message>
+    <message>
+        <source>Read beyond end of file</source>
+        <translation>Lectura más allá del final del archivo</translation>
+    </message>
+    <message>
+        <source>%1 was not written by Kubos: its name is %2 characters long, more than 30.</source>
+        <translation>%1 no lo ha escrito Kubos: el nombre que contiene tiene %2 caracteres, más de 30.</translation>
+    </message>
+    <message>
+        <source>%1 was not written by Kubos: its last exercise completed is %2, not one of 0 to 6.</source>
+        <translation>%1 no lo ha escrito Kubos: el último ejercicio completado que indica es %2, fuera de 0 a 6.</translation>
+    </message>
+    <message>
+        <source>%1 was not written by Kubos: it is not an ordinary file.</source>
+        <translation>%1 no lo ha escrito Kubos: no es un archivo normal.</translation>
+    </message>
+</context>
+<context>
     <name>opendocument</name>
     <message>
         <source>Opens a document with its program, or shows it as text.</source>
@@ -1193,6 +1372,18 @@ Kubos goes on without recording them; your learner file is not affected.</source
     <message>
         <source>Unable to delelte group %1</source>
         <translation>No se puede borrar el grupo %1</translation>
+    </message>
+    <message>
+        <source>Kubos Help</source>
+        <translation>Ayuda de Kubos</translation>
+    </message>
+    <message>
+        <source>Read me</source>
+        <translation>Léame</translation>
+    </message>
+    <message>
+        <source>Un-Install</source>
+        <translation>Desinstalar</translation>
     </message>
 </context>
 <context>

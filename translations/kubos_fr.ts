@@ -707,11 +707,11 @@ Kubos goes on without recording them; your learner file is not affected.</source
     </message>
     <message>
         <source>Safe %1 holds 9 times in 10 and 19 in 20</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Sûre %1 tient 9 fois sur 10 et 19 sur 20</translation>
     </message>
     <message>
         <source>Safe %1 holds 9 times in 10, Safe %2 19 times in 20</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Sûre %1 tient 9 fois sur 10, Sûre %2 19 fois sur 20</translation>
     </message>
     <message>
         <source>9 in 10, 19 in 20</source>
@@ -831,6 +831,10 @@ Kubos goes on without recording them; your learner file is not affected.</source
     <message>
         <source>; %1 outcomes to a bar, the first holding %2 to %3, the next %4 to %5</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>; at or below Safe: %1</source>
+        <translation> ; sans dépasser Sûre : %1</translation>
     </message>
 </context>
 <context>
@@ -1146,6 +1150,181 @@ Kubos goes on without recording them; your learner file is not affected.</source
     </message>
 </context>
 <context>
+    <name>engine</name>
+    <message>
+        <source>under %1</source>
+        <translation>moins de %1</translation>
+    </message>
+    <message>
+        <source>over %1</source>
+        <translation>plus de %1</translation>
+    </message>
+    <message>
+        <source>%1 right: no trials yet</source>
+        <translation>%1 juste : pas encore d&apos;essai</translation>
+    </message>
+    <message>
+        <source>%1 right: %2 of %3 (%4)</source>
+        <translation>%1 juste : %2 sur %3 (%4)</translation>
+    </message>
+    <message>
+        <source>1 in %1</source>
+        <translation>1 sur %1</translation>
+    </message>
+    <message>
+        <source>1 in %1 million</source>
+        <translation>1 sur %1 millions</translation>
+    </message>
+    <message>
+        <source>1 in %1 billion</source>
+        <translation>1 sur %1 milliards</translation>
+    </message>
+    <message>
+        <source>1 in %1 trillion</source>
+        <translation>1 sur %1 billions</translation>
+    </message>
+    <message>
+        <source>impossible</source>
+        <translation>impossible</translation>
+    </message>
+    <message>
+        <source>can never be right</source>
+        <translation>ne peut jamais être juste</translation>
+    </message>
+    <message>
+        <source>could be right %1 of the time</source>
+        <translation>pourrait être juste %1 du temps</translation>
+    </message>
+    <message>
+        <source>could be right %1 (%2) of the time</source>
+        <translation>pourrait être juste %1 (%2) du temps</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 à %2</translation>
+    </message>
+    <message>
+        <source>%1 by luck alone: %2</source>
+        <translation>%1 par le seul hasard : %2</translation>
+    </message>
+    <message>
+        <source>Best</source>
+        <translation>Meilleure</translation>
+    </message>
+    <message>
+        <source>Safe</source>
+        <translation>Sûre</translation>
+    </message>
+    <message>
+        <source>Best %1</source>
+        <translation>Meilleure %1</translation>
+    </message>
+    <message>
+        <source>Safe %1</source>
+        <translation>Sûre %1</translation>
+    </message>
+    <message>
+        <source>Best not set</source>
+        <translation>Meilleure non fixée</translation>
+    </message>
+    <message>
+        <source>Safe not set</source>
+        <translation>Sûre non fixée</translation>
+    </message>
+    <message>
+        <source>Last run: %1, %2</source>
+        <translation>Dernière série : %1, %2</translation>
+    </message>
+    <message>
+        <source>The exact chances appear once you have completed exercise %1.</source>
+        <translation>Les chances exactes apparaissent une fois l&apos;exercice %1 terminé.</translation>
+    </message>
+    <message>
+        <source>Safe %1 holds 9 times in 10 and 19 in 20</source>
+        <translation>Sûre %1 tient 9 fois sur 10 et 19 sur 20</translation>
+    </message>
+    <message>
+        <source>Safe %1 holds 9 times in 10, Safe %2 19 times in 20</source>
+        <translation>Sûre %1 tient 9 fois sur 10, Sûre %2 19 fois sur 20</translation>
+    </message>
+    <message numerus="yes">
+        <source>Exercise %1: %n throws of two dice</source>
+        <translation>
+            <numerusform>Exercice %1 : %n lancer de deux dés</numerusform>
+            <numerusform>Exercice %1 : %n lancers de deux dés</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Exercise %1: %n throws of one die</source>
+        <translation>
+            <numerusform>Exercice %1 : %n lancer d&apos;un dé</numerusform>
+            <numerusform>Exercice %1 : %n lancers d&apos;un dé</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Exercise %1: %n trials</source>
+        <translation>
+            <numerusform>Exercice %1 : %n essai</numerusform>
+            <numerusform>Exercice %1 : %n essais</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>learners</name>
+    <message>
+        <source>PIN not recognised, terminating KUBOS</source>
+        <translation>PIN non reconnu, KUBOS se ferme</translation>
+    </message>
+    <message>
+        <source>You must complete an exercise before reading the learning point</source>
+        <translation>Vous devez terminer un exercice avant de lire son « À retenir »</translation>
+    </message>
+    <message>
+        <source>All work will be lost</source>
+        <translation>Tout le travail sera perdu</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>« %1 » n&apos;est pas un nombre entier valable</translation>
+    </message>
+    <message>
+        <source>The name cannot be stored: the character &apos;%1&apos; is not in the Windows character set.</source>
+        <translation>Le nom ne peut pas être enregistré : le caractère « %1 » ne fait pas partie du jeu de caractères Windows.</translation>
+    </message>
+    <message>
+        <source>File access denied</source>
+        <translation>Accès au fichier refusé</translation>
+    </message>
+    <message>
+        <source>Disk full</source>
+        <translation>Disque plein</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>Fichier introuvable</translation>
+    </message>
+    <message>
+        <source>File error: %1</source>
+        <translation>Erreur de fichier : %1</translation>
+    </message>
+    <message>
+        <source>Read beyond end of file</source>
+        <translation>Lecture au-delà de la fin du fichier</translation>
+    </message>
+    <message>
+        <source>%1 was not written by Kubos: its name is %2 characters long, more than 30.</source>
+        <translation>%1 n&apos;a pas été écrit par Kubos : le nom qu&apos;il contient fait %2 caractères, plus de 30.</translation>
+    </message>
+    <message>
+        <source>%1 was not written by Kubos: its last exercise completed is %2, not one of 0 to 6.</source>
+        <translation>%1 n&apos;a pas été écrit par Kubos : le dernier exercice terminé qu&apos;il indique est %2, hors de 0 à 6.</translation>
+    </message>
+    <message>
+        <source>%1 was not written by Kubos: it is not an ordinary file.</source>
+        <translation>%1 n&apos;a pas été écrit par Kubos : ce n&apos;est pas un fichier ordinaire.</translation>
+    </message>
+</context>
+<context>
     <name>opendocument</name>
     <message>
         <source>Opens a document with its program, or shows it as text.</source>
@@ -1193,6 +1372,18 @@ Kubos goes on without recording them; your learner file is not affected.</source
     <message>
         <source>Unable to delelte group %1</source>
         <translation>Impossible de supprimer le groupe %1</translation>
+    </message>
+    <message>
+        <source>Kubos Help</source>
+        <translation>Aide de Kubos</translation>
+    </message>
+    <message>
+        <source>Read me</source>
+        <translation>À lire</translation>
+    </message>
+    <message>
+        <source>Un-Install</source>
+        <translation>Désinstaller</translation>
     </message>
 </context>
 <context>

@@ -35,6 +35,12 @@ bool installFile(QCoreApplication& app, const QString& name, const QString& fold
     return true;
 }
 
+// The language installed last; empty for English.
+QString& installed() {
+    static QString language;
+    return language;
+}
+
 }  // namespace
 
 QStringList shippedLanguages() {
@@ -69,11 +75,13 @@ QString environmentLanguage() {
 
 bool installTranslations(QCoreApplication& app, const QString& language) {
     if (language.isEmpty()) {
+        installed().clear();
         return true;
     }
     if (!installFile(app, kPrefix + language, QString::fromLatin1(kResourceFolder))) {
         return false;
     }
+    installed() = language;
     // Qt's own translations are a separate package; without them its standard texts stay
     // English and everything else still works.
     const QString qtFolder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
@@ -81,6 +89,40 @@ bool installTranslations(QCoreApplication& app, const QString& language) {
         installFile(app, QString::fromLatin1(module) + language, qtFolder);
     }
     return true;
+}
+
+QString installedLanguage() {
+    return installed();
+}
+
+QString localNumbers(const QString& text) {
+    if (installed().isEmpty()) {
+        return text;
+    }
+    const QLocale locale(installed());
+    // A number with its thousands marked, a decimal fraction, or both; not a part of a
+    // longer run of digits and marks.
+    static const QRegularExpression number(QStringLiteral(
+        "(?<!\\d)(?<!\\d[.,])(\\d{1,3}(?:,\\d{3})+|\\d+)(?:\\.(\\d+))?(?!\\d|[.,]\\d)"));
+    QString result;
+    qsizetype done = 0;
+    for (QRegularExpressionMatchIterator it = number.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        QString whole = match.captured(1);
+        if (whole.contains(QLatin1Char(','))) {
+            whole.replace(QLatin1Char(','), locale.groupSeparator());
+        } else if (!match.hasCaptured(2)) {
+            continue;
+        }
+        result += QStringView(text).mid(done, match.capturedStart() - done);
+        result += whole;
+        if (match.hasCaptured(2)) {
+            result += locale.decimalPoint() + match.captured(2);
+        }
+        done = match.capturedEnd();
+    }
+    result += QStringView(text).mid(done);
+    return result;
 }
 
 void installEnvironmentTranslations(QCoreApplication& app) {

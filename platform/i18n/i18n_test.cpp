@@ -8,7 +8,9 @@
 #include <QFile>
 #include <QLibraryInfo>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTest>
+#include <QTranslator>
 
 #include <cstdio>
 
@@ -39,8 +41,7 @@ class I18nTest : public QObject {
 
   private slots:
     void shipsTheLanguagesTheBuildCompiles() {
-        QCOMPARE(i18n::shippedLanguages().join(QLatin1Char(',')),
-                 QStringLiteral(KUBOS_LANGUAGES));
+        QCOMPARE(i18n::shippedLanguages().join(QLatin1Char(',')), QStringLiteral(KUBOS_LANGUAGES));
         QVERIFY(i18n::shippedLanguages().contains(QStringLiteral("de")));
     }
 
@@ -70,6 +71,47 @@ class I18nTest : public QObject {
         QVERIFY(!i18n::installTranslations(*app, QStringLiteral("pt")));
         QVERIFY(i18n::installTranslations(*app, QString()));
         QCOMPARE(QCoreApplication::translate("TMainForm", "Results"), QStringLiteral("Results"));
+    }
+
+    void writesNumbersAsTheLanguageDoes_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("english");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("English as it is") << ""
+                                          << "   3.500 1 in 2,345"
+                                          << "   3.500 1 in 2,345";
+        QTest::newRow("statistics field") << "de"
+                                          << "   3.500"
+                                          << "   3,500";
+        QTest::newRow("per cent") << "fr"
+                                  << "92.4 %"
+                                  << "92,4 %";
+        QTest::newRow("thousands") << "de"
+                                   << "1 in 2,345,678"
+                                   << "1 in 2.345.678";
+        QTest::newRow("thousands before a comma") << "es"
+                                                  << "1 in 2,345, Safe 0.20 %"
+                                                  << "1 in 2.345, Safe 0,20 %";
+        QTest::newRow("whole numbers and their sentence commas") << "de"
+                                                                 << "Best 14, 3 of 20 (15 %)."
+                                                                 << "Best 14, 3 of 20 (15 %).";
+        QTest::newRow("a number at the end of a sentence") << "de"
+                                                           << "exercise 3."
+                                                           << "exercise 3.";
+        QTest::newRow("dotted run of digits kept") << "de"
+                                                   << "30.12.2026"
+                                                   << "30.12.2026";
+    }
+    void writesNumbersAsTheLanguageDoes() {
+        QFETCH(QString, language);
+        QFETCH(QString, english);
+        QFETCH(QString, shown);
+        QVERIFY(i18n::installTranslations(*QCoreApplication::instance(), language));
+        const auto back = qScopeGuard([] {
+            qDeleteAll(QCoreApplication::instance()->findChildren<QTranslator*>());
+            i18n::installTranslations(*QCoreApplication::instance(), QString());
+        });
+        QCOMPARE(i18n::localNumbers(english), shown);
     }
 
     // The environment as Qt reads it, in a child process that starts with nothing else set.

@@ -5,7 +5,9 @@
 #include "AtOrBelowView.h"
 
 #include "OutcomeChart.h"
+#include "Phrases.h"
 #include "cumulative_share.h"
+#include "i18n.h"
 #include "outcome_summary.h"
 #include "outcome_tally.h"
 
@@ -138,7 +140,8 @@ AtOrBelowView::Note AtOrBelowView::paintNote(std::optional<double> atSafe) const
     QString reading;
     if (atSafe) {
         reading = TOutcomeChart::tr("%1 at or below Safe")
-                      .arg(QString::fromStdString(engine::PercentText(*atSafe, 0)));
+                      .arg(i18n::localNumbers(QString::fromStdString(
+                          engine::PercentText(*atSafe, 0, learnersWording()))));
     }
     QString levels;
     if (layout.exact != nullptr) {
