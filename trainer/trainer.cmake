@@ -53,7 +53,7 @@ if(TARGET kubos_help)
 endif()
 
 kubos_add_qtest(Main_h_test SOURCES Main_h_test.cpp LIBS kubos_trainer_windows kubos_test_support
-  kubos_frames)
+  kubos_frames kubos_translations)
 kubos_add_xcb_test(Main_h_test_xcb Main_h_test)
 kubos_add_qtest(Main_h_progress_test SOURCES Main_h_progress_test.cpp
     LIBS kubos_trainer_windows kubos_test_support)
