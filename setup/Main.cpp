@@ -390,6 +390,34 @@ void TForm1::BitBtn3Click() {
 }
 
 // Refuses a name that would change which Program Manager commands are carried out.
+// The DOS text of a failed file service in the user's language.
+QString TForm1::dosErrorText(const dos::DosError& failure) {
+    switch (failure.code()) {
+        case dos::errFileNotFound:
+            return tr("File not found");
+        case dos::errPathNotFound:
+            return tr("Path not found");
+        case dos::errTooManyOpenFiles:
+            return tr("Too many open files");
+        case dos::errAccessDenied:
+            return tr("File access denied");
+        case dos::errInvalidHandle:
+            return tr("Invalid file handle");
+        case dos::errInvalidDrive:
+            return tr("Invalid drive specified");
+        case dos::errCurrentDirectory:
+            return tr("Cannot remove current directory");
+        case dos::errReadBeyondEnd:
+            return tr("Read beyond end of file");
+        case dos::errDiskFull:
+            return tr("Disk full");
+        case dos::errFileNotOpen:
+            return tr("File not open");
+        default:
+            return tr("I/O error %1").arg(failure.code());
+    }
+}
+
 QString TForm1::unsafeDirectoryText() {
     return tr(
         "The directory name can not contain any of the characters %1 or control "
@@ -516,7 +544,7 @@ bool TForm1::CheckTargetDrive(const QString& target) {
         required = setup::requiredSpace(services_.dos, SourceDir_);
     } catch (const dos::DosError& failure) {
         Label4->hide();
-        error(QString::fromStdString(failure.what()));
+        error(dosErrorText(failure));
         return false;
     }
     Label4->hide();

@@ -323,6 +323,50 @@ Please check the directory and try again.</source>
 <byte value="xd"/>
 Bitte prüfen Sie das Verzeichnis und versuchen Sie es erneut.</translation>
     </message>
+    <message>
+        <source>File not found</source>
+        <translation>Datei nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Path not found</source>
+        <translation>Pfad nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>Zu viele offene Dateien</translation>
+    </message>
+    <message>
+        <source>File access denied</source>
+        <translation>Zugriff auf die Datei verweigert</translation>
+    </message>
+    <message>
+        <source>Invalid file handle</source>
+        <translation>Ungültiges Datei-Handle</translation>
+    </message>
+    <message>
+        <source>Invalid drive specified</source>
+        <translation>Ungültiges Laufwerk angegeben</translation>
+    </message>
+    <message>
+        <source>Cannot remove current directory</source>
+        <translation>Aktuelles Verzeichnis kann nicht entfernt werden</translation>
+    </message>
+    <message>
+        <source>Read beyond end of file</source>
+        <translation>Lesen über das Dateiende hinaus</translation>
+    </message>
+    <message>
+        <source>Disk full</source>
+        <translation>Datenträger voll</translation>
+    </message>
+    <message>
+        <source>File not open</source>
+        <translation>Datei nicht geöffnet</translation>
+    </message>
+    <message>
+        <source>I/O error %1</source>
+        <translation>E/A-Fehler %1</translation>
+    </message>
 </context>
 <context>
     <name>THitRateChart</name>

@@ -323,6 +323,50 @@ Please check the directory and try again.</source>
 <byte value="xd"/>
 Compruebe el directorio y vuelva a intentarlo.</translation>
     </message>
+    <message>
+        <source>File not found</source>
+        <translation>Archivo no encontrado</translation>
+    </message>
+    <message>
+        <source>Path not found</source>
+        <translation>Ruta no encontrada</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>Demasiados archivos abiertos</translation>
+    </message>
+    <message>
+        <source>File access denied</source>
+        <translation>Acceso al archivo denegado</translation>
+    </message>
+    <message>
+        <source>Invalid file handle</source>
+        <translation>Descriptor de archivo no válido</translation>
+    </message>
+    <message>
+        <source>Invalid drive specified</source>
+        <translation>Unidad indicada no válida</translation>
+    </message>
+    <message>
+        <source>Cannot remove current directory</source>
+        <translation>No se puede quitar el directorio actual</translation>
+    </message>
+    <message>
+        <source>Read beyond end of file</source>
+        <translation>Lectura más allá del final del archivo</translation>
+    </message>
+    <message>
+        <source>Disk full</source>
+        <translation>Disco lleno</translation>
+    </message>
+    <message>
+        <source>File not open</source>
+        <translation>Archivo no abierto</translation>
+    </message>
+    <message>
+        <source>I/O error %1</source>
+        <translation>Error de E/S %1</translation>
+    </message>
 </context>
 <context>
     <name>THitRateChart</name>

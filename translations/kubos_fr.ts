@@ -323,6 +323,50 @@ Please check the directory and try again.</source>
 <byte value="xd"/>
 Vérifiez le répertoire et réessayez.</translation>
     </message>
+    <message>
+        <source>File not found</source>
+        <translation>Fichier introuvable</translation>
+    </message>
+    <message>
+        <source>Path not found</source>
+        <translation>Chemin introuvable</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>Trop de fichiers ouverts</translation>
+    </message>
+    <message>
+        <source>File access denied</source>
+        <translation>Accès au fichier refusé</translation>
+    </message>
+    <message>
+        <source>Invalid file handle</source>
+        <translation>Descripteur de fichier non valable</translation>
+    </message>
+    <message>
+        <source>Invalid drive specified</source>
+        <translation>Lecteur indiqué non valable</translation>
+    </message>
+    <message>
+        <source>Cannot remove current directory</source>
+        <translation>Impossible de supprimer le répertoire courant</translation>
+    </message>
+    <message>
+        <source>Read beyond end of file</source>
+        <translation>Lecture au-delà de la fin du fichier</translation>
+    </message>
+    <message>
+        <source>Disk full</source>
+        <translation>Disque plein</translation>
+    </message>
+    <message>
+        <source>File not open</source>
+        <translation>Fichier non ouvert</translation>
+    </message>
+    <message>
+        <source>I/O error %1</source>
+        <translation>Erreur d&apos;E/S %1</translation>
+    </message>
 </context>
 <context>
     <name>THitRateChart</name>
