@@ -10,8 +10,8 @@
 //   timer_bench [ticks] [outcomes|closed] [exercise]     (run under Xvfb or on a desktop)
 #include "Main_h.h"
 #include "dialogs.h"
+#include "on_demand_help.h"
 #include "widgets/SpinEdit.h"
-#include "winhelp.h"
 
 #include <QAction>
 #include <QApplication>
@@ -50,8 +50,8 @@ int main(int argc, char* argv[]) {
     const bool outcomes = argc > 2 && std::string_view(argv[2]) == "outcomes";
     const int exercise = argc > 3 ? std::clamp(std::atoi(argv[3]), 1, 6) : 2;
     NoDialogs boxes;
-    TMainForm form(
-        MainFormServices{boxes, winhelp::defaultHelp(), QStringLiteral("/nonexistent/kubos.cfg")});
+    winhelp::OnDemandHelp help(boxes);
+    TMainForm form(MainFormServices{boxes, help, QStringLiteral("/nonexistent/kubos.cfg")});
     form.startUp();
     form.show();
     form.FormActivate();

@@ -7,6 +7,7 @@
 
 #include "About.h"
 #include "Fonts.h"
+#include "LocalFigures.h"
 #include "Outcomes.h"
 #include "Phrases.h"
 #include "context_help.h"
@@ -15,7 +16,6 @@
 #include "gauge.h"
 #include "help_topics.h"
 #include "history/run_recorder.h"
-#include "i18n.h"
 #include "looks.h"
 #include "widgets/DiceTable.h"
 #include "widgets/Panel.h"
@@ -446,9 +446,9 @@ void TMainForm::CheckBox1Click() {
 void TMainForm::showStatistics() {
     const engine::StatisticsTexts& t = Engine.statistics().texts();
     // Only the decimal mark changes: the fields keep their eight right-aligned places.
-    Edit_m->setText(i18n::localNumbers(qs(t.mean)));
-    Edit_sd->setText(i18n::localNumbers(qs(t.stdDev)));
-    Edit_cv->setText(i18n::localNumbers(qs(t.cv)));
+    Edit_m->setText(localFigures(t.mean));
+    Edit_sd->setText(localFigures(t.stdDev));
+    Edit_cv->setText(localFigures(t.cv));
     Edit_r1->setText(qs(t.trials));
     edit_r2->setText(qs(t.correctBest));
     Edit_r3->setText(qs(t.correctSafe));

@@ -4,10 +4,10 @@
 
 #include "Outcomes.h"
 
+#include "LocalFigures.h"
 #include "Phrases.h"
 #include "WindowPlace.h"
 #include "context_help.h"
-#include "i18n.h"
 #include "trainer_engine.h"
 #include "widgets/ChartPaint.h"
 #include "widgets/HitRateChart.h"
@@ -44,13 +44,12 @@ QString widestBar() {
     return QStringLiteral("000–000");
 }
 QString widestChance() {
-    return i18n::localNumbers(QString::fromStdString(
-        "0.89 % (" + engine::fill(learnersWording().text(engine::Phrase::OneIn), {"112"}) + ")"));
+    return localFigures("0.89 % (1 in 112)");
 }
 
-// The engine's texts, their numbers as the learner's language writes them.
+// The engine's texts, their figures as the learner's language writes them.
 QString qs(const std::string& text) {
-    return i18n::localNumbers(QString::fromStdString(text));
+    return localFigures(text);
 }
 
 // Sets a label's text, hiding it while it has none.
@@ -155,8 +154,10 @@ class TOutcomes::TableModel final : public QAbstractTableModel {
         if (shape_.grouped && index.column() == columnCount() - 1) {
             const int bar = bins_.barOf(value);
             return role == Qt::DisplayRole
-                       ? tr("%1–%2").arg(bins_.lowOf(bar)).arg(bins_.highOf(bar))
-                       : tr("outcomes %1 to %2").arg(bins_.lowOf(bar)).arg(bins_.highOf(bar));
+                       ? TOutcomes::tr("%1–%2").arg(bins_.lowOf(bar)).arg(bins_.highOf(bar))
+                       : TOutcomes::tr("outcomes %1 to %2")
+                             .arg(bins_.lowOf(bar))
+                             .arg(bins_.highOf(bar));
         }
         switch (index.column()) {
             case 0:
@@ -166,7 +167,7 @@ class TOutcomes::TableModel final : public QAbstractTableModel {
             default:
                 if (shape_.exercise == 0)
                     return counts_[row][1];
-                return qs(engine::exactChanceText(*shape_.exact, value, learnersWording()));
+                return localFigures(engine::exactChanceText(*shape_.exact, value));
         }
     }
 
@@ -180,7 +181,7 @@ class TOutcomes::TableModel final : public QAbstractTableModel {
             return shape_.dice == 1 ? TOutcomes::tr("Count") : TOutcomes::tr("Die %1").arg(section);
         }
         if (shape_.grouped && section == columnCount() - 1) {
-            return tr("Bar");
+            return TOutcomes::tr("Bar");
         }
         switch (section) {
             case 0:

@@ -19,8 +19,10 @@ constexpr char kContext[] = "engine";
 
 class TranslatedWording final : public engine::Wording {
   public:
+    // A figure's words stay English here: the texts pass through localFigures, which words
+    // every figure the one way.
     std::string text(engine::Phrase phrase) const override {
-        if (i18n::installedLanguage().isEmpty()) {
+        if (i18n::installedLanguage().isEmpty() || engine::wordsAFigure(phrase)) {
             return Wording::text(phrase);
         }
         return QCoreApplication::translate(kContext, engine::englishPhrase(phrase)).toStdString();

@@ -5,6 +5,7 @@
 // The plain logic's texts reach the learner in the installed language, and in English
 // exactly as the plain logic writes them.
 #include "Phrases.h"
+#include "LocalFigures.h"
 #include "i18n.h"
 #include "integer_text.h"
 #include "learners/progress.h"
@@ -89,11 +90,11 @@ class PhrasesTest : public QObject {
         const auto summary = engine::summariseOutcomes(tally, {}, 0, 0, 3, 1, learnersWording());
         QCOMPARE(summary.heading, std::string("Exercice 3 : 0 essai"));
         QCOMPARE(summary.bestName, std::string("Meilleure non fixée"));
-        QCOMPARE(i18n::localNumbers(
-                     QString::fromStdString(engine::rightText("Sûre", 1, 500, learnersWording()))),
-                 QString("Sûre juste : 1 sur 500 (0,20 %)"));
-        QCOMPARE(QString::fromStdString(engine::oneInText(1, 14'200'000, learnersWording())),
-                 QString("1 sur 14.2 millions"));
+        QCOMPARE(localFigures(engine::rightText("Sûre", 1, 500, learnersWording())),
+                 QString("Sûre juste : 1 sur 500 (0,20\u00a0%)"));
+        // A figure inside a sentence is worded as every figure is.
+        QCOMPARE(localFigures(engine::oneInText(1, 14'200'000, learnersWording())),
+                 localFigures(engine::oneInText(1, 14'200'000)));
     }
 };
 

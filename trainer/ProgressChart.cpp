@@ -4,7 +4,7 @@
 
 #include "ProgressChart.h"
 
-#include "i18n.h"
+#include "LocalFigures.h"
 #include "widgets/ChartPaint.h"
 
 #include <QPainter>
@@ -44,7 +44,7 @@ void drawPanel(QPainter& p, const QRectF& area, const QString& title, double flo
         p.drawText(
             QRectF(area.left(), yOf(tick) - metrics.height() / 2, labelWidth - 4, metrics.height()),
             Qt::AlignRight | Qt::AlignVCenter,
-            i18n::localNumbers(QStringLiteral("%1 %").arg(tick * 100, 0, 'g', 3)));
+            localFigures(QStringLiteral("%1 %").arg(tick * 100, 0, 'g', 3).toStdString()));
     }
     // The upper rule's name above it, the lower one's below, at the right end.
     for (std::size_t i = 0; i < rules.size(); ++i) {

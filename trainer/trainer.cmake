@@ -15,6 +15,7 @@ add_library(kubos_trainer_windows STATIC
     Main_h_accessible.cpp Main_h_accessible.h
     Application.cpp Application.h
     About.cpp About.h
+    LocalFigures.cpp LocalFigures.h
     Outcomes.cpp Outcomes.h
     Main_h_history.cpp Progress.cpp Progress.h ProgressChart.cpp ProgressChart.h
     WindowPlace.cpp WindowPlace.h
@@ -33,12 +34,13 @@ add_library(kubos_trainer_windows STATIC
 target_include_directories(kubos_trainer_windows PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
 target_link_libraries(kubos_trainer_windows PUBLIC
     kubos_trainer_looks kubos_engine kubos_learners kubos_history kubos_learner_dialogs
-    kubos_outside_controls kubos_outside_help kubos_dialogs kubos_winhelp kubos_dos kubos_i18n
+    kubos_outside_controls kubos_outside_help kubos_dialogs kubos_winhelp_api kubos_dos kubos_i18n
     Qt6::Widgets)
 
 add_executable(kubos main.cpp)
 find_package(Fontconfig REQUIRED)
-target_link_libraries(kubos PRIVATE kubos_trainer_windows kubos_frames kubos_dde kubos_i18n kubos_trainer_translations
+target_link_libraries(kubos PRIVATE kubos_trainer_windows kubos_winhelp_on_demand kubos_frames kubos_dde
+    kubos_i18n kubos_trainer_translations
     Fontconfig::Fontconfig)
 
 # The die as a PNG, drawn by the windows' own icon code: carried in the program file and
@@ -90,6 +92,10 @@ kubos_add_qtest(translated_layout_test SOURCES translated_layout_test.cpp
     LIBS kubos_trainer_windows setup_window kubos_i18n kubos_translations kubos_test_support)
 target_compile_definitions(translated_layout_test PRIVATE
     KUBOS_TRANSLATIONS_DIR="${PROJECT_SOURCE_DIR}/translations")
+
+# The windows' figures in each language, as the help file writes them.
+kubos_add_qtest(LocalFigures_test SOURCES LocalFigures_test.cpp
+    LIBS kubos_trainer_windows kubos_i18n kubos_translations kubos_help_figures_lib)
 
 kubos_add_qtest(Progress_test SOURCES Progress_test.cpp LIBS kubos_trainer_windows kubos_test_support)
 kubos_add_qtest(Phrases_test SOURCES Phrases_test.cpp LIBS kubos_trainer_windows kubos_translations)

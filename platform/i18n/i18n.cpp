@@ -95,36 +95,6 @@ QString installedLanguage() {
     return installed();
 }
 
-QString localNumbers(const QString& text) {
-    if (installed().isEmpty()) {
-        return text;
-    }
-    const QLocale locale(installed());
-    // A number with its thousands marked, a decimal fraction, or both; not a part of a
-    // longer run of digits and marks.
-    static const QRegularExpression number(QStringLiteral(
-        "(?<!\\d)(?<!\\d[.,])(\\d{1,3}(?:,\\d{3})+|\\d+)(?:\\.(\\d+))?(?!\\d|[.,]\\d)"));
-    QString result;
-    qsizetype done = 0;
-    for (QRegularExpressionMatchIterator it = number.globalMatch(text); it.hasNext();) {
-        const QRegularExpressionMatch match = it.next();
-        QString whole = match.captured(1);
-        if (whole.contains(QLatin1Char(','))) {
-            whole.replace(QLatin1Char(','), locale.groupSeparator());
-        } else if (!match.hasCaptured(2)) {
-            continue;
-        }
-        result += QStringView(text).mid(done, match.capturedStart() - done);
-        result += whole;
-        if (match.hasCaptured(2)) {
-            result += locale.decimalPoint() + match.captured(2);
-        }
-        done = match.capturedEnd();
-    }
-    result += QStringView(text).mid(done);
-    return result;
-}
-
 void installEnvironmentTranslations(QCoreApplication& app) {
     installTranslations(app, environmentLanguage());
 }

@@ -32,17 +32,10 @@ QString environmentLanguage();
 // Installs the programs' translation for `language` and Qt's own for its standard texts
 // (buttons of message boxes, context menus), when the system has them. Nothing for
 // English. Returns false when `language` is not shipped; Qt's missing files are no fault.
-// The numbers localNumbers writes follow the language installed last.
 bool installTranslations(QCoreApplication& app, const QString& language);
 
 // The language installTranslations installed last; empty for English.
 QString installedLanguage();
-
-// `text`, a display text with its numbers written as English writes them ("3.500",
-// "2,345", "92.4 %"), with them written as the installed language writes them ("3,500",
-// "2.345", "92,4 %"); unchanged in English. Only for what is shown: files keep the
-// English figures.
-QString localNumbers(const QString& text);
 
 // installTranslations(app, environmentLanguage()): what a program calls once at its start.
 void installEnvironmentTranslations(QCoreApplication& app);

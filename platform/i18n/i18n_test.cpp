@@ -73,47 +73,6 @@ class I18nTest : public QObject {
         QCOMPARE(QCoreApplication::translate("TMainForm", "Results"), QStringLiteral("Results"));
     }
 
-    void writesNumbersAsTheLanguageDoes_data() {
-        QTest::addColumn<QString>("language");
-        QTest::addColumn<QString>("english");
-        QTest::addColumn<QString>("shown");
-        QTest::newRow("English as it is") << ""
-                                          << "   3.500 1 in 2,345"
-                                          << "   3.500 1 in 2,345";
-        QTest::newRow("statistics field") << "de"
-                                          << "   3.500"
-                                          << "   3,500";
-        QTest::newRow("per cent") << "fr"
-                                  << "92.4 %"
-                                  << "92,4 %";
-        QTest::newRow("thousands") << "de"
-                                   << "1 in 2,345,678"
-                                   << "1 in 2.345.678";
-        QTest::newRow("thousands before a comma") << "es"
-                                                  << "1 in 2,345, Safe 0.20 %"
-                                                  << "1 in 2.345, Safe 0,20 %";
-        QTest::newRow("whole numbers and their sentence commas") << "de"
-                                                                 << "Best 14, 3 of 20 (15 %)."
-                                                                 << "Best 14, 3 of 20 (15 %).";
-        QTest::newRow("a number at the end of a sentence") << "de"
-                                                           << "exercise 3."
-                                                           << "exercise 3.";
-        QTest::newRow("dotted run of digits kept") << "de"
-                                                   << "30.12.2026"
-                                                   << "30.12.2026";
-    }
-    void writesNumbersAsTheLanguageDoes() {
-        QFETCH(QString, language);
-        QFETCH(QString, english);
-        QFETCH(QString, shown);
-        QVERIFY(i18n::installTranslations(*QCoreApplication::instance(), language));
-        const auto back = qScopeGuard([] {
-            qDeleteAll(QCoreApplication::instance()->findChildren<QTranslator*>());
-            i18n::installTranslations(*QCoreApplication::instance(), QString());
-        });
-        QCOMPARE(i18n::localNumbers(english), shown);
-    }
-
     // The environment as Qt reads it, in a child process that starts with nothing else set.
     void readsTheEnvironment_data() {
         QTest::addColumn<QStringList>("environment");

@@ -6,6 +6,7 @@
 
 #include "dialogs.h"
 #include "help_collection.h"
+#include "help_language.h"
 #include "help_locator.h"
 #include "help_window.h"
 #include "jump_macro.h"
@@ -14,9 +15,8 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QFontMetrics>
+#include <QLocale>
 #include <QScreen>
-#include <QSqlDatabase>
 
 #include <algorithm>
 
@@ -63,20 +63,6 @@ bool Viewer::fail(const QString& text) {
     return false;
 }
 
-void Viewer::prepare() {
-    // The help engine reads its files through Qt's SQLite driver, a plugin: a connection
-    // that opens no file loads it, and it stays loaded when the connection goes.
-    // Without the driver the first window tells the user; getting ready says nothing.
-    const QString driver = QStringLiteral("QSQLITE");
-    if (QSqlDatabase::isDriverAvailable(driver)) {
-        const QString connection = QStringLiteral("kubos-help-prepare");
-        QSqlDatabase::addDatabase(driver, connection);
-        QSqlDatabase::removeDatabase(connection);
-    }
-    // The window draws in the desktop's default face, which a program may not use itself.
-    QFontMetrics(QApplication::font()).horizontalAdvance(QStringLiteral("Contents"));
-}
-
 HelpWindow* Viewer::openWindow(const QString& path, const QString& displayName, QWidget* owner) {
     const QString key = QFileInfo(path).absoluteFilePath();
     if (HelpWindow* open = windows_.value(key)) {
@@ -87,6 +73,10 @@ HelpWindow* Viewer::openWindow(const QString& path, const QString& displayName, 
     if (!collection) {
         fail(error);
         return nullptr;
+    }
+    // The learner's language where the file carries it, else the file's own English.
+    if (auto translated = collection->translation(helpLanguages(QLocale().uiLanguages()))) {
+        collection = std::move(translated);
     }
     auto* window = new HelpWindow(std::move(collection), [this, owner = QPointer<QWidget>(owner)] {
         if (HelpWindow* help = helpOnHelpWindow(owner)) {
@@ -170,22 +160,6 @@ bool Viewer::WinHelp(QWidget* owner, const QString& file, unsigned command, cons
     }
     window->present();
     return true;
-}
-
-namespace {
-Help* replacement = nullptr;
-}
-
-Help& defaultHelp() {
-    if (replacement) {
-        return *replacement;
-    }
-    static Viewer viewer;
-    return viewer;
-}
-
-void setDefault(Help* help) {
-    replacement = help;
 }
 
 }  // namespace winhelp

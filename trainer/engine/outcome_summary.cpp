@@ -26,22 +26,23 @@ namespace {
 struct EnglishPhrase {
     const char* text;
     const char* one = nullptr;  // a counted phrase's form for a count of one
+    bool figure = false;        // words of a figure, which the window layer words as figures
 };
 
 constexpr EnglishPhrase kEnglish[] = {
-    {KUBOS_PHRASE("engine", "under %1")},
-    {KUBOS_PHRASE("engine", "over %1")},
+    {"under %1", nullptr, true},
+    {"over %1", nullptr, true},
     {KUBOS_PHRASE("engine", "%1 right: no trials yet")},
     {KUBOS_PHRASE("engine", "%1 right: %2 of %3 (%4)")},
-    {KUBOS_PHRASE("engine", "1 in %1")},
-    {KUBOS_PHRASE("engine", "1 in %1 million")},
-    {KUBOS_PHRASE("engine", "1 in %1 billion")},
-    {KUBOS_PHRASE("engine", "1 in %1 trillion")},
-    {KUBOS_PHRASE("engine", "impossible")},
+    {"1 in %1", nullptr, true},
+    {"1 in %1 million", nullptr, true},
+    {"1 in %1 billion", nullptr, true},
+    {"1 in %1 trillion", nullptr, true},
+    {"impossible", nullptr, true},
     {KUBOS_PHRASE("engine", "can never be right")},
     {KUBOS_PHRASE("engine", "could be right %1 of the time")},
     {KUBOS_PHRASE("engine", "could be right %1 (%2) of the time")},
-    {KUBOS_PHRASE("engine", "%1 to %2")},
+    {"%1 to %2", nullptr, true},
     {KUBOS_PHRASE("engine", "%1 by luck alone: %2")},
     {KUBOS_PHRASE("engine", "Best")},
     {KUBOS_PHRASE("engine", "Safe")},
@@ -69,6 +70,10 @@ const EnglishPhrase& english(Phrase phrase) {
 
 const char* englishPhrase(Phrase phrase) {
     return english(phrase).text;
+}
+
+bool wordsAFigure(Phrase phrase) {
+    return english(phrase).figure;
 }
 
 std::string Wording::text(Phrase phrase) const {

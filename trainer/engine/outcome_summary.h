@@ -54,6 +54,10 @@ enum class Phrase {
 // translation is looked up by.
 const char* englishPhrase(Phrase phrase);
 
+// Whether the phrase is a figure's words ("under 0.1 %", "1 in 112", "88 % to 93 %"), which
+// a figure's reader takes in English and words as the language writes figures.
+bool wordsAFigure(Phrase phrase);
+
 // The phrases in one language. The engine's own are English; the window layer gives the
 // learner's language.
 class Wording {

@@ -4,10 +4,9 @@
 
 #include "AtOrBelowView.h"
 
+#include "LocalFigures.h"
 #include "OutcomeChart.h"
-#include "Phrases.h"
 #include "cumulative_share.h"
-#include "i18n.h"
 #include "outcome_summary.h"
 #include "outcome_tally.h"
 
@@ -140,8 +139,7 @@ AtOrBelowView::Note AtOrBelowView::paintNote(std::optional<double> atSafe) const
     QString reading;
     if (atSafe) {
         reading = TOutcomeChart::tr("%1 at or below Safe")
-                      .arg(i18n::localNumbers(QString::fromStdString(
-                          engine::PercentText(*atSafe, 0, learnersWording()))));
+                      .arg(localFigures(engine::PercentText(*atSafe, 0)));
     }
     QString levels;
     if (layout.exact != nullptr) {
