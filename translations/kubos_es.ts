@@ -259,7 +259,7 @@ Modifique el nombre del directorio.</translation>
         <source>Place KUBOS installation disk in drive A: and press OK to continue<byte value="xd"/>
 or ABORT to terminate.</source>
         <translation>Introduzca el disco de instalación de KUBOS en la unidad A: y elija Aceptar para continuar<byte value="xd"/>
-o Abortar para terminar.</translation>
+o Interrumpir para terminar.</translation>
     </message>
     <message>
         <source>The specified drive is not a fixed drive, please correct.</source>
