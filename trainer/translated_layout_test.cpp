@@ -351,6 +351,13 @@ class TranslatedLayoutTest : public MainFormTestBase {
         check(QStringLiteral("Outcomes"), form->OutcomesWindow);
         form->OutcomesWindow->close();
         runExercise1();
+        // After a run of a completed exercise: the estimates, their hit rates, exact chances
+        // and luck's bands.
+        form->OutcomesClick();
+        QVERIFY(QTest::qWaitForWindowExposed(form->OutcomesWindow));
+        QCoreApplication::processEvents();
+        check(QStringLiteral("Outcomes after a run"), form->OutcomesWindow);
+        form->OutcomesWindow->close();
         form->Progress->trigger();
         QVERIFY(form->ProgressWindow != nullptr && form->ProgressWindow->isVisible());
         QVERIFY(QTest::qWaitForWindowExposed(form->ProgressWindow));
