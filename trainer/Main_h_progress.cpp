@@ -8,6 +8,7 @@
 
 #include "Dialog.h"
 #include "Login.h"
+#include "Phrases.h"
 #include "clock.h"
 #include "dialogs.h"
 #include "help_topics.h"
@@ -55,7 +56,8 @@ void TMainForm::FormActivate() {
     const std::filesystem::path file = services_.learnerFile.toStdString();
     if (learners::userFileExists(file)) {
         if (const auto failure = learners::LoadUserRecord(file, UserRecord)) {
-            services_.dialogs.MessageDlg(dialogs::Kind::Error, qs(failure->text), dialogs::mbOK);
+            services_.dialogs.MessageDlg(dialogs::Kind::Error, shownMessage(failure->text),
+                                         dialogs::mbOK);
             endProgram();
             return;
         }
@@ -70,7 +72,8 @@ void TMainForm::FormActivate() {
             RunHistory->setLearner(
                 history::learnerKey(UserRecord.RandomWord1, UserRecord.RandomWord2));
         } else if (result != dialogs::mrOk) {
-            services_.dialogs.MessageDlg(dialogs::Kind::Error, qs(learners::kLoginRefused),
+            services_.dialogs.MessageDlg(dialogs::Kind::Error,
+                                         shownMessage(std::string(learners::kLoginRefused)),
                                          dialogs::mbOK);
             endProgram();
             return;
@@ -104,7 +107,8 @@ void TMainForm::learningpointClick() {
         learners::learningPointOffer(ProgressValid, CompletedLevel, UserRecord);
     RebuildTabs(offer.lastTab);
     if (offer.topic.empty()) {
-        services_.dialogs.MessageDlg(dialogs::Kind::Error, qs(learners::kLearningPointFirst),
+        services_.dialogs.MessageDlg(dialogs::Kind::Error,
+                                     shownMessage(std::string(learners::kLearningPointFirst)),
                                      dialogs::mbOK);
     } else {
         outside::OpenHelpTopic(services_.help, this, qs(offer.topic));
@@ -122,7 +126,7 @@ void TMainForm::Logout1Click() {
             learners::prepareSave(record, name, newUser->PinText().toStdU32String(), today())) {
         // Nothing is written; the retry shows the name and PIN as typed, to be put right.
         newUser->KeepEntriesForRetry();
-        services_.dialogs.MessageDlg(dialogs::Kind::Error, qs(*refusal), dialogs::mbOK);
+        services_.dialogs.MessageDlg(dialogs::Kind::Error, shownMessage(*refusal), dialogs::mbOK);
         return;
     }
     // Name and PIN stay in memory, so a retry after a failed write shows what was typed;
@@ -131,7 +135,8 @@ void TMainForm::Logout1Click() {
     if (const auto failure =
             learners::SaveUserRecord(services_.learnerFile.toStdString(), record)) {
         // The previous file is untouched; the learner may save again or leave.
-        services_.dialogs.MessageDlg(dialogs::Kind::Error, qs(failure->text), dialogs::mbOK);
+        services_.dialogs.MessageDlg(dialogs::Kind::Error, shownMessage(failure->text),
+                                     dialogs::mbOK);
         return;
     }
     ProgressValid = 0;
@@ -141,7 +146,8 @@ void TMainForm::Logout1Click() {
 
 void TMainForm::Exit1Click() {
     const int answer = services_.dialogs.MessageDlg(
-        dialogs::Kind::Warning, qs(learners::kNoSaveWarning), dialogs::mbOK | dialogs::mbCancel);
+        dialogs::Kind::Warning, shownMessage(std::string(learners::kNoSaveWarning)),
+        dialogs::mbOK | dialogs::mbCancel);
     if (answer != dialogs::mrOk) {
         return;
     }
