@@ -311,6 +311,14 @@ Kubos macht weiter, ohne sie festzuhalten; deine Benutzerdatei bleibt davon unbe
         <source>&amp;Progress</source>
         <translation>&amp;Fortschritt</translation>
     </message>
+    <message>
+        <source>Entered %1. Worksheet Total %2.</source>
+        <translation>Eingetragen %1. Summe %2.</translation>
+    </message>
+    <message>
+        <source>Best %1.</source>
+        <translation>Beste %1.</translation>
+    </message>
 </context>
 <context>
     <name>TNew_user</name>

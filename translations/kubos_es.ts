@@ -311,6 +311,14 @@ Kubos sigue sin registrarlas; tu archivo de alumno no se ve afectado.</translati
         <source>&amp;Progress</source>
         <translation>&amp;Progreso</translation>
     </message>
+    <message>
+        <source>Entered %1. Worksheet Total %2.</source>
+        <translation>Anotado %1. Total %2.</translation>
+    </message>
+    <message>
+        <source>Best %1.</source>
+        <translation>Mejor %1.</translation>
+    </message>
 </context>
 <context>
     <name>TNew_user</name>

@@ -311,6 +311,14 @@ Kubos continue sans les enregistrer&#xa0;; ton fichier d&apos;élève n&apos;est
         <source>&amp;Progress</source>
         <translation>&amp;Progression</translation>
     </message>
+    <message>
+        <source>Entered %1. Worksheet Total %2.</source>
+        <translation>Saisi %1. Total %2.</translation>
+    </message>
+    <message>
+        <source>Best %1.</source>
+        <translation>Meilleure %1.</translation>
+    </message>
 </context>
 <context>
     <name>TNew_user</name>
