@@ -143,9 +143,12 @@ void TMainForm::connectHandlers() {
     totalsAction_->setEnabled(false);
     addAction(totalsAction_);
     connect(totalsAction_, &QAction::triggered, this, [this] {
-        announce(BitBtn1, tr("Trials %1. Correct best %2. Correct safe %3.")
-                              .arg(Edit_r1->text().trimmed(), edit_r2->text().trimmed(),
-                                   Edit_r3->text().trimmed()));
+        const QString trials = Edit_r1->text().trimmed();
+        // Free throwing counts no trials: its boxes stay empty.
+        announce(BitBtn1, trials.isEmpty() ? tr("No trials counted.")
+                                           : tr("Trials %1. Correct best %2. Correct safe %3.")
+                                                 .arg(trials, edit_r2->text().trimmed(),
+                                                      Edit_r3->text().trimmed()));
     });
     enterAction_ = new QAction(this);
     enterAction_->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});

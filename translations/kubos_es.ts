@@ -323,6 +323,10 @@ Kubos sigue sin registrarlas; tu archivo de alumno no se ve afectado.</translati
         <source>Trials %1. Correct best %2. Correct safe %3.</source>
         <translation>Ensayos %1. Mejor acertó %2. Segura acertó %3.</translation>
     </message>
+    <message>
+        <source>No trials counted.</source>
+        <translation>Ningún ensayo contado.</translation>
+    </message>
 </context>
 <context>
     <name>TNew_user</name>
