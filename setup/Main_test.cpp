@@ -296,10 +296,14 @@ class SetupWindowTest : public QObject {
         QCOMPARE(form->size(), QSize(416, 274));
         QCOMPARE(form->Edit1->accessibleName(), QString("Directory"));
         QCOMPARE(form->Edit2->accessibleName(), QString("Group name"));
-        // Each step is told by the controls it explains.
+        // Each step is told by the controls it explains; the options' step by the group
+        // they share, said once as the focus enters it.
+        for (QWidget* option : {form->RadioButton1, form->RadioButton2, form->RadioButton3}) {
+            QCOMPARE(option->parentWidget()->accessibleName(),
+                     QString("1. Select required operation."));
+            QVERIFY(option->accessibleDescription().isEmpty());
+        }
         const std::pair<QWidget*, const char*> steps[] = {
-            {form->RadioButton1, "1. Select required operation."},
-            {form->RadioButton3, "1. Select required operation."},
             {form->Edit1, "2. Accept or modify installation directory."},
             {form->Edit2, "3. Accept or modify group name."},
             {form->BitBtn1, "4. Then press OK."}};

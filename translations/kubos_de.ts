@@ -645,6 +645,14 @@ Kubos macht weiter, ohne sie festzuhalten; deine Benutzerdatei bleibt davon unbe
         <source>Best %1.</source>
         <translation>Beste %1.</translation>
     </message>
+    <message>
+        <source>No trials counted.</source>
+        <translation>Keine Versuche gezählt.</translation>
+    </message>
+    <message>
+        <source>Trials %1. Correct best %2. Correct safe %3.</source>
+        <translation>Versuche %1. Beste richtig %2. Sicher richtig %3.</translation>
+    </message>
 </context>
 <context>
     <name>TNew_user</name>

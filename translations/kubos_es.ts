@@ -645,6 +645,14 @@ Kubos sigue sin registrarlas; tu archivo de alumno no se ve afectado.</translati
         <source>Best %1.</source>
         <translation>Mejor %1.</translation>
     </message>
+    <message>
+        <source>No trials counted.</source>
+        <translation>Ningún ensayo contado.</translation>
+    </message>
+    <message>
+        <source>Trials %1. Correct best %2. Correct safe %3.</source>
+        <translation>Ensayos %1. Mejor acertó %2. Segura acertó %3.</translation>
+    </message>
 </context>
 <context>
     <name>TNew_user</name>

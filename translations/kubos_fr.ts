@@ -645,6 +645,14 @@ Kubos continue sans les enregistrer&#xa0;; ton fichier d&apos;élève n&apos;est
         <source>Best %1.</source>
         <translation>Meilleure %1.</translation>
     </message>
+    <message>
+        <source>No trials counted.</source>
+        <translation>Aucun essai compté.</translation>
+    </message>
+    <message>
+        <source>Trials %1. Correct best %2. Correct safe %3.</source>
+        <translation>Essais %1. Meilleure juste %2. Sûre juste %3.</translation>
+    </message>
 </context>
 <context>
     <name>TNew_user</name>
