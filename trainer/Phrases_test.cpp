@@ -73,14 +73,15 @@ class PhrasesTest : public QObject {
         }
         const QString folder = QString::fromStdString(
             std::filesystem::path(dir.path().toStdString()).filename().string());
-        QCOMPARE(shown,
-                 QStringList({"PIN nicht erkannt, KUBOS wird beendet",
-                              "Sie müssen eine Übung abschließen, bevor Sie ihren Merksatz lesen",
-                              "Alle Arbeit geht verloren", "„1.5 %2“ ist keine gültige ganze Zahl",
-                              folder + " wurde nicht von Kubos geschrieben: Es ist keine "
-                                       "gewöhnliche Datei.",
-                              "Der Name kann nicht gespeichert werden: Das Zeichen „ć“ gehört "
-                              "nicht zum Windows-Zeichensatz."}));
+        QCOMPARE(
+            shown,
+            QStringList({"PIN nicht erkannt, KUBOS wird beendet",
+                         "Du musst eine Übung abschließen, bevor du ihren Merksatz lesen kannst",
+                         "Alle Arbeit geht verloren", "„1.5 %2“ ist keine gültige ganze Zahl",
+                         folder + " wurde nicht von Kubos geschrieben: Es ist keine "
+                                  "gewöhnliche Datei.",
+                         "Der Name kann nicht gespeichert werden: Das Zeichen „ć“ gehört "
+                         "nicht zum Windows-Zeichensatz."}));
     }
 
     void outcomesInTheLanguage() {

@@ -1264,7 +1264,7 @@ Kubos macht weiter, ohne sie festzuhalten; deine Benutzerdatei bleibt davon unbe
     </message>
     <message>
         <source>The exact chances appear once you have completed exercise %1.</source>
-        <translation>Die genauen Wahrscheinlichkeiten erscheinen, sobald Sie Übung %1 abgeschlossen haben.</translation>
+        <translation>Die genauen Wahrscheinlichkeiten erscheinen, sobald du Übung %1 abgeschlossen hast.</translation>
     </message>
     <message>
         <source>Safe %1 holds 9 times in 10 and 19 in 20</source>
@@ -1377,7 +1377,7 @@ Kubos macht weiter, ohne sie festzuhalten; deine Benutzerdatei bleibt davon unbe
     </message>
     <message>
         <source>You must complete an exercise before reading the learning point</source>
-        <translation>Sie müssen eine Übung abschließen, bevor Sie ihren Merksatz lesen</translation>
+        <translation>Du musst eine Übung abschließen, bevor du ihren Merksatz lesen kannst</translation>
     </message>
     <message>
         <source>All work will be lost</source>

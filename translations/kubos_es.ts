@@ -1264,7 +1264,7 @@ Kubos sigue sin registrarlas; tu archivo de alumno no se ve afectado.</translati
     </message>
     <message>
         <source>The exact chances appear once you have completed exercise %1.</source>
-        <translation>Las probabilidades exactas aparecen cuando haya completado el ejercicio %1.</translation>
+        <translation>Las probabilidades exactas aparecen cuando hayas completado el ejercicio %1.</translation>
     </message>
     <message>
         <source>Safe %1 holds 9 times in 10 and 19 in 20</source>
@@ -1377,7 +1377,7 @@ Kubos sigue sin registrarlas; tu archivo de alumno no se ve afectado.</translati
     </message>
     <message>
         <source>You must complete an exercise before reading the learning point</source>
-        <translation>Debe completar un ejercicio antes de leer su idea clave</translation>
+        <translation>Tienes que completar un ejercicio antes de leer su idea clave</translation>
     </message>
     <message>
         <source>All work will be lost</source>

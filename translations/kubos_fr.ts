@@ -1377,7 +1377,7 @@ Kubos continue sans les enregistrer&#xa0;; ton fichier d&apos;élève n&apos;est
     </message>
     <message>
         <source>You must complete an exercise before reading the learning point</source>
-        <translation>Vous devez terminer un exercice avant de lire son « À retenir »</translation>
+        <translation>Tu dois terminer un exercice avant de lire son « À retenir »</translation>
     </message>
     <message>
         <source>All work will be lost</source>
