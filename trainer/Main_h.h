@@ -258,6 +258,9 @@ class TMainForm : public QMainWindow {
     void setStartButtonKind(bool cancelKind);
     void setMenusEnabled(bool enabled);
     void endProgram();
+    // Asks the stored learner to log in and applies what was decided: the level on the
+    // right PIN, a fresh record on "New User". False when the log-in was refused.
+    bool applyLogIn();
     // The run history of the learner who logged in; `storedLearner` is the learner file's.
     void startHistory(std::uint32_t storedLearner);
     // Records the run that has just ended; a failure is told once.

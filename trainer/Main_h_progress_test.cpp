@@ -89,11 +89,9 @@ class MainFormLearnerTest : public MainFormTestBase {
     // The window as the program makes it, dated 1 June 2024.
     void open() {
         newForm();
-        login = std::make_unique<TPasswordDlg>(form->UserRecord, form->CompletedLevel, *boxes,
-                                               *help, form.get());
+        login = std::make_unique<TPasswordDlg>(*boxes, *help, form.get());
         login->setToday([] { return learners::Date{2024, 6, 1}; });
-        newUser = std::make_unique<TNew_user>(form->UserRecord, form->ProgressValid, *boxes, *help,
-                                              form.get());
+        newUser = std::make_unique<TNew_user>(*boxes, *help, form.get());
         form->setDialogs({[this] { return login.get(); }, [this] { return newUser.get(); }, {}});
         form->startUp();
     }

@@ -291,8 +291,6 @@ class TranslatedLayoutTest : public MainFormTestBase {
     Q_OBJECT
 
     learners::UserRecord record{};
-    std::int8_t completed = 0;
-    std::int16_t progressValid = 1;
     std::map<QString, Overlaps> english;
     std::map<QString, QString> englishTitles;
     std::map<QString, std::map<QString, QString>> englishTexts;
@@ -325,10 +323,12 @@ class TranslatedLayoutTest : public MainFormTestBase {
         TAboutBox about;
         about.show();
         check(QStringLiteral("About"), &about);
-        TPasswordDlg login(record, completed, *boxes, *help);
+        TPasswordDlg login(*boxes, *help);
+        login.setLearner(record);
         login.show();
         check(QStringLiteral("Log In"), &login);
-        TNew_user newUser(record, progressValid, *boxes, *help);
+        TNew_user newUser(*boxes, *help);
+        newUser.setLearner(record);
         newUser.show();
         check(QStringLiteral("New User"), &newUser);
         form.reset();
