@@ -310,16 +310,16 @@ class TranslatedLayoutTest : public MainFormTestBase {
         freshServices();
         startedForm();
         // All exercises open and one with the worksheet shown, so every panel is there.
-        form->RebuildTabs(6);
-        form->TabSet1->setCurrentIndex(3);
+        ui().RebuildTabs(6);
+        ui().TabSet1->setCurrentIndex(3);
         form->show();
         check(QStringLiteral("main window"), form.get());
-        form->OutcomesClick();
+        ui().OutcomesClick();
         // Its layout places the controls once it is shown.
-        QVERIFY(QTest::qWaitForWindowExposed(form->OutcomesWindow));
+        QVERIFY(QTest::qWaitForWindowExposed(ui().OutcomesWindow));
         QCoreApplication::processEvents();
-        check(QStringLiteral("Outcomes"), form->OutcomesWindow);
-        form->OutcomesWindow->close();
+        check(QStringLiteral("Outcomes"), ui().OutcomesWindow);
+        ui().OutcomesWindow->close();
         TAboutBox about;
         about.show();
         check(QStringLiteral("About"), &about);
