@@ -11,8 +11,8 @@
 #include "Main_h.h"
 #include "dialogs.h"
 #include "main_form_testing.h"
+#include "on_demand_help.h"
 #include "widgets/SpinEdit.h"
-#include "winhelp.h"
 
 #include <QAction>
 #include <QApplication>
@@ -51,8 +51,8 @@ int main(int argc, char* argv[]) {
     const bool outcomes = argc > 2 && std::string_view(argv[2]) == "outcomes";
     const int exercise = argc > 3 ? std::clamp(std::atoi(argv[3]), 1, 6) : 2;
     NoDialogs boxes;
-    TMainForm form(
-        MainFormServices{boxes, winhelp::defaultHelp(), QStringLiteral("/nonexistent/kubos.cfg")});
+    winhelp::OnDemandHelp help(boxes);
+    TMainForm form(MainFormServices{boxes, help, QStringLiteral("/nonexistent/kubos.cfg")});
     MainFormTesting ui(form);
     form.startUp();
     form.show();

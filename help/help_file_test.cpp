@@ -155,6 +155,31 @@ class HelpFileTest : public QObject {
         }
     }
 
+    // Opened again from its digest, the file takes the trainer to every topic it asks for
+    // without the help engine: no jump of the program waits for the database.
+    void everyTopicOfTheTrainerOpensFromTheDigest() {
+        help_->keepContents({});
+        QString error;
+        const auto again = HelpCollection::open(
+            winhelp::locateHelpFile("KUBOS~SU.HLP", QCoreApplication::applicationDirPath()),
+            "KUBOS~SU.HLP", &error);
+        QVERIFY2(again, qPrintable(error));
+        QStringList contexts{"Cs_Introduction"};
+        for (int n = 1; n <= 6; ++n) {
+            contexts << QStringLiteral("Kubossu_cs1%1").arg(n)
+                     << QStringLiteral("Kubossu_cs2%1").arg(n);
+        }
+        for (const QString& context : std::as_const(contexts)) {
+            const QUrl url = again->topicForContext(context);
+            QCOMPARE(url, help_->topicForContext(context));
+            QVERIFY(!again->fileData(url).isEmpty());
+        }
+        for (const quint32 number : {200u, 30u, 32u, 40u, 20u, 47u, 5u, 10u, 18u, 19u}) {
+            QCOMPARE(again->topicForNumber(number), help_->topicForNumber(number));
+        }
+        QVERIFY(!again->engineOpen());
+    }
+
     void contextNumbersReachTheirTopics_data() {
         QTest::addColumn<int>("number");
         QTest::addColumn<QString>("title");

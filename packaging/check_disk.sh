@@ -51,6 +51,10 @@ for name in "${names[@]}"; do
         fail "$name carries debug information or a symbol table"
     fi
     grep -q 'RUNPATH.*\[\$ORIGIN\]' <<<"$(readelf -d "$file")" || fail "$name lost RUNPATH \$ORIGIN"
+    # The help viewer, with Qt Help and its database, is loaded when help is first asked for.
+    if grep -qE 'NEEDED.*libQt6(Help|Sql)' <<<"$(readelf -d "$file")"; then
+        fail "$name loads the help libraries at start"
+    fi
 
     rm -f "$scratch/link"
     objcopy --dump-section ".gnu_debuglink=$scratch/link" "$file" "$scratch/copy" 2>/dev/null &&

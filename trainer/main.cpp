@@ -18,8 +18,8 @@
 #include "fixed_windows.h"
 #include "help_topics.h"
 #include "i18n.h"
+#include "on_demand_help.h"
 #include "vbx.h"
-#include "winhelp.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -63,7 +63,8 @@ int main(int argc, char* argv[]) {
     // done.
     QApplication::setWindowIcon(kubosIcon({QSize(16, 16), QSize(32, 32)}));
 
-    winhelp::Help& help = winhelp::defaultHelp();
+    // The help viewer is loaded when help is first asked for.
+    winhelp::OnDemandHelp help(boxes);
     outside::ContextHelp contextHelp(help, outside::kHelpFile);
     app.installEventFilter(&contextHelp);
 
@@ -102,10 +103,6 @@ int main(int argc, char* argv[]) {
     // While the learner looks at the window. A step queued at once would run before the
     // window's first drawing, which comes a round trip to the display later and would wait
     // for it; a tenth of a second later the window is drawn.
-    QTimer::singleShot(100, &app, [&help] {
-        QApplication::setWindowIcon(kubosIcon());
-        // So that the first F1 waits less.
-        help.prepare();
-    });
+    QTimer::singleShot(100, &app, [] { QApplication::setWindowIcon(kubosIcon()); });
     return QApplication::exec();
 }

@@ -32,11 +32,12 @@ add_library(kubos_trainer_windows STATIC
 target_include_directories(kubos_trainer_windows PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
 target_link_libraries(kubos_trainer_windows PUBLIC
     kubos_trainer_looks kubos_engine kubos_learners kubos_history kubos_learner_dialogs
-    kubos_outside_controls kubos_outside_help kubos_dialogs kubos_winhelp kubos_dos Qt6::Widgets)
+    kubos_outside_controls kubos_outside_help kubos_dialogs kubos_winhelp_api kubos_dos Qt6::Widgets)
 
 add_executable(kubos main.cpp)
 find_package(Fontconfig REQUIRED)
-target_link_libraries(kubos PRIVATE kubos_trainer_windows kubos_frames kubos_dde kubos_i18n kubos_translations
+target_link_libraries(kubos PRIVATE kubos_trainer_windows kubos_winhelp_on_demand kubos_frames kubos_dde
+    kubos_i18n kubos_translations
     Fontconfig::Fontconfig)
 
 # The die as a PNG, drawn by the windows' own icon code: carried in the program file and

@@ -75,6 +75,7 @@ void forgetRemovedHelpFiles(const QString& folder) {
         }
         QFile::remove(dir.filePath(hash + QStringLiteral(".qch")));
         QFile::remove(dir.filePath(hash + QStringLiteral(".qhc")));
+        QFile::remove(dir.filePath(hash + QStringLiteral(".digest")));
         QDir(dir.filePath(QLatin1Char('.') + hash)).removeRecursively();
         QFile::remove(dir.filePath(note));
     }

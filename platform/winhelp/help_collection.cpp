@@ -17,6 +17,9 @@
 #include <QHelpIndexModel>
 #include <QHelpLink>
 #include <QSaveFile>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QStringList>
 #include <QThread>
 
 namespace winhelp {
@@ -45,40 +48,72 @@ QString registeredNamespace(QHelpEngineCore& engine, const QString& qchPath) {
     return {};
 }
 
-}  // namespace
-
-HelpCollection::HelpCollection(std::unique_ptr<QHelpEngine> engine, QString qchPath,
-                               QString nameSpace, QString displayName)
-    : engine_(std::move(engine)),
-      qchPath_(std::move(qchPath)),
-      namespace_(std::move(nameSpace)),
-      displayName_(std::move(displayName)) {}
-
-// The file's title, opening page and context map, read from the file when it is first
-// registered and kept in its collection, so a later start reads none of it again.
-bool HelpCollection::readFacts() {
-    // One value of bytes: the collection's settings table keeps plain values only.
-    const QString key = QStringLiteral("kubos/facts");
-    QByteArray facts = engine_->customValue(key).toByteArray();
-    QDataStream in(facts);
-    in >> title_ >> contentsPage_ >> contextsMap_;
-    if (in.status() == QDataStream::Ok && !contentsPage_.isEmpty()) {
-        return true;
-    }
-    contentsPage_ = findContentsPage();
-    if (contentsPage_.isEmpty()) {
-        return false;
-    }
-    title_ = QHelpEngineCore::metaData(qchPath_, QStringLiteral("title")).toString();
-    contextsMap_ = fileNamed(QStringLiteral("contexts.map"));
-    facts.clear();
-    QDataStream out(&facts, QIODevice::WriteOnly);
-    out << title_ << contentsPage_ << contextsMap_;
-    engine_->setCustomValue(key, facts);
-    return true;
+QString invalidFile(const QString& displayName) {
+    return QStringLiteral("The file %1 is not a help file, or it is damaged.").arg(displayName);
 }
 
+// Calls `f` with each context string of a context map and its number, in the map's order;
+// ';' starts a comment line.
+template <typename F>
+void forEachContext(const QByteArray& map, F f) {
+    const QList<QByteArray> lines = map.split('\n');
+    for (const QByteArray& line : lines) {
+        const QList<QByteArray> fields = line.simplified().split(' ');
+        bool ok = false;
+        const quint32 value = fields.size() == 2 ? fields[1].toUInt(&ok) : 0;
+        if (ok && !fields[0].startsWith(';')) {
+            f(QString::fromLatin1(fields[0]), value);
+        }
+    }
+}
+
+// The topic ids of a compiled help file. The engine finds a topic by its id but cannot list
+// them, so they are read from the file's keyword table; should a later format lay the table
+// out otherwise, the list is empty and every jump asks the engine, as it would without one.
+QStringList identifiersIn(const QString& qchPath) {
+    QStringList ids;
+    const QString connection = QStringLiteral("kubos-help-ids");
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        db.setDatabaseName(qchPath);
+        if (db.open()) {
+            QSqlQuery query(QStringLiteral("SELECT DISTINCT Identifier FROM IndexTable"), db);
+            while (query.next()) {
+                if (const QString id = query.value(0).toString(); !id.isEmpty()) {
+                    ids << id;
+                }
+            }
+        }
+    }
+    QSqlDatabase::removeDatabase(connection);
+    return ids;
+}
+
+// The digest's layout: its format number first, so a digest an earlier build wrote
+// differently is read afresh from the file.
+constexpr quint32 kDigestFormat = 1;
+constexpr QDataStream::Version kDigestStreamVersion = QDataStream::Qt_6_4;
+
+}  // namespace
+
+QDataStream& operator<<(QDataStream& out, const ContentsEntry& entry) {
+    return out << entry.title << entry.url << entry.children;
+}
+
+QDataStream& operator>>(QDataStream& in, ContentsEntry& entry) {
+    return in >> entry.title >> entry.url >> entry.children;
+}
+
+HelpCollection::HelpCollection(QString qchPath, QString qhcPath, QString displayName)
+    : qchPath_(std::move(qchPath)),
+      qhcPath_(std::move(qhcPath)),
+      displayName_(std::move(displayName)) {}
+
 HelpCollection::~HelpCollection() {
+    if (!engine_) {
+        return;
+    }
     // QHelpContentModel and QHelpIndexModel fill themselves on threads of their own (Qt's
     // QHelpContentProvider and QHelpIndexProvider), which read the engine's members, and
     // QHelpEngine's destructor does not wait for them: destroyed under a running one it
@@ -101,10 +136,8 @@ std::unique_ptr<HelpCollection> HelpCollection::open(const QString& path,
         return nullptr;
     }
     const QByteArray content = file.readAll();
-    const QString invalid =
-        QStringLiteral("The file %1 is not a help file, or it is damaged.").arg(displayName);
     if (content.isEmpty()) {
-        *error = invalid;
+        *error = invalidFile(displayName);
         return nullptr;
     }
 
@@ -112,7 +145,8 @@ std::unique_ptr<HelpCollection> HelpCollection::open(const QString& path,
     // Names the cached copy, nothing more; a fast 128-bit content hash is plenty.
     const QString hash = QString::fromLatin1(
         QCryptographicHash::hash(content, QCryptographicHash::Blake2s_128).toHex());
-    const QString qchPath = folder + QLatin1Char('/') + hash + QStringLiteral(".qch");
+    const QString base = folder + QLatin1Char('/') + hash;
+    const QString qchPath = base + QStringLiteral(".qch");
     if (!folders::makeFolders(folder.toStdString()) || !storeOnce(qchPath, content)) {
         *error = QStringLiteral(
                      "The help file %1 cannot be opened: the folder %2 cannot be "
@@ -120,47 +154,135 @@ std::unique_ptr<HelpCollection> HelpCollection::open(const QString& path,
                      .arg(displayName, QDir::toNativeSeparators(folder));
         return nullptr;
     }
-    const QString qhcPath = folder + QLatin1Char('/') + hash + QStringLiteral(".qhc");
-    // A collection left by an earlier start has the file registered already: its namespace
-    // comes from there, without opening the file once more. Nothing is kept for a bad file.
-    const bool known = QFileInfo::exists(qhcPath);
-    QString ns = known ? QString() : QHelpEngineCore::namespaceName(qchPath);
-    if (!known && ns.isEmpty()) {
-        QFile::remove(qchPath);
-        *error = invalid;
-        return nullptr;
-    }
-
-    auto engine = std::make_unique<QHelpEngine>(qhcPath);
-    engine->setReadOnly(false);
-    const bool ready = engine->setupData();
-    if (ready && ns.isEmpty()) {
-        ns = registeredNamespace(*engine, qchPath);
-    }
-    if (ready && ns.isEmpty()) {
-        ns = QHelpEngineCore::namespaceName(qchPath);
-        if (ns.isEmpty()) {
-            *error = invalid;
+    auto collection = std::unique_ptr<HelpCollection>(
+        new HelpCollection(qchPath, base + QStringLiteral(".qhc"), displayName));
+    collection->digestPath_ = base + QStringLiteral(".digest");
+    if (!collection->readDigest()) {
+        // A collection left by an earlier start has the file registered already; a file never
+        // registered is checked first, and nothing is kept of a bad one.
+        if (!QFileInfo::exists(collection->qhcPath_) &&
+            QHelpEngineCore::namespaceName(qchPath).isEmpty()) {
+            QFile::remove(qchPath);
+            *error = invalidFile(displayName);
             return nullptr;
         }
-    }
-    if (!ready || (!engine->registeredDocumentations().contains(ns) &&
-                   !engine->registerDocumentation(qchPath))) {
-        *error = QStringLiteral("The help file %1 cannot be opened: %2.")
-                     .arg(displayName, engine->error());
-        return nullptr;
-    }
-    auto collection = std::unique_ptr<HelpCollection>(
-        new HelpCollection(std::move(engine), qchPath, ns, displayName));
-    if (!collection->readFacts()) {
-        *error = invalid;
-        return nullptr;
+        if (!collection->openEngine(error)) {
+            return nullptr;
+        }
+        if (!collection->readFromEngine()) {
+            *error = invalidFile(displayName);
+            return nullptr;
+        }
     }
     // What is kept of help files removed since goes, so the cache holds only live files.
     noteHelpSource(folder, hash,
                    path.startsWith(QLatin1Char(':')) ? path : QFileInfo(path).absoluteFilePath());
     forgetRemovedHelpFiles(folder);
     return collection;
+}
+
+bool HelpCollection::openEngine(QString* error) const {
+    engine_ = std::make_unique<QHelpEngine>(qhcPath_);
+    engine_->setReadOnly(false);
+    const bool ready = engine_->setupData();
+    QString ns = ready ? registeredNamespace(*engine_, qchPath_) : QString();
+    if (ready && ns.isEmpty()) {
+        ns = QHelpEngineCore::namespaceName(qchPath_);
+        if (ns.isEmpty()) {
+            *error = invalidFile(displayName_);
+            return false;
+        }
+    }
+    if (!ready || (!engine_->registeredDocumentations().contains(ns) &&
+                   !engine_->registerDocumentation(qchPath_))) {
+        *error = QStringLiteral("The help file %1 cannot be opened: %2.")
+                     .arg(displayName_, engine_->error());
+        return false;
+    }
+    namespace_ = ns;
+    return true;
+}
+
+QHelpEngine& HelpCollection::engine() const {
+    if (!engine_) {
+        // The digest showed the file good; should the engine still fail on it, the index and
+        // the search stay empty while every topic shows.
+        QString error;
+        openEngine(&error);
+    }
+    return *engine_;
+}
+
+bool HelpCollection::readFromEngine() {
+    contentsPage_ = findContentsPage();
+    if (contentsPage_.isEmpty()) {
+        return false;
+    }
+    title_ = QHelpEngineCore::metaData(qchPath_, QStringLiteral("title")).toString();
+    const QList<QUrl> files = engine_->files(namespace_, QString());
+    for (const QUrl& url : files) {
+        const QByteArray data = engine_->fileData(url);
+        files_.insert(url, data);
+        if (url.fileName() == QStringLiteral("contexts.map")) {
+            contextsMap_ = data;
+        }
+    }
+    QStringList ids = identifiersIn(qchPath_);
+    forEachContext(contextsMap_,
+                   [&ids](const QString& context, quint32) { ids << context.toLower(); });
+    for (const QString& id : std::as_const(ids)) {
+        if (const QUrl topic = topicForId(id); !topic.isEmpty()) {
+            topics_.insert(id, topic);
+        }
+    }
+    return true;
+}
+
+void HelpCollection::keepContents(QList<ContentsEntry> contents) {
+    contents_ = std::move(contents);
+    writeDigest();
+}
+
+// A digest that cannot be written costs the next start the engine, nothing more.
+void HelpCollection::writeDigest() const {
+    QSaveFile file(digestPath_);
+    if (!contents_ || !file.open(QIODevice::WriteOnly)) {
+        return;
+    }
+    QDataStream out(&file);
+    out.setVersion(kDigestStreamVersion);
+    out << kDigestFormat << namespace_ << title_ << contentsPage_ << contextsMap_ << topics_
+        << files_ << *contents_;
+    if (out.status() == QDataStream::Ok) {
+        file.commit();
+    }
+}
+
+bool HelpCollection::readDigest() {
+    QFile file(digestPath_);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return false;
+    }
+    QDataStream in(&file);
+    in.setVersion(kDigestStreamVersion);
+    quint32 format = 0;
+    in >> format;
+    if (format != kDigestFormat) {
+        return false;
+    }
+    QList<ContentsEntry> contents;
+    in >> namespace_ >> title_ >> contentsPage_ >> contextsMap_ >> topics_ >> files_ >> contents;
+    if (in.status() != QDataStream::Ok || contentsPage_.isEmpty()) {
+        namespace_.clear();
+        title_.clear();
+        contentsPage_.clear();
+        contextsMap_.clear();
+        topics_.clear();
+        files_.clear();
+        return false;
+    }
+    contents_ = std::move(contents);
+    return true;
 }
 
 QString HelpCollection::title() const {
@@ -176,12 +298,18 @@ QUrl HelpCollection::findContentsPage() const {
     if (!page.isEmpty()) {
         return page;
     }
-    const QList<QUrl> pages = engine_->files(namespace_, QString(), QStringLiteral("html"));
+    const QList<QUrl> pages = engine().files(namespace_, QString(), QStringLiteral("html"));
     return pages.isEmpty() ? QUrl() : pages.first();
 }
 
 QUrl HelpCollection::topicForContext(const QString& contextString) const {
-    return contextString.isEmpty() ? QUrl() : topicForId(contextString.toLower());
+    if (contextString.isEmpty()) {
+        return {};
+    }
+    const QString id = contextString.toLower();
+    // Context strings outside the map, which the digest does not hold, ask the engine.
+    const auto known = topics_.constFind(id);
+    return known != topics_.constEnd() ? *known : topicForId(id);
 }
 
 QUrl HelpCollection::topicForNumber(quint32 number) const {
@@ -191,32 +319,26 @@ QUrl HelpCollection::topicForNumber(quint32 number) const {
 QString HelpCollection::contextForNumber(quint32 number) const {
     if (!contexts_) {
         contexts_.emplace();
-        const QList<QByteArray> lines = contextsMap_.split('\n');
-        for (const QByteArray& line : lines) {
-            const QList<QByteArray> fields = line.simplified().split(' ');
-            bool ok = false;
-            const quint32 value = fields.size() == 2 ? fields[1].toUInt(&ok) : 0;
+        forEachContext(contextsMap_, [this](const QString& context, quint32 value) {
             // The first line for a number counts.
-            if (ok && !fields[0].startsWith(';') && !contexts_->contains(value)) {
-                contexts_->insert(value, QString::fromLatin1(fields[0]));
+            if (!contexts_->contains(value)) {
+                contexts_->insert(value, context);
             }
-        }
+        });
     }
     return contexts_->value(number);
 }
 
-QByteArray HelpCollection::fileNamed(const QString& name) const {
-    const QList<QUrl> files = engine_->files(namespace_, QString());
-    for (const QUrl& url : files) {
-        if (url.fileName() == name) {
-            return engine_->fileData(url);
-        }
+QByteArray HelpCollection::fileData(const QUrl& url) const {
+    const QUrl file = url.adjusted(QUrl::RemoveFragment | QUrl::RemoveQuery);
+    if (const auto kept = files_.constFind(file); kept != files_.constEnd()) {
+        return *kept;
     }
-    return {};
+    return engine().fileData(url);
 }
 
 QUrl HelpCollection::topicForId(const QString& id) const {
-    const QList<QHelpLink> links = engine_->documentsForIdentifier(id);
+    const QList<QHelpLink> links = engine().documentsForIdentifier(id);
     return links.isEmpty() ? QUrl() : links.first().url;
 }
 

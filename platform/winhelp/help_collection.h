@@ -5,23 +5,40 @@
 #pragma once
 
 #include <QHash>
+#include <QList>
 #include <QString>
 #include <QUrl>
 
 #include <memory>
 #include <optional>
 
+class QDataStream;
 class QHelpEngine;
 
 namespace winhelp {
+
+// One entry of a help file's table of contents, with the entries below it.
+struct ContentsEntry {
+    QString title;
+    QUrl url;
+    QList<ContentsEntry> children;
+
+    friend bool operator==(const ContentsEntry&, const ContentsEntry&) = default;
+};
+QDataStream& operator<<(QDataStream& out, const ContentsEntry& entry);
+QDataStream& operator>>(QDataStream& in, ContentsEntry& entry);
 
 // One compiled help file, opened through a run-time collection of its own.
 //
 // The file is copied into the cache folder under a hash of its content, with the
 // collection beside it; a rebuilt file therefore never meets a stale collection, and
-// files compiled into the program (help on help) are opened the same way. What is needed
-// from the file (its title, opening page and context map) is read once, when it is first
-// registered, and kept in the collection.
+// files compiled into the program (help on help) are opened the same way.
+//
+// What a window shows first (the file's title, opening page, context map and topics, every
+// page and picture, and the table of contents) is read through the help engine once, the
+// first time the file is opened, and kept beside the copy as a digest of plain data. Later
+// opens read the digest alone: the engine, with its database, opens only when the index or
+// the full-text search needs it, and a topic is painted without waiting for it.
 //
 // Topics are found by context string: the keyword id of a topic is its context string
 // in lower case (ids are case-sensitive, context strings are not). Context numbers are
@@ -38,7 +55,11 @@ class HelpCollection {
     static std::unique_ptr<HelpCollection> open(const QString& path, const QString& displayName,
                                                 QString* error);
 
-    QHelpEngine& engine() const { return *engine_; }
+    // The help engine of the file, opened the first time it is asked for.
+    QHelpEngine& engine() const;
+    // Whether the engine is open; a file opened from its digest needs it only for its index
+    // and its full-text search.
+    bool engineOpen() const { return engine_ != nullptr; }
     // The name the file was asked for by, e.g. "KUBOS~SU.HLP".
     const QString& displayName() const { return displayName_; }
     // The file's title, from its "title" metadata, or else its name.
@@ -52,22 +73,40 @@ class HelpCollection {
     QUrl topicForNumber(quint32 number) const;
     // The context string the file's map gives `number`; empty when none.
     QString contextForNumber(quint32 number) const;
+    // The page, style sheet or picture at `url` inside the file; empty when there is none.
+    QByteArray fileData(const QUrl& url) const;
+
+    // The table of contents, once known: from the digest, or else as the engine reported it
+    // through keepContents().
+    const std::optional<QList<ContentsEntry>>& contents() const { return contents_; }
+    // Keeps the table of contents the engine read, and with it the digest for later opens.
+    void keepContents(QList<ContentsEntry> contents);
 
   private:
-    HelpCollection(std::unique_ptr<QHelpEngine> engine, QString qchPath, QString nameSpace,
-                   QString displayName);
-    bool readFacts();
+    HelpCollection(QString qchPath, QString qhcPath, QString displayName);
+    // Opens the engine on the collection, registering the file where it is not yet; false
+    // with the reason in `error`.
+    bool openEngine(QString* error) const;
+    bool readDigest();
+    // Reads through the engine what the digest holds but the table of contents.
+    bool readFromEngine();
+    void writeDigest() const;
     QUrl findContentsPage() const;
     QUrl topicForId(const QString& id) const;
-    QByteArray fileNamed(const QString& name) const;
 
-    std::unique_ptr<QHelpEngine> engine_;
     QString qchPath_;
-    QString namespace_;
+    QString qhcPath_;
+    QString digestPath_;
+    mutable std::unique_ptr<QHelpEngine> engine_;
+    mutable QString namespace_;
     QString displayName_;
     QString title_;
     QUrl contentsPage_;
     QByteArray contextsMap_;
+    // The topic of each context string of the map, by its lower-case id.
+    QHash<QString, QUrl> topics_;
+    QHash<QUrl, QByteArray> files_;
+    std::optional<QList<ContentsEntry>> contents_;
     mutable std::optional<QHash<quint32, QString>> contexts_;
 };
 

@@ -4,13 +4,14 @@
 
 #include "help_window.h"
 
+#include "contents_tree.h"
 #include "help_collection.h"
 #include "topic_browser.h"
 
 #include <QAction>
 #include <QEvent>
+#include <QHelpContentItem>
 #include <QHelpContentModel>
-#include <QHelpContentWidget>
 #include <QHelpEngine>
 #include <QHelpIndexWidget>
 #include <QHelpLink>
@@ -28,9 +29,14 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <chrono>
+
 namespace winhelp {
 
 namespace {
+
+// How long after its first drawing a window starts its engine and the full-text indexing.
+constexpr std::chrono::milliseconds kIndexingDelay{250};
 
 // Qt's help widgets build their own children; give the unnamed ones the name of
 // what they show, so a screen reader can announce them.
@@ -48,28 +54,48 @@ void nameInnerControls(QWidget* parent, const QString& editName) {
     }
 }
 
+// The table of contents as the engine's model holds it once created.
+QList<ContentsEntry> entriesOf(const QHelpContentItem& item) {
+    QList<ContentsEntry> entries;
+    for (int row = 0; row < item.childCount(); ++row) {
+        const QHelpContentItem* child = item.child(row);
+        entries.append({child->title(), child->url(), entriesOf(*child)});
+    }
+    return entries;
+}
+
+QList<ContentsEntry> entriesOf(QHelpContentModel& model) {
+    QList<ContentsEntry> entries;
+    for (int row = 0; row < model.rowCount(); ++row) {
+        const QHelpContentItem* item = model.contentItemAt(model.index(row, 0));
+        entries.append({item->title(), item->url(), entriesOf(*item)});
+    }
+    return entries;
+}
+
 }  // namespace
 
 HelpWindow::HelpWindow(std::unique_ptr<HelpCollection> collection, std::function<void()> helpOnHelp)
     : collection_(std::move(collection)) {
-    QHelpEngine& engine = collection_->engine();
     setAttribute(Qt::WA_DeleteOnClose);
 
-    browser_ = new TopicBrowser(engine);
+    browser_ = new TopicBrowser(*collection_);
     browser_->setAccessibleName(tr("Topic"));
     browser_->setObjectName(QStringLiteral("topic"));
 
-    contentsTree_ = engine.contentWidget();
+    contentsTree_ = new ContentsTree;
     contentsTree_->setAccessibleName(tr("Contents"));
-    connect(contentsTree_, &QHelpContentWidget::linkActivated, this, &HelpWindow::showTopic);
-    // The contents are read in the background; open the first level once they are there.
-    connect(engine.contentModel(), &QHelpContentModel::contentsCreated, contentsTree_,
-            [this] { contentsTree_->expandToDepth(0); });
-    // Reading them takes milliseconds: no busy cursor over the tree, whose first use would
-    // load the cursor theme on the way to the first topic.
-    disconnect(engine.contentModel(), &QHelpContentModel::contentsCreationStarted, nullptr,
-               nullptr);
-    contentsTree_->expandToDepth(0);
+    connect(contentsTree_, &ContentsTree::linkActivated, this, &HelpWindow::showTopic);
+    if (const auto& contents = collection_->contents()) {
+        contentsTree_->fill(*contents);
+    } else {
+        // A file opened for the first time: the engine reads its contents in the background.
+        QHelpContentModel* model = collection_->engine().contentModel();
+        connect(model, &QHelpContentModel::contentsCreated, contentsTree_, [this, model] {
+            collection_->keepContents(entriesOf(*model));
+            contentsTree_->fill(*collection_->contents());
+        });
+    }
 
     tabs_ = new QTabWidget;
     tabs_->setAccessibleName(tr("Navigation"));
@@ -105,10 +131,14 @@ HelpWindow::HelpWindow(std::unique_ptr<HelpCollection> collection, std::function
 
 bool HelpWindow::event(QEvent* e) {
     // Each start indexes anew; the engine skips documents it has indexed already. The
-    // indexing starts once the window is drawn, so its thread does not slow the drawing.
+    // indexing, and with it the engine of a file opened from its digest (milliseconds of
+    // database set-up on this thread), starts a moment after the window is first drawn, once
+    // the display has shown it and handed it the focus, so neither slows the drawing. The
+    // Index and Search tabs open the engine at once when they are shown sooner.
     if (e->type() == QEvent::Paint && !indexScheduled_) {
         indexScheduled_ = true;
-        QTimer::singleShot(0, this, [this] { searchEngine()->scheduleIndexDocumentation(); });
+        QTimer::singleShot(kIndexingDelay, this,
+                           [this] { searchEngine()->scheduleIndexDocumentation(); });
     }
     return QMainWindow::event(e);
 }

@@ -12,12 +12,12 @@
 
 class QLineEdit;
 class QTabWidget;
-class QHelpContentWidget;
 class QHelpIndexWidget;
 class QHelpSearchEngine;
 
 namespace winhelp {
 
+class ContentsTree;
 class HelpCollection;
 class TopicBrowser;
 
@@ -71,7 +71,7 @@ class HelpWindow final : public QMainWindow {
     std::unique_ptr<HelpCollection> collection_;
     TopicBrowser* browser_ = nullptr;
     QTabWidget* tabs_ = nullptr;
-    QHelpContentWidget* contentsTree_ = nullptr;
+    ContentsTree* contentsTree_ = nullptr;
     QWidget* indexTab_ = nullptr;
     QLineEdit* indexKey_ = nullptr;
     QHelpIndexWidget* indexList_ = nullptr;

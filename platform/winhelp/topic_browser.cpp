@@ -4,13 +4,14 @@
 
 #include "topic_browser.h"
 
+#include "help_collection.h"
+
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QImage>
 #include <QImageReader>
 
 #include <QDesktopServices>
-#include <QHelpEngineCore>
 #include <QScrollBar>
 #include <QTextDocument>
 
@@ -22,8 +23,8 @@ namespace {
 const QEvent::Type kReadSoonPage = QEvent::Type(QEvent::registerEventType());
 }
 
-TopicBrowser::TopicBrowser(QHelpEngineCore& engine, QWidget* parent)
-    : QTextBrowser(parent), engine_(engine) {
+TopicBrowser::TopicBrowser(const HelpCollection& collection, QWidget* parent)
+    : QTextBrowser(parent), collection_(collection) {
     setOpenLinks(false);
     connect(this, &QTextBrowser::anchorClicked, this, &TopicBrowser::follow);
 }
@@ -56,7 +57,7 @@ QVariant TopicBrowser::loadResource(int type, const QUrl& name) {
     if (type == QTextDocument::HtmlResource && standIn_) {
         return QStringLiteral(" ");  // not empty, which the browser would warn about
     }
-    const QByteArray content = engine_.fileData(url);
+    const QByteArray content = collection_.fileData(url);
     if (type == QTextDocument::HtmlResource || type == QTextDocument::StyleSheetResource) {
         return QString::fromUtf8(content);
     }
@@ -97,7 +98,7 @@ void TopicBrowser::readSoonPage() {
         return;
     }
     // Its place in the history is taken already; only the page is missing.
-    setHtml(QString::fromUtf8(engine_.fileData(*url)));
+    setHtml(QString::fromUtf8(collection_.fileData(*url)));
     if (url->hasFragment()) {
         scrollToAnchor(url->fragment());
     } else {

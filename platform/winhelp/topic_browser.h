@@ -8,17 +8,18 @@
 
 #include <optional>
 
-class QHelpEngineCore;
 class QImage;
 
 namespace winhelp {
 
-// Shows topics of a help file: pages and pictures come from the help engine; links
+class HelpCollection;
+
+// Shows topics of a help file: pages and pictures come from its collection; links
 // outside the file go to the desktop's own programs.
 class TopicBrowser final : public QTextBrowser {
     Q_OBJECT
   public:
-    TopicBrowser(QHelpEngineCore& engine, QWidget* parent = nullptr);
+    TopicBrowser(const HelpCollection& collection, QWidget* parent = nullptr);
 
     QVariant loadResource(int type, const QUrl& name) override;
 
@@ -37,7 +38,7 @@ class TopicBrowser final : public QTextBrowser {
     QImage vectorImageAtScreenScale(const QByteArray& content) const;
     void follow(const QUrl& link);
 
-    QHelpEngineCore& engine_;
+    const HelpCollection& collection_;
     bool standIn_ = false;      // pages asked for now are left unread
     std::optional<QUrl> soon_;  // the topic whose page is still to be read
 };

@@ -14,9 +14,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QFontMetrics>
 #include <QScreen>
-#include <QSqlDatabase>
 
 #include <algorithm>
 
@@ -61,20 +59,6 @@ Viewer::~Viewer() {
 bool Viewer::fail(const QString& text) {
     dialogs::defaultDialogs().MessageDlg(dialogs::Kind::Error, text, dialogs::mbOK);
     return false;
-}
-
-void Viewer::prepare() {
-    // The help engine reads its files through Qt's SQLite driver, a plugin: a connection
-    // that opens no file loads it, and it stays loaded when the connection goes.
-    // Without the driver the first window tells the user; getting ready says nothing.
-    const QString driver = QStringLiteral("QSQLITE");
-    if (QSqlDatabase::isDriverAvailable(driver)) {
-        const QString connection = QStringLiteral("kubos-help-prepare");
-        QSqlDatabase::addDatabase(driver, connection);
-        QSqlDatabase::removeDatabase(connection);
-    }
-    // The window draws in the desktop's default face, which a program may not use itself.
-    QFontMetrics(QApplication::font()).horizontalAdvance(QStringLiteral("Contents"));
 }
 
 HelpWindow* Viewer::openWindow(const QString& path, const QString& displayName, QWidget* owner) {
@@ -170,22 +154,6 @@ bool Viewer::WinHelp(QWidget* owner, const QString& file, unsigned command, cons
     }
     window->present();
     return true;
-}
-
-namespace {
-Help* replacement = nullptr;
-}
-
-Help& defaultHelp() {
-    if (replacement) {
-        return *replacement;
-    }
-    static Viewer viewer;
-    return viewer;
-}
-
-void setDefault(Help* help) {
-    replacement = help;
 }
 
 }  // namespace winhelp

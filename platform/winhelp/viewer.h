@@ -23,7 +23,6 @@ class Viewer final : public Help {
     ~Viewer() override;
 
     bool WinHelp(QWidget* owner, const QString& file, unsigned command, const Data& data) override;
-    void prepare() override;
 
     // The window showing `file`, opened if need be; null after telling the user why not.
     HelpWindow* windowFor(const QString& file, QWidget* owner);

@@ -4,6 +4,7 @@
 
 #include "viewer.h"
 
+#include "contents_tree.h"
 #include "help_collection.h"
 #include "help_window.h"
 #include "ordinary_user.h"
@@ -66,6 +67,11 @@ class ViewerTest : public QObject {
     // What the event loop does next after a call to the viewer: the window comes up.
     static void settle() { QCoreApplication::sendPostedEvents(); }
 
+    // Once the window's table of contents is known, the file's digest is written.
+    static bool contentsKnown(const HelpWindow* window) {
+        return window->collection().contents().has_value();
+    }
+
   private slots:
     void initTestCase() {
         qputenv("XDG_CACHE_HOME", cache_.path().toLocal8Bit());
@@ -76,28 +82,6 @@ class ViewerTest : public QObject {
         write(folder_.filePath("Kubos~su.hlp"), content);
     }
     void init() { boxes_.shown.clear(); }
-
-    // Getting ready for a first window opens no window, no help file and no collection.
-    void prepareShowsAndWritesNothing() {
-        QTemporaryDir cache;
-        const QByteArray kept = qgetenv("XDG_CACHE_HOME");
-        qputenv("XDG_CACHE_HOME", cache.path().toLocal8Bit());
-        // As fontconfig leaves it on a machine whose system font cache is out of date.
-        QVERIFY(QDir(cache.path()).mkpath("fontconfig"));
-        const QStringList connections = QSqlDatabase::connectionNames();
-        Viewer viewer(folder_.path());
-        viewer.prepare();
-        qputenv("XDG_CACHE_HOME", kept);
-        QVERIFY(helpWindows().isEmpty());
-        // Fontconfig keeps a cache of its own there while the system's is out of date
-        // (fonts installed since root last ran fc-cache); it is not the viewer's.
-        QStringList written =
-            QDir(cache.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
-        written.removeAll("fontconfig");
-        QCOMPARE(written, QStringList());
-        QCOMPARE(QSqlDatabase::connectionNames(), connections);
-        QVERIFY(boxes_.shown.empty());
-    }
 
     // The viewer keeps a help file ready in the cache, with where it was opened from; once
     // the file is gone (un-installed), the next help file opened tidies what was kept of it.
@@ -117,15 +101,18 @@ class ViewerTest : public QObject {
         }
         QSqlDatabase::removeDatabase("variant");
         const QDir cache(cacheHome.filePath("winhelp/help"));
-        const auto kept = [&] { return cache.entryList({"*.qch", "*.qhc", "*.sources"}); };
+        const auto kept = [&] {
+            return cache.entryList({"*.qch", "*.qhc", "*.sources", "*.digest"});
+        };
         {
             Viewer viewer(installed.path());
             QVERIFY(viewer.WinHelp(nullptr, "KUBOS~SU.HLP", winhelp::HELP_CONTENTS, quint32{0}));
             settle();
+            QTRY_VERIFY(contentsKnown(helpWindows().constFirst()));
             qDeleteAll(helpWindows());
         }
         const QStringList withIt = kept();
-        QCOMPARE(withIt.size(), 3);
+        QCOMPARE(withIt.size(), 4);
         QFile sources(cache.filePath(cache.entryList({"*.sources"}).constFirst()));
         QVERIFY(sources.open(QIODevice::ReadOnly));
         QCOMPARE(QString::fromUtf8(sources.readAll()),
@@ -135,15 +122,77 @@ class ViewerTest : public QObject {
             Viewer viewer(installed.path());
             QVERIFY(viewer.WinHelp(nullptr, "KUBOS~SU.HLP", winhelp::HELP_HELPONHELP, quint32{0}));
             settle();
+            QTRY_VERIFY(contentsKnown(helpWindows().constFirst()));
             qDeleteAll(helpWindows());
         }
         qputenv("XDG_CACHE_HOME", keptHome);
         const QStringList after = kept();
-        QCOMPARE(after.size(), 3);  // help on help's
+        QCOMPARE(after.size(), 4);  // help on help's
         for (const QString& name : withIt) {
             QVERIFY2(!after.contains(name), qPrintable(name));
             QVERIFY(!cache.exists("." + QFileInfo(name).completeBaseName()));
         }
+    }
+
+    // The first window of a file reads it through the help engine and keeps a digest; a
+    // later one shows its topic, pictures and contents from the digest, in its first
+    // drawing, and opens the engine only for the index (or the search). A damaged digest is
+    // read afresh from the file.
+    void aFileOpenedBeforeShowsFromItsDigest() {
+        QTemporaryDir cacheHome;
+        const QByteArray keptHome = qgetenv("XDG_CACHE_HOME");
+        qputenv("XDG_CACHE_HOME", cacheHome.path().toLocal8Bit());
+        const auto firstOpen = [this] {
+            Viewer viewer(folder_.path());
+            std::unique_ptr<HelpWindow> window(open(viewer));
+            QVERIFY(window->collection().engineOpen());
+            QTRY_VERIFY(contentsKnown(window.get()));
+            QVERIFY(window->findChild<winhelp::ContentsTree*>()->topLevelItemCount() > 0);
+        };
+        firstOpen();
+        QList<winhelp::ContentsEntry> known;
+        {
+            Viewer viewer(folder_.path());
+            QVERIFY(viewer.WinHelp(nullptr, "KUBOS~SU.HLP", winhelp::HELP_CONTEXT, quint32{5}));
+            std::unique_ptr<HelpWindow> window(helpWindows().constFirst());
+            QCOMPARE(shownTitle(window.get()), QString("Going back and forward"));
+            const QImage picture = window->browser()
+                                       ->document()
+                                       ->resource(QTextDocument::ImageResource, QUrl("arrows.png"))
+                                       .value<QImage>();
+            QCOMPARE(picture.size(), QSize(120, 32));
+            // A jump by a context string that the context map does not name.
+            QVERIFY(viewer.WinHelp(nullptr, "KUBOS~SU.HLP", winhelp::HELP_COMMAND,
+                                   QString(R"(JumpID("","USING_Search"))")));
+            QCOMPARE(shownTitle(window.get()), QString("Searching the text of all topics"));
+            QVERIFY(!window->collection().engineOpen());
+            QVERIFY(contentsKnown(window.get()));
+            known = *window->collection().contents();
+            auto* tree = window->findChild<winhelp::ContentsTree*>();
+            QCOMPARE(tree->topLevelItemCount(), int(known.size()));
+            QCOMPARE(tree->topLevelItem(0)->text(0), known.constFirst().title);
+            QCOMPARE(tree->topLevelItem(0)->childCount(), int(known.constFirst().children.size()));
+            QVERIFY(tree->topLevelItem(0)->isExpanded());
+            // An entry given Enter (or double-clicked) opens its topic.
+            tree->setCurrentItem(tree->topLevelItem(0)->child(0));
+            QTest::keyClick(tree, Qt::Key_Return);
+            QCOMPARE(window->browser()->source(), known.constFirst().children.constFirst().url);
+            window->showIndex(QString());
+            QVERIFY(window->collection().engineOpen());
+            QTRY_VERIFY(window->indexList()->model()->rowCount() > 5);
+        }
+        const QDir cache(cacheHome.filePath("winhelp/help"));
+        const QString digest = cache.filePath(cache.entryList({"*.digest"}).constFirst());
+        QVERIFY(QFile::resize(digest, QFileInfo(digest).size() / 2));
+        firstOpen();
+        {
+            Viewer viewer(folder_.path());
+            std::unique_ptr<HelpWindow> window(open(viewer));
+            QVERIFY(!window->collection().engineOpen());
+            QCOMPARE(*window->collection().contents(), known);
+        }
+        qputenv("XDG_CACHE_HOME", keptHome);
+        QVERIFY(boxes_.shown.empty());
     }
 
     void contentsOpensOneWindowPerFile() {

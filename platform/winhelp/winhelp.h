@@ -30,13 +30,6 @@ class Help {
     // or read, or the command cannot be carried out; the viewer has told the user why.
     virtual bool WinHelp(QWidget* owner, const QString& file, unsigned command,
                          const Data& data) = 0;
-    // Loads, while the program idles, what a first help window will need, so that it
-    // comes up sooner. Shows nothing and writes nothing.
-    virtual void prepare() {}
 };
-
-// The instance programs use; tests may replace it with setDefault().
-Help& defaultHelp();
-void setDefault(Help* help);
 
 }  // namespace winhelp
