@@ -32,8 +32,8 @@ struct NewUserResult {
 // The new-user dialog Save shows: the name, capitalised as it is typed, and the PIN
 // twice. OK is usable only with a name and two equal four-character PINs; a returning
 // learner's PIN is filled in as the repeat. ShowModal returns 1 for OK, 2 for Cancel
-// (after its warning) or for the system menu's Close, which gives no warning. Read the
-// texts after an OK.
+// (after its warning) or for the system menu's Close, which gives no warning; Ask gives
+// what was decided.
 class TNew_user : public TLearnerDialog {
     Q_OBJECT
   public:
