@@ -4,6 +4,7 @@
 
 #include "Outcomes.h"
 
+#include "LocalFigures.h"
 #include "WindowPlace.h"
 #include "context_help.h"
 #include "trainer_engine.h"
@@ -151,8 +152,10 @@ class TOutcomes::TableModel final : public QAbstractTableModel {
         if (shape_.grouped && index.column() == columnCount() - 1) {
             const int bar = bins_.barOf(value);
             return role == Qt::DisplayRole
-                       ? tr("%1–%2").arg(bins_.lowOf(bar)).arg(bins_.highOf(bar))
-                       : tr("outcomes %1 to %2").arg(bins_.lowOf(bar)).arg(bins_.highOf(bar));
+                       ? TOutcomes::tr("%1–%2").arg(bins_.lowOf(bar)).arg(bins_.highOf(bar))
+                       : TOutcomes::tr("outcomes %1 to %2")
+                             .arg(bins_.lowOf(bar))
+                             .arg(bins_.highOf(bar));
         }
         switch (index.column()) {
             case 0:
@@ -162,7 +165,7 @@ class TOutcomes::TableModel final : public QAbstractTableModel {
             default:
                 if (shape_.exercise == 0)
                     return counts_[row][1];
-                return qs(engine::exactChanceText(*shape_.exact, value));
+                return localFigures(engine::exactChanceText(*shape_.exact, value));
         }
     }
 
@@ -176,7 +179,7 @@ class TOutcomes::TableModel final : public QAbstractTableModel {
             return shape_.dice == 1 ? TOutcomes::tr("Count") : TOutcomes::tr("Die %1").arg(section);
         }
         if (shape_.grouped && section == columnCount() - 1) {
-            return tr("Bar");
+            return TOutcomes::tr("Bar");
         }
         switch (section) {
             case 0:

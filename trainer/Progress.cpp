@@ -4,6 +4,7 @@
 
 #include "Progress.h"
 
+#include "LocalFigures.h"
 #include "ProgressChart.h"
 #include "WindowPlace.h"
 #include "context_help.h"
@@ -38,11 +39,11 @@ QString qs(const std::string& text) {
 }
 
 QString percent(double share) {
-    return qs(engine::PercentText(share, 0));
+    return localFigures(engine::PercentText(share, 0));
 }
 
 QString chance(double p) {
-    return qs(engine::chancePercent(p));
+    return localFigures(engine::chancePercent(p));
 }
 
 // The fixed-point figures as the statistics panel showed them, without its leading blanks.
@@ -107,29 +108,29 @@ class TProgress::RunsModel final : public QAbstractTableModel {
         }
         switch (section) {
             case Date:
-                return tr("Date");
+                return TProgress::tr("Date");
             case Exercise:
-                return tr("Exercise");
+                return TProgress::tr("Exercise");
             case Best:
-                return tr("Best");
+                return TProgress::tr("Best");
             case BestRight:
-                return tr("Best right");
+                return TProgress::tr("Best right");
             case Safe:
-                return tr("Safe");
+                return TProgress::tr("Safe");
             case SafeRight:
-                return tr("Safe right");
+                return TProgress::tr("Safe right");
             case Trials:
-                return tr("Trials");
+                return TProgress::tr("Trials");
             case Mean:
-                return tr("Mean");
+                return TProgress::tr("Mean");
             case StdDev:
-                return tr("Std. Dev.");
+                return TProgress::tr("Std. Dev.");
             case BestChance:
-                return tr("Chance of Best");
+                return TProgress::tr("Chance of Best");
             case SafeChance:
-                return tr("Chance of Safe");
+                return TProgress::tr("Chance of Safe");
             case Likeliest:
-                return tr("Most likely outcome");
+                return TProgress::tr("Most likely outcome");
             default:
                 return {};
         }

@@ -15,6 +15,7 @@ add_library(kubos_trainer_windows STATIC
     Main_h_accessible.cpp Main_h_accessible.h
     Application.cpp Application.h
     About.cpp About.h
+    LocalFigures.cpp LocalFigures.h
     Outcomes.cpp Outcomes.h
     Main_h_history.cpp Progress.cpp Progress.h ProgressChart.cpp ProgressChart.h
     WindowPlace.cpp WindowPlace.h
@@ -89,5 +90,9 @@ kubos_add_qtest(translated_layout_test SOURCES translated_layout_test.cpp
     LIBS kubos_trainer_windows kubos_i18n kubos_translations kubos_test_support)
 target_compile_definitions(translated_layout_test PRIVATE
     KUBOS_TRANSLATIONS_DIR="${PROJECT_SOURCE_DIR}/translations")
+
+# The windows' figures in each language, as the help file writes them.
+kubos_add_qtest(LocalFigures_test SOURCES LocalFigures_test.cpp
+    LIBS kubos_trainer_windows kubos_i18n kubos_translations kubos_help_figures_lib)
 
 kubos_add_qtest(Progress_test SOURCES Progress_test.cpp LIBS kubos_trainer_windows kubos_test_support)

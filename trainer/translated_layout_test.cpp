@@ -12,15 +12,19 @@
 #include "Login.h"
 #include "Main_h.h"
 #include "Outcomes.h"
+#include "Progress.h"
 #include "i18n.h"
 #include "main_form_testing.h"
+#include "widgets/SpinEdit.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -28,6 +32,7 @@
 #include <QSet>
 #include <QStyle>
 #include <QTabBar>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTest>
 #include <QTranslator>
@@ -97,11 +102,12 @@ QSize neededSize(const QWidget* w) {
     return {text + picture + 2 * (frame + 2), fm.height()};
 }
 
-// Every control with a text below `top`, its parent included when it has one.
+// Every control with a text below `top` that `top` shows, its parent included when it has
+// one; a page behind a tab is checked when it is the one shown.
 QList<QWidget*> textControls(QWidget* top) {
     QList<QWidget*> found;
     for (QWidget* w : top->findChildren<QWidget*>()) {
-        if (!neededSize(w).isEmpty()) {
+        if (w->isVisibleTo(top) && !neededSize(w).isEmpty()) {
             found << w;
         }
     }
@@ -305,7 +311,24 @@ class TranslatedLayoutTest : public MainFormTestBase {
         QVERIFY(i18n::installTranslations(*QCoreApplication::instance(), language));
     }
 
-    // The three windows as the program shows them, each checked by `check`.
+    // A run of exercise 1 stopped after twelve trials, so the Progress window has a row, a
+    // page and a verdict to show.
+    void runExercise1() {
+        ui().TabSet1->setCurrentIndex(1);
+        ui().SpinEdit1->stepBy(3);
+        ui().SpinEdit2->stepBy(2);
+        ui().BitBtn1->click();
+        QVERIFY(form->running());
+        for (int guard = 0; guard < 100000 && ui().Edit_r1->text() != QStringLiteral("12");
+             ++guard) {
+            ui().Timer1Timer();
+        }
+        boxes->answers = {dialogs::mrNo};
+        ui().BitBtn1->click();
+        QVERIFY(!form->running());
+    }
+
+    // The windows as the program shows them, each checked by `check`.
     void eachWindow(const std::function<void(const QString&, QWidget*)>& check) {
         freshServices();
         startedForm();
@@ -320,6 +343,17 @@ class TranslatedLayoutTest : public MainFormTestBase {
         QCoreApplication::processEvents();
         check(QStringLiteral("Outcomes"), ui().OutcomesWindow);
         ui().OutcomesWindow->close();
+        runExercise1();
+        ui().Progress->trigger();
+        QVERIFY(ui().ProgressWindow != nullptr && ui().ProgressWindow->isVisible());
+        QVERIFY(QTest::qWaitForWindowExposed(ui().ProgressWindow));
+        QCoreApplication::processEvents();
+        for (int page = 0; page < ui().ProgressWindow->Pages->count(); ++page) {
+            ui().ProgressWindow->Pages->setCurrentIndex(page);
+            QCoreApplication::processEvents();
+            check(QStringLiteral("Progress %1").arg(page + 1), ui().ProgressWindow);
+        }
+        ui().ProgressWindow->close();
         TAboutBox about;
         about.show();
         check(QStringLiteral("About"), &about);

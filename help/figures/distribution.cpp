@@ -50,22 +50,22 @@ std::string fixed3(double value) {
     return text;
 }
 
-std::string Percent(double p) {
+std::string Percent(double p, const Language& language) {
     // Never round a chance to certainty or to nothing.
     if (p >= 0.9995 && p < 1)
-        return "over 99.9%";
+        return language.over + localNumber("99.9", language) + language.percent;
     if (p > 0 && p < 0.0005)
-        return "under 0.1%";
+        return language.under + localNumber("0.1", language) + language.percent;
     char text[32];
-    std::snprintf(text, sizeof text, "%.1f%%", p * 100);
-    return text;
+    std::snprintf(text, sizeof text, "%.1f", p * 100);
+    return localNumber(text, language) + language.percent;
 }
 
-std::string listOf(const std::vector<int>& values) {
+std::string listOf(const std::vector<int>& values, const Language& language) {
     std::string text;
     for (std::size_t i = 0; i < values.size(); ++i) {
         if (i > 0)
-            text += i + 1 == values.size() ? " and " : ", ";
+            text += i + 1 == values.size() ? language.listAnd : ", ";
         text += std::to_string(values[i]);
     }
     return text;

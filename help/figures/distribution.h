@@ -5,6 +5,7 @@
 #pragma once
 
 #include "exact_distribution.h"
+#include "language.h"
 
 #include <string>
 #include <vector>
@@ -43,9 +44,9 @@ double meanSampleSd(const Distribution& d, int trials);
 
 // Three decimals as the statistics panel shows them, without the padding.
 std::string fixed3(double value);
-// A probability as a percentage with one decimal: "16.7%".
-std::string Percent(double p);
+// A probability as a percentage with one decimal: "16.7%", in German "16,7 %".
+std::string Percent(double p, const Language& language = english());
 // "6", "6 and 12", "1, 2, 3 and 4".
-std::string listOf(const std::vector<int>& values);
+std::string listOf(const std::vector<int>& values, const Language& language = english());
 
 }  // namespace figures

@@ -277,3 +277,96 @@ TEST(HelpFigures, MarkLabelsLeaveNoGapForALine) {
         EXPECT_LT(tops[i], grounds[i].first + 8) << i;
     }
 }
+
+// Each translation writes the figures as its language does, with the same values.
+TEST(HelpFigures, TranslationsWriteTheFiguresTheirLanguagesWay) {
+    const char* const text =
+        "{{4.mean}} | {{4.pmode}} ({{4.pmode_in}}) | {{2.eq_in:72}} | {{3.window:273}} | "
+        "{{4.window:7}} | {{1.luck:20:3}} | {{5.le:300}} | {{2.eq:72}} | {{4.mode}} | "
+        "{{5.times_mean:300}}";
+    const struct {
+        const char* language;
+        const char* expanded;
+    } cases[] = {
+        {"en",
+         "12.250 | 11.1% (1 in 9) | 1 in 2.18 billion | 0.89 % (1 in 112) | impossible | 30 % to "
+         "70 % | over 99.9% | under 0.1% | 6 and 12 | 2.04"},
+        {"de",
+         "12,250 | 11,1\u00A0% (1 von 9) | 1 von 2,18 Milliarden | 0,89\u00A0% (1 von 112) | "
+         "unmöglich | 30\u00A0% bis 70\u00A0% | über 99,9\u00A0% | unter 0,1\u00A0% | 6 und 12 | "
+         "2,04"},
+        {"fr",
+         "12,250 | 11,1\u00A0% (1 sur 9) | 1 sur 2,18 milliards | 0,89\u00A0% (1 sur "
+         "112) | impossible | 30\u00A0% à 70\u00A0% | plus de 99,9\u00A0% | moins de 0,1\u00A0% | "
+         "6 et 12 | 2,04"},
+        {"es",
+         "12,250 | 11,1\u00A0% (1 de cada 9) | 1 de cada 2,18 mil millones | 0,89\u00A0% (1 de "
+         "cada "
+         "112) | imposible | 30\u00A0% a 70\u00A0% | más del 99,9\u00A0% | menos del 0,1\u00A0% | "
+         "6 y 12 | 2,04"},
+    };
+    for (const auto& c : cases) {
+        const Language* language = languageNamed(c.language);
+        ASSERT_NE(language, nullptr) << c.language;
+        EXPECT_EQ(expandTopic(text, All(), *language), c.expanded) << c.language;
+    }
+    const std::string german = expandTopic("{{4.table}}", All(), *languageNamed("de"));
+    EXPECT_NE(german.find("<td>25 (stimmt in 91,7\u00A0% der Fälle)</td>"), std::string::npos)
+        << german;
+    EXPECT_NE(german.find("<td>je 11,1\u00A0% (1 von 9)</td>"), std::string::npos) << german;
+    const std::string svg = distributionSvg(4, All()[4], *languageNamed("fr"));
+    EXPECT_NE(svg.find(">moyenne 12,250<"), std::string::npos);
+    EXPECT_NE(svg.find("(11,1\u00A0% chacun)"), std::string::npos);
+    EXPECT_EQ(languageNamed("nl"), nullptr);
+}
+
+// The engine's odds in words take the language's word for the scale, for one and for more.
+TEST(HelpFigures, LocalTextNamesTheScaleInTheLanguage) {
+    const struct {
+        const char* language;
+        const char* english;
+        const char* local;
+    } cases[] = {
+        {"de", "1 in 1 million", "1 von 1 Million"},
+        {"de", "under 0.0001 % (1 in 14.2 trillion)", "unter 0,0001\u00A0% (1 von 14,2 Billionen)"},
+        {"fr", "1 in 1 billion", "1 sur 1 milliard"},
+        {"fr", "1 in 4,740,000 trillion", "1 sur 4\u00A0740\u00A0000 billions"},
+        {"es", "1 in 21 million", "1 de cada 21 millones"},
+        {"es", "88 % to 93 %", "88\u00A0% a 93\u00A0%"},
+        {"en", "1 in 14.2 million", "1 in 14.2 million"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(localText(c.english, *languageNamed(c.language)), c.local) << c.english;
+    }
+}
+
+// Sums in a translation are read with its decimal comma and its words for numbers.
+TEST(HelpSums, TranslationsStateSumsInTheirOwnWay) {
+    const struct {
+        const char* language;
+        const char* text;
+        bool holds;
+    } cases[] = {
+        {"de", "12 &times; 3,5 = 42.", true},
+        {"de", "12 &times; 3,5 = 43.", false},
+        {"de", "3,5 &times; (1 + 3 + 5) / 6 = 5,25", true},
+        {"de", "(100 + 121 + 144) / 650 &asymp; 56&nbsp;%", true},
+        {"de", "(100 + 121 + 144) / 650 &asymp; 57\u00A0%", false},
+        {"de", "zwölf mal 25 ergibt 300, eine Summe", true},
+        {"de", "Zwölf mal 25 ergibt 250", false},
+        {"de", "ein Mittelwert von 3.5", false},  // a decimal point is no German number
+        {"de", "1 von 2.176.782.336", true},
+        {"fr", "douze fois 25 font 300", true},
+        {"fr", "douze fois 25 font 310", false},
+        {"fr", "3,5 &times; 3,5 = 12,25", true},
+        {"es", "doce por 25 son 300", true},
+        {"es", "doce por 25 son 200", false},
+        {"es", "12 &times; 12,25 = 148", false},
+        {"en", "twelve times 25 is 300", true},
+        {"en", "zwölf mal 25 ergibt 250", true},  // English reads no German words
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(wrongSums(c.text, *languageNamed(c.language)).empty(), c.holds)
+            << c.language << ": " << c.text;
+    }
+}

@@ -45,6 +45,12 @@ std::string PlainText(std::string_view html) {
             } else if (html.substr(i).starts_with("\xE2\x89\x88")) {
                 text += '~';
                 i += 3;
+            } else if (html.substr(i).starts_with("\xC2\xA0")) {  // no-break spaces
+                text += ' ';
+                i += 2;
+            } else if (html.substr(i).starts_with("\xE2\x80\xAF")) {
+                text += ' ';
+                i += 3;
             } else {
                 text += html[i++] == '\n' ? ' ' : html[i - 1];
             }
@@ -200,19 +206,49 @@ std::string readable(const std::string& sum) {
     return out;
 }
 
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// The plain text with its numbers in English digits, for a language with a decimal comma:
+// "2.176.782.336" loses its points, "3,5" becomes "3.5" and "56 %" "56%". A decimal point,
+// which such a language never writes, is noted as wrong.
+std::string EnglishDigits(std::string text, const Language& language,
+                          std::vector<std::string>& wrong) {
+    if (language.decimal == '.')
+        return text;
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        const bool between =
+            i > 0 && i + 1 < text.size() && isDigit(text[i - 1]) && isDigit(text[i + 1]);
+        if (c == ' ' && i > 0 && isDigit(text[i - 1]) && i + 1 < text.size() &&
+            text[i + 1] == '%') {
+            continue;
+        } else if (between && c == ',') {
+            out += '.';
+        } else if (between && c == '.') {
+            std::size_t digits = 0;
+            while (i + 1 + digits < text.size() && isDigit(text[i + 1 + digits])) ++digits;
+            if (language.group != "." || digits != 3) {
+                std::size_t from = i;
+                while (from > 0 && isDigit(text[from - 1])) --from;
+                wrong.push_back("\"" + text.substr(from, i + 1 + digits - from) +
+                                "\" is written with a decimal point");
+                out += c;
+            }
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
 // A number written in digits ("25", "12.25") or as a word ("twelve"); nothing otherwise.
-std::optional<double> numberOf(std::string_view word) {
-    static const std::pair<std::string_view, int> kWords[] = {
-        {"one", 1},      {"two", 2},        {"three", 3},     {"four", 4},      {"five", 5},
-        {"six", 6},      {"seven", 7},      {"eight", 8},     {"nine", 9},      {"ten", 10},
-        {"eleven", 11},  {"twelve", 12},    {"thirteen", 13}, {"fourteen", 14}, {"fifteen", 15},
-        {"sixteen", 16}, {"seventeen", 17}, {"eighteen", 18}, {"nineteen", 19}, {"twenty", 20},
-        {"thirty", 30},  {"forty", 40},     {"fifty", 50},    {"sixty", 60},    {"seventy", 70},
-        {"eighty", 80},  {"ninety", 90},    {"hundred", 100},
-    };
+std::optional<double> numberOf(std::string_view word, const Language& language) {
     std::string lower(word);
     for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    for (const auto& [name, value] : kWords) {
+    for (const auto& [name, value] : language.numberWords) {
         if (lower == name)
             return value;
     }
@@ -222,8 +258,10 @@ std::optional<double> numberOf(std::string_view word) {
 }
 
 // The sums a topic states in words, "twelve times 25 is 300": a number, "times", "plus" or
-// "minus", a number, then "is", "are", "makes", "gives" or "equals" and the result.
-void checkSumsInWords(const std::string& text, std::vector<std::string>& wrong) {
+// "minus", a number, then "is", "are", "makes", "gives" or "equals" and the result; in the
+// words of the topic's language.
+void checkSumsInWords(const std::string& text, const Language& language,
+                      std::vector<std::string>& wrong) {
     std::vector<std::string> words;
     for (std::size_t i = 0; i < text.size();) {
         const std::size_t end = std::min(text.find(' ', i), text.size());
@@ -237,16 +275,19 @@ void checkSumsInWords(const std::string& text, std::vector<std::string>& wrong) 
             word.pop_back();
         return word;
     };
-    static const std::string_view kResults[] = {"is", "are", "makes", "gives", "equals"};
+    const std::vector<std::string>& results = language.results;
     for (std::size_t i = 0; i + 4 < words.size(); ++i) {
         const std::string& sign = words[i + 1];
-        const char op = sign == "times" ? '*' : sign == "plus" ? '+' : sign == "minus" ? '-' : 0;
+        const char op = sign == language.times   ? '*'
+                        : sign == language.plus  ? '+'
+                        : sign == language.minus ? '-'
+                                                 : 0;
         const bool result =
-            std::find(std::begin(kResults), std::end(kResults), words[i + 3]) != std::end(kResults);
+            std::find(results.begin(), results.end(), words[i + 3]) != results.end();
         const std::string last = bare(words[i + 4]);
-        const std::optional<double> a = numberOf(words[i]);
-        const std::optional<double> b = numberOf(words[i + 2]);
-        const std::optional<double> c = numberOf(last);
+        const std::optional<double> a = numberOf(words[i], language);
+        const std::optional<double> b = numberOf(words[i + 2], language);
+        const std::optional<double> c = numberOf(last, language);
         if (op == 0 || !result || !a || !b || !c)
             continue;
         const double worked = op == '*' ? *a * *b : op == '+' ? *a + *b : *a - *b;
@@ -261,10 +302,10 @@ void checkSumsInWords(const std::string& text, std::vector<std::string>& wrong) 
 
 }  // namespace
 
-std::vector<std::string> wrongSums(std::string_view html) {
-    const std::string text = PlainText(html);
+std::vector<std::string> wrongSums(std::string_view html, const Language& language) {
     std::vector<std::string> wrong;
-    checkSumsInWords(text, wrong);
+    const std::string text = EnglishDigits(PlainText(html), language, wrong);
+    checkSumsInWords(text, language, wrong);
     // Each sign and the sides around it: to the left as far as sum characters reach, to the
     // right up to the next sign or the end of the run.
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -297,6 +338,27 @@ std::vector<std::string> wrongSums(std::string_view html) {
         }
     }
     return wrong;
+}
+
+std::vector<std::string> numbersIn(std::string_view html, const Language& language) {
+    std::vector<std::string> ignored;
+    const std::string text = EnglishDigits(PlainText(html), language, ignored);
+    std::vector<std::string> numbers;
+    for (std::size_t i = 0; i < text.size();) {
+        if (!isDigit(text[i])) {
+            ++i;
+            continue;
+        }
+        const std::size_t from = i;
+        while (i < text.size() && (isDigit(text[i]) ||
+                                   (text[i] == '.' && i + 1 < text.size() && isDigit(text[i + 1]))))
+            ++i;
+        // Digits after a letter name a key ("F1", "Pos1"), not a figure.
+        if (from == 0 || !std::isalpha(static_cast<unsigned char>(text[from - 1])))
+            numbers.push_back(text.substr(from, i - from));
+    }
+    std::sort(numbers.begin(), numbers.end());
+    return numbers;
 }
 
 }  // namespace figures

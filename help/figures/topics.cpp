@@ -23,6 +23,13 @@ constexpr int kTrialsChecked = 2000;
 // Height of one row of the marks' labels in a picture.
 constexpr double kLabelRow = 16;
 
+// The characters of a UTF-8 text, for the width of a label.
+std::size_t characters(std::string_view text) {
+    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    }));
+}
+
 std::string num(double v) {
     char text[32];
     std::snprintf(text, sizeof text, "%.1f", v);
@@ -66,29 +73,41 @@ int wholeNumber(const std::string& text, std::string_view placeholder) {
     return v;
 }
 
-std::string Table(const ExerciseFigures& e) {
+// A figure of three decimals as the statistics panel shows it, in the language's digits.
+std::string fixed3(double value, const Language& l) {
+    return localNumber(figures::fixed3(value), l);
+}
+
+// "11.1% (1 in 9)", with "each" when several outcomes share it.
+std::string chanceOfEach(const ExerciseFigures& e, const Language& l) {
     const Figures& f = e.figures;
-    const std::string holds = " (holds ";
+    const bool several = f.mostLikely.size() > 1;
+    return (several ? l.eachBefore : "") + Percent(f.pMostLikely, l) + " (" +
+           localText(engine::oneInText(e.distribution.count(f.mostLikely.front()),
+                                       e.distribution.total()),
+                     l) +
+           ")" + (several ? l.eachAfter : "");
+}
+
+std::string Table(const ExerciseFigures& e, const Language& l) {
+    const Figures& f = e.figures;
     std::string rows;
     auto row = [&rows](const std::string& name, const std::string& value) {
         rows += "<tr><th>" + name + "</th><td>" + value + "</td></tr>\n";
     };
-    row("Outcomes", std::to_string(f.lowest) + " to " + std::to_string(f.highest));
-    row("Mean", fixed3(f.mean));
-    row("Standard deviation", fixed3(f.sd));
-    row("CV", fixed3(f.cv));
-    row("Most likely outcome", listOf(f.mostLikely));
-    row("Chance that a Best of it is exactly right",
-        Percent(f.pMostLikely) + " (" +
-            engine::oneInText(e.distribution.count(f.mostLikely.front()), e.distribution.total()) +
-            ")" + (f.mostLikely.size() > 1 ? " each" : ""));
-    row("Median", std::to_string(f.median));
-    row("Safe, exceeded at most 1 time in 10", std::to_string(f.safe90) + holds +
-                                                   Percent(e.distribution.atMost(f.safe90)) +
-                                                   " of the time)");
-    row("Safe, exceeded at most 1 time in 20", std::to_string(f.safe95) + holds +
-                                                   Percent(e.distribution.atMost(f.safe95)) +
-                                                   " of the time)");
+    auto holds = [&](int level) {
+        return std::to_string(level) + l.holdsBefore + Percent(e.distribution.atMost(level), l) +
+               l.holdsAfter;
+    };
+    row(l.rowOutcomes, std::to_string(f.lowest) + l.to + std::to_string(f.highest));
+    row(l.rowMean, fixed3(f.mean, l));
+    row(l.rowSd, fixed3(f.sd, l));
+    row(l.rowCv, fixed3(f.cv, l));
+    row(l.rowMostLikely, listOf(f.mostLikely, l));
+    row(l.rowChance, chanceOfEach(e, l));
+    row(l.rowMedian, std::to_string(f.median));
+    row(l.rowSafe90, holds(f.safe90));
+    row(l.rowSafe95, holds(f.safe95));
     return "<table class=\"figures\">\n" + rows + "</table>";
 }
 
@@ -107,7 +126,8 @@ std::string chosenSafes(const std::vector<std::string>& args, int exercise,
 }
 
 std::string figure(const std::string& key, const std::vector<std::string>& args,
-                   const ExerciseFigures& e, int exercise, std::string_view placeholder) {
+                   const ExerciseFigures& e, int exercise, std::string_view placeholder,
+                   const Language& l) {
     const Figures& f = e.figures;
     const Distribution& d = e.distribution;
     auto arg = [&](std::size_t i) {
@@ -116,8 +136,9 @@ std::string figure(const std::string& key, const std::vector<std::string>& args,
         }
         return wholeNumber(args[i], placeholder);
     };
-    if (key == "chosen")
-        return chosenSafes(args, exercise, placeholder);
+    if (key == "chosen") {
+        return localText(chosenSafes(args, exercise, placeholder), l);
+    }
     const bool oneValue = key == "le" || key.starts_with("eq") || key == "sdmean" ||
                           key == "times_mean" || key == "window";
     const std::size_t wanted = key == "between" || key == "luck" ? 2 : oneValue ? 1 : 0;
@@ -132,88 +153,85 @@ std::string figure(const std::string& key, const std::vector<std::string>& args,
         return std::to_string(f.highest);
     }
     if (key == "mean") {
-        return fixed3(f.mean);
+        return fixed3(f.mean, l);
     }
     if (key == "sd") {
-        return fixed3(f.sd);
+        return fixed3(f.sd, l);
     }
     if (key == "variance") {
-        return fixed3(f.variance);
+        return fixed3(f.variance, l);
     }
     if (key == "cv") {
-        return fixed3(f.cv);
+        return fixed3(f.cv, l);
     }
     if (key == "median") {
         return std::to_string(f.median);
     }
     if (key == "mode") {
-        return listOf(f.mostLikely);
+        return listOf(f.mostLikely, l);
     }
     if (key == "pmode") {
-        return Percent(f.pMostLikely);
+        return Percent(f.pMostLikely, l);
     }
     if (key == "pmode_in") {
-        return engine::oneInText(d.count(f.mostLikely.front()), d.total());
+        return localText(engine::oneInText(d.count(f.mostLikely.front()), d.total()), l);
     }
     if (key == "safe90") {
         return std::to_string(f.safe90);
     }
     if (key == "psafe90") {
-        return Percent(d.atMost(f.safe90));
+        return Percent(d.atMost(f.safe90), l);
     }
     if (key == "safe95") {
         return std::to_string(f.safe95);
     }
     if (key == "psafe95") {
-        return Percent(d.atMost(f.safe95));
+        return Percent(d.atMost(f.safe95), l);
     }
     if (key == "le") {
-        return Percent(d.atMost(arg(0)));
+        return Percent(d.atMost(arg(0)), l);
     }
     if (key == "eq") {
-        return Percent(d.probability(arg(0)));
+        return Percent(d.probability(arg(0)), l);
     }
     if (key == "eq_in") {
         if (d.count(arg(0)) == 0) {
             throw std::runtime_error("{{" + std::string(placeholder) + "}} never happens");
         }
-        return engine::oneInText(d.count(arg(0)), d.total());
+        return localText(engine::oneInText(d.count(arg(0)), d.total()), l);
     }
     if (key == "between") {
         if (arg(0) > arg(1)) {
             throw std::runtime_error("{{" + std::string(placeholder) + "}} is an empty range");
         }
-        return Percent(d.atMost(arg(1)) - d.atMost(arg(0) - 1));
+        return Percent(d.atMost(arg(1)) - d.atMost(arg(0) - 1), l);
     }
     if (key == "sdmean") {
-        return fixed3(meanSampleSd(d, arg(0)));
+        return fixed3(meanSampleSd(d, arg(0)), l);
     }
     // As the Outcomes window writes them: the chance of one outcome, and the middle 95 % of
     // the share of n trials at or below Safe v.
     if (key == "window") {
-        return engine::exactChanceText(d, arg(0));
+        return localText(engine::exactChanceText(d, arg(0)), l);
     }
     if (key == "luck") {
         if (arg(0) < 1) {
             throw std::runtime_error("{{" + std::string(placeholder) + "}} needs a trial");
         }
-        return engine::bandRangeText(d.atMost(arg(1)), static_cast<std::uint32_t>(arg(0)));
+        return localText(
+            engine::bandRangeText(d.atMost(arg(1)), static_cast<std::uint32_t>(arg(0))), l);
     }
     if (key == "times_mean") {
         char times[32];
         std::snprintf(times, sizeof times, "%.2f", arg(0) / f.mean);
-        return times;
+        return localNumber(times, l);
     }
     if (key == "picture") {
-        return "<p class=\"picture\"><img src=\"" + pictureName(exercise) +
-               "\" alt=\"How often each outcome comes up\"></p>\n"
-               "<p class=\"caption\">How often each outcome comes up in the long run. The dark "
-               "bars are the most likely outcomes, the dashed line is the mean, and the red and "
-               "blue lines are the Safe levels exceeded at most one time in ten and one time in "
-               "twenty.</p>";
+        return "<p class=\"picture\"><img src=\"" + pictureName(exercise) + "\" alt=\"" +
+               l.pictureAlt + "\"></p>\n<p class=\"caption\">" + l.pictureCaption + "</p>";
     }
     if (key == "table") {
-        return Table(e);
+        return Table(e, l);
     }
     throw std::runtime_error("unknown figure {{" + std::string(placeholder) + "}}");
 }
@@ -266,7 +284,9 @@ struct Plot {
     double yMax;   // the share at the top grid line
 };
 
-std::string pictureStart(int exercise) {
+std::string pictureStart(int exercise, const Language& l) {
+    std::string title = l.pictureTitle;
+    title.replace(title.find("%1"), 2, std::to_string(exercise));
     const std::string w = num(Plot::width);
     const std::string h = num(Plot::height);
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
@@ -274,24 +294,24 @@ std::string pictureStart(int exercise) {
            "width=\"" +
            w + "\" height=\"" + h + "\" viewBox=\"0 0 " + w + " " + h +
            "\" font-family=\"Arial\" font-size=\"12\">\n"
-           "<title>Exercise " +
-           std::to_string(exercise) +
-           ": how often each outcome comes up</title>\n"
+           "<title>" +
+           title +
+           "</title>\n"
            "<rect x=\"0\" y=\"0\" width=\"" +
            w + "\" height=\"" + h + "\" fill=\"#ffffff\"/>\n";
 }
 
 // Grid lines and the share of trials, in percent, up the side.
-std::string shareGrid(const Plot& plot) {
+std::string shareGrid(const Plot& plot, const Language& l) {
     std::string svg;
     for (double p = 0; p <= plot.yMax + plot.yStep / 2; p += plot.yStep) {
         svg += "<line x1=\"" + num(Plot::left) + "\" y1=\"" + num(plot.y(p)) + "\" x2=\"" +
                num(Plot::width - Plot::right) + "\" y2=\"" + num(plot.y(p)) +
                "\" stroke=\"#d8d8d8\" stroke-width=\"1\"/>\n";
         char label[16];
-        std::snprintf(label, sizeof label, plot.yStep * 100 < 1 ? "%.1f%%" : "%.0f%%", p * 100);
+        std::snprintf(label, sizeof label, plot.yStep * 100 < 1 ? "%.1f" : "%.0f", p * 100);
         svg += "<text x=\"" + num(Plot::left - 6) + "\" y=\"" + num(plot.y(p) + 4) +
-               "\" text-anchor=\"end\">" + label + "</text>\n";
+               "\" text-anchor=\"end\">" + localNumber(label, l) + l.percent + "</text>\n";
     }
     return svg;
 }
@@ -338,7 +358,7 @@ std::string outcomeBars(const Plot& plot, const ExerciseFigures& e) {
 }
 
 // The outcome axis with round ticks, and the names of both axes.
-std::string axes(const Plot& plot, const Figures& f) {
+std::string axes(const Plot& plot, const Figures& f, const Language& l) {
     const double axisY = plot.axisY();
     std::string svg = "<line x1=\"" + num(Plot::left) + "\" y1=\"" + num(axisY) + "\" x2=\"" +
                       num(Plot::width - Plot::right) + "\" y2=\"" + num(axisY) +
@@ -353,25 +373,27 @@ std::string axes(const Plot& plot, const Figures& f) {
     }
     const double middle = Plot::top + Plot::plotHeight / 2;
     svg += "<text x=\"" + num(Plot::left + Plot::plotWidth / 2) + "\" y=\"" +
-           num(Plot::height - 6) + "\" text-anchor=\"middle\">outcome of one trial</text>\n";
+           num(Plot::height - 6) + "\" text-anchor=\"middle\">" + l.outcomeAxis + "</text>\n";
     svg += "<text x=\"12\" y=\"" + num(middle) +
-           "\" text-anchor=\"middle\" transform=\"rotate(-90 12 " + num(middle) +
-           ")\">share of trials</text>\n";
+           "\" text-anchor=\"middle\" transform=\"rotate(-90 12 " + num(middle) + ")\">" +
+           l.shareAxis + "</text>\n";
     return svg;
 }
 
 // The key of the dark bars: which outcomes are the most likely, and how likely.
-std::string mostLikelyKey(const Figures& f) {
+std::string mostLikelyKey(const Figures& f, const Language& l) {
+    const bool several = f.mostLikely.size() > 1;
     return "<rect x=\"" + num(Plot::left) +
            "\" y=\"6\" width=\"12\" height=\"12\" fill=\"#006200\"/>\n"
            "<text x=\"" +
-           num(Plot::left + 18) + "\" y=\"16\">most likely: " + listOf(f.mostLikely) + " (" +
-           Percent(f.pMostLikely) + (f.mostLikely.size() > 1 ? " each" : "") + ")</text>\n";
+           num(Plot::left + 18) + "\" y=\"16\">" + l.mostLikelyKey + listOf(f.mostLikely, l) +
+           " (" + (several ? l.eachBefore : "") + Percent(f.pMostLikely, l) +
+           (several ? l.eachAfter : "") + ")</text>\n";
 }
 
 // The mean and the two Safe levels, one labelled row each, their lines reaching down to the
 // axis. Lines first, then the labels on a white ground, so that no line runs through a label.
-std::string markedLevels(const Plot& plot, const Figures& f) {
+std::string markedLevels(const Plot& plot, const Figures& f, const Language& l) {
     struct Mark {
         double at;
         std::string text;
@@ -379,11 +401,9 @@ std::string markedLevels(const Plot& plot, const Figures& f) {
         const char* dash;
     };
     const Mark marks[] = {
-        {f.mean, "mean " + fixed3(f.mean), "#000000", " stroke-dasharray=\"5,3\""},
-        {static_cast<double>(f.safe90),
-         "Safe, exceeded at most 1 time in 10: " + std::to_string(f.safe90), "#c00000", ""},
-        {static_cast<double>(f.safe95),
-         "Safe, exceeded at most 1 time in 20: " + std::to_string(f.safe95), "#0000c0", ""},
+        {f.mean, l.meanMark + fixed3(f.mean, l), "#000000", " stroke-dasharray=\"5,3\""},
+        {static_cast<double>(f.safe90), l.safe90Mark + std::to_string(f.safe90), "#c00000", ""},
+        {static_cast<double>(f.safe95), l.safe95Mark + std::to_string(f.safe95), "#0000c0", ""},
     };
     std::string lines;
     std::string labels;
@@ -391,7 +411,7 @@ std::string markedLevels(const Plot& plot, const Figures& f) {
     for (const Mark& m : marks) {
         const double at = plot.x(m.at);
         const bool leftHalf = at < Plot::left + Plot::plotWidth / 2;
-        const double textWidth = 6.3 * static_cast<double>(m.text.size());
+        const double textWidth = 6.3 * static_cast<double>(characters(m.text));
         const double textX = leftHalf ? at + 4 : at - 4;
         // The line reaches up beside its label's text, so label and line read as one mark.
         lines += "<line x1=\"" + num(at) + "\" y1=\"" + num(rowY - 8) + "\" x2=\"" + num(at) +
@@ -410,13 +430,14 @@ std::string markedLevels(const Plot& plot, const Figures& f) {
 
 }  // namespace
 
-std::string distributionSvg(int exercise, const ExerciseFigures& e) {
+std::string distributionSvg(int exercise, const ExerciseFigures& e, const Language& l) {
     const Plot plot(e.figures);
-    return pictureStart(exercise) + shareGrid(plot) + outcomeBars(plot, e) + axes(plot, e.figures) +
-           mostLikelyKey(e.figures) + markedLevels(plot, e.figures) + "</svg>\n";
+    return pictureStart(exercise, l) + shareGrid(plot, l) + outcomeBars(plot, e) +
+           axes(plot, e.figures, l) + mostLikelyKey(e.figures, l) +
+           markedLevels(plot, e.figures, l) + "</svg>\n";
 }
 
-std::string expandTopic(std::string_view text, const AllFigures& all) {
+std::string expandTopic(std::string_view text, const AllFigures& all, const Language& l) {
     std::string out;
     std::size_t from = 0;
     for (std::size_t open; (open = text.find("{{", from)) != std::string_view::npos;) {
@@ -435,7 +456,8 @@ std::string expandTopic(std::string_view text, const AllFigures& all) {
         std::vector<std::string> parts = split(placeholder.substr(dot + 1), ':');
         const std::string key = parts.front();
         parts.erase(parts.begin());
-        out += figure(key, parts, all[static_cast<std::size_t>(exercise)], exercise, placeholder);
+        out +=
+            figure(key, parts, all[static_cast<std::size_t>(exercise)], exercise, placeholder, l);
         from = close + 2;
     }
     out += text.substr(from);

@@ -30,7 +30,8 @@ std::string pictureName(int exercise);
 
 // The picture of one exercise's distribution: a bar per outcome, the most likely outcomes
 // in a darker colour, and the mean and the two Safe levels marked.
-std::string distributionSvg(int exercise, const ExerciseFigures& f);
+std::string distributionSvg(int exercise, const ExerciseFigures& f,
+                            const Language& language = english());
 
 // Replaces every {{n.key}} in a topic by the figure it names, n being the exercise:
 //   lowest highest mean sd variance cv median mode pmode pmode_in safe90 psafe90 safe95
@@ -40,7 +41,9 @@ std::string distributionSvg(int exercise, const ExerciseFigures& f);
 //   "impossible") and luck:n:v (the middle 95 % of the share of n trials at or below v), and
 //   as the Progress window writes it chosen:v1:v2:... (how often the Safes v1, v2, ... of
 //   runs of equally many trials hold).
-// An unknown key, exercise or argument throws std::runtime_error naming it.
-std::string expandTopic(std::string_view text, const AllFigures& all);
+// Words and numbers are written as `language` writes them. An unknown key, exercise or
+// argument throws std::runtime_error naming it.
+std::string expandTopic(std::string_view text, const AllFigures& all,
+                        const Language& language = english());
 
 }  // namespace figures

@@ -12,6 +12,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+// Each wait is for a program started by the opener; a loaded machine may take seconds to
+// start one.
+constexpr int kProcessWait = 60000;
+
 // Where the desktop has a program for a document it opens it; where it has none (xdg-open
 // finds no method, or there is no xdg-open) the document is shown here, or the user is told
 // why it cannot be.
@@ -72,9 +76,9 @@ class DocumentOpenerTest : public QObject {
         desktopOpener(0);
         int done = 0;
         const auto opener = open(QStringLiteral("Readme.txt"), &done);
-        QTRY_COMPARE(done, 1);
+        QTRY_COMPARE_WITH_TIMEOUT(done, 1, kProcessWait);
         QCOMPARE(opened(), (QStringList{temp.path(), path(QStringLiteral("Readme.txt"))}));
-        QTRY_VERIFY(opener.isNull());
+        QTRY_VERIFY_WITH_TIMEOUT(opener.isNull(), kProcessWait);
         QVERIFY(boxes.shown.empty());
     }
 
@@ -90,9 +94,9 @@ class DocumentOpenerTest : public QObject {
         }
         int done = 0;
         const auto opener = open(QStringLiteral("Readme.txt"), &done);
-        QTRY_VERIFY(opener && opener->window() != nullptr);
+        QTRY_VERIFY_WITH_TIMEOUT(opener && opener->window() != nullptr, kProcessWait);
         shell::TextWindow* window = opener->window();
-        QTRY_VERIFY(window->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(window->isVisible(), kProcessWait);
         QCOMPARE(window->windowTitle(), QStringLiteral("Readme.txt"));
         QCOMPARE(window->text(),
                  QString::fromUtf8("KUBOS \xc3\xa9tude\n  Setup.exe  the installer\n"));
@@ -100,8 +104,8 @@ class DocumentOpenerTest : public QObject {
         QCOMPARE(done, 0);
         // Closing the window ends it.
         QTest::keyClick(window, Qt::Key_Escape);
-        QTRY_COMPARE(done, 1);
-        QTRY_VERIFY(opener.isNull());
+        QTRY_COMPARE_WITH_TIMEOUT(done, 1, kProcessWait);
+        QTRY_VERIFY_WITH_TIMEOUT(opener.isNull(), kProcessWait);
         QVERIFY(boxes.shown.empty());
     }
 
@@ -127,13 +131,13 @@ class DocumentOpenerTest : public QObject {
         desktopOpener(3);
         int done = 0;
         const auto opener = open(name, &done);
-        QTRY_COMPARE(done, 1);
+        QTRY_COMPARE_WITH_TIMEOUT(done, 1, kProcessWait);
         QCOMPARE(boxes.shown.size(), std::size_t{1});
         const QString text = boxes.shown.front().text;
         QVERIFY2(text.startsWith(QStringLiteral("No program on this computer opens ") + name),
                  qPrintable(text));
         QVERIFY2(text.contains(why), qPrintable(text));
-        QTRY_VERIFY(opener.isNull());
+        QTRY_VERIFY_WITH_TIMEOUT(opener.isNull(), kProcessWait);
     }
 };
 

@@ -31,10 +31,18 @@ QStringList readSources(const QString& path) {
     return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
+// A file carried inside another: "#<hash of the other's copy>".
+bool isCarried(const QString& source) {
+    return source.startsWith(QLatin1Char('#'));
+}
+
 // Whether `source` still holds the copy of `size` bytes.
-bool stillThere(const QString& source, qint64 size) {
+bool stillThere(const QDir& folder, const QString& source, qint64 size) {
     if (source.startsWith(QLatin1Char(':'))) {
         return true;
+    }
+    if (isCarried(source)) {
+        return folder.exists(source.mid(1) + QStringLiteral(".qch"));
     }
     const QFileInfo info(source);
     return info.isFile() && info.size() == size;
@@ -64,13 +72,18 @@ void noteHelpSource(const QString& folder, const QString& hash, const QString& s
 
 void forgetRemovedHelpFiles(const QString& folder) {
     const QDir dir(folder);
-    const QStringList notes = dir.entryList({QStringLiteral("*.sources")}, QDir::Files);
+    QStringList notes = dir.entryList({QStringLiteral("*.sources")}, QDir::Files);
+    // Files carried inside others last, once those that go are gone.
+    std::stable_partition(notes.begin(), notes.end(), [&dir](const QString& note) {
+        const QStringList sources = readSources(dir.filePath(note));
+        return !std::all_of(sources.begin(), sources.end(), isCarried);
+    });
     for (const QString& note : notes) {
         const QString hash = note.chopped(int(QStringLiteral(".sources").size()));
         const qint64 size = QFileInfo(dir.filePath(hash + QStringLiteral(".qch"))).size();
         const QStringList sources = readSources(dir.filePath(note));
         if (std::any_of(sources.begin(), sources.end(),
-                        [size](const QString& source) { return stillThere(source, size); })) {
+                        [&](const QString& source) { return stillThere(dir, source, size); })) {
             continue;
         }
         QFile::remove(dir.filePath(hash + QStringLiteral(".qch")));

@@ -16,13 +16,15 @@ namespace winhelp {
 QString helpCacheFolder();
 
 // Notes in `folder` that the copy `hash` was opened from `source` (an absolute path, or a
-// resource path ":/..." of a file compiled into the program).
+// resource path ":/..." of a file compiled into the program). A help file carried inside
+// another is noted as '#' and the hash of the other's copy: "#1f0c…".
 void noteHelpSource(const QString& folder, const QString& hash, const QString& source);
 
 // Drops from `folder` every kept help file that was opened only from paths where it no
-// longer is (the file is gone, or another of a different size took its place). Files
-// compiled into a program, and copies with no note of where they came from, are kept. The
-// folder itself goes once it is empty, when the help viewer made it.
+// longer is (the file is gone, or another of a different size took its place), and every
+// file carried inside one that goes. Files compiled into a program, and copies with no note
+// of where they came from, are kept. The folder itself goes once it is empty, when the help
+// viewer made it.
 void forgetRemovedHelpFiles(const QString& folder = helpCacheFolder());
 
 }  // namespace winhelp

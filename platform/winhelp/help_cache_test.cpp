@@ -72,3 +72,30 @@ TEST_F(HelpCacheTest, KeepsOnlyHelpFilesThatAreStillThere) {
     EXPECT_EQ(cached(), QStringList({".bbbb", ".cccc", "bbbb.qch", "bbbb.qhc", "bbbb.sources",
                                      "cccc.qch", "cccc.qhc"}));
 }
+
+// A translation carried inside a help file stays while that file's copy is kept: it goes
+// with the file, and when another file took the file's place.
+TEST_F(HelpCacheTest, KeepsATranslationWhileItsHelpFileIsKept) {
+    const QString installed = files_.filePath("Kubos~su.hlp");
+    write(installed, "help file with its translations");
+    keep("aaaa", "help file with its translations");
+    noteHelpSource(cache_.path(), "aaaa", installed);
+    keep("0000", "Hilfe");  // listed before the file that carries it
+    noteHelpSource(cache_.path(), "0000", "#aaaa");
+    const QStringList both{".0000",        ".aaaa",    "0000.qch", "0000.qhc",
+                           "0000.sources", "aaaa.qch", "aaaa.qhc", "aaaa.sources"};
+    forgetRemovedHelpFiles(cache_.path());
+    EXPECT_EQ(cached(), both);
+
+    write(installed, "a newer help file, of another size");
+    forgetRemovedHelpFiles(cache_.path());
+    EXPECT_EQ(cached(), QStringList());
+
+    keep("aaaa", "help file with its translations");
+    noteHelpSource(cache_.path(), "aaaa", installed);
+    keep("0000", "Hilfe");
+    noteHelpSource(cache_.path(), "0000", "#aaaa");
+    QFile::remove(installed);
+    forgetRemovedHelpFiles(cache_.path());
+    EXPECT_EQ(cached(), QStringList());
+}

@@ -135,7 +135,28 @@ std::unique_ptr<HelpCollection> HelpCollection::open(const QString& path,
                      .arg(displayName, file.errorString());
         return nullptr;
     }
-    const QByteArray content = file.readAll();
+    const QString source =
+        path.startsWith(QLatin1Char(':')) ? path : QFileInfo(path).absoluteFilePath();
+    return openContent(file.readAll(), source, displayName, error);
+}
+
+std::unique_ptr<HelpCollection> HelpCollection::translation(const QStringList& languages) const {
+    for (const QString& language : languages) {
+        const QByteArray content = fileNamed(language + QStringLiteral(".qch"));
+        if (!content.isEmpty()) {
+            QString error;
+            // Kept while this file's own copy is kept.
+            const QString carrier = QFileInfo(qchPath_).completeBaseName();
+            return openContent(content, QLatin1Char('#') + carrier, displayName_, &error);
+        }
+    }
+    return nullptr;
+}
+
+std::unique_ptr<HelpCollection> HelpCollection::openContent(const QByteArray& content,
+                                                            const QString& source,
+                                                            const QString& displayName,
+                                                            QString* error) {
     if (content.isEmpty()) {
         *error = invalidFile(displayName);
         return nullptr;
@@ -175,8 +196,7 @@ std::unique_ptr<HelpCollection> HelpCollection::open(const QString& path,
         }
     }
     // What is kept of help files removed since goes, so the cache holds only live files.
-    noteHelpSource(folder, hash,
-                   path.startsWith(QLatin1Char(':')) ? path : QFileInfo(path).absoluteFilePath());
+    noteHelpSource(folder, hash, source);
     forgetRemovedHelpFiles(folder);
     return collection;
 }
@@ -335,6 +355,15 @@ QByteArray HelpCollection::fileData(const QUrl& url) const {
         return *kept;
     }
     return engine().fileData(url);
+}
+
+QByteArray HelpCollection::fileNamed(const QString& name) const {
+    for (auto file = files_.constBegin(); file != files_.constEnd(); ++file) {
+        if (file.key().fileName() == name) {
+            return file.value();
+        }
+    }
+    return {};
 }
 
 QUrl HelpCollection::topicForId(const QString& id) const {

@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 
 #include <memory>
@@ -55,6 +56,11 @@ class HelpCollection {
     static std::unique_ptr<HelpCollection> open(const QString& path, const QString& displayName,
                                                 QString* error);
 
+    // The copy of this file in the first of `languages` it carries ("de", "fr": language
+    // codes, most wanted first); null when it carries none of them, or when that copy
+    // cannot be opened, which leaves this file to show.
+    std::unique_ptr<HelpCollection> translation(const QStringList& languages) const;
+
     // The help engine of the file, opened the first time it is asked for.
     QHelpEngine& engine() const;
     // Whether the engine is open; a file opened from its digest needs it only for its index
@@ -84,6 +90,10 @@ class HelpCollection {
 
   private:
     HelpCollection(QString qchPath, QString qhcPath, QString displayName);
+    // Opens a help file's content read from `source`, which the cache notes.
+    static std::unique_ptr<HelpCollection> openContent(const QByteArray& content,
+                                                       const QString& source,
+                                                       const QString& displayName, QString* error);
     // Opens the engine on the collection, registering the file where it is not yet; false
     // with the reason in `error`.
     bool openEngine(QString* error) const;
@@ -93,6 +103,8 @@ class HelpCollection {
     void writeDigest() const;
     QUrl findContentsPage() const;
     QUrl topicForId(const QString& id) const;
+    // The content of the file named `name` inside this one; empty when there is none.
+    QByteArray fileNamed(const QString& name) const;
 
     QString qchPath_;
     QString qhcPath_;

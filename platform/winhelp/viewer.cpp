@@ -6,6 +6,7 @@
 
 #include "dialogs.h"
 #include "help_collection.h"
+#include "help_language.h"
 #include "help_locator.h"
 #include "help_window.h"
 #include "jump_macro.h"
@@ -14,6 +15,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QLocale>
 #include <QScreen>
 
 #include <algorithm>
@@ -71,6 +73,10 @@ HelpWindow* Viewer::openWindow(const QString& path, const QString& displayName, 
     if (!collection) {
         fail(error);
         return nullptr;
+    }
+    // The learner's language where the file carries it, else the file's own English.
+    if (auto translated = collection->translation(helpLanguages(QLocale().uiLanguages()))) {
+        collection = std::move(translated);
     }
     auto* window = new HelpWindow(std::move(collection), [this, owner = QPointer<QWidget>(owner)] {
         if (HelpWindow* help = helpOnHelpWindow(owner)) {

@@ -5,6 +5,7 @@
 #include "HitRateChart.h"
 
 #include "ChartPaint.h"
+#include "LocalFigures.h"
 #include "outcome_summary.h"
 #include "outcome_tally.h"
 
@@ -82,7 +83,8 @@ using RateLayout = THitRateChart::RateLayout;
 
 // "5 %", "2.5 %", "50 %".
 QString percentText(double share) {
-    return THitRateChart::tr("%1 %").arg(share * 100, 0, 'g', 3);
+    return THitRateChart::tr("%1 %").arg(
+        localFigures(QString::number(share * 100, 'g', 3).toStdString()));
 }
 
 void paintScale(QPainter& p, const RateLayout& layout, const Grid& grid, bool safe) {

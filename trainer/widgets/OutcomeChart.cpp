@@ -9,6 +9,7 @@
 #include "AtOrBelowView.h"
 #include "ChartPaint.h"
 #include "CountsView.h"
+#include "LocalFigures.h"
 #include "OutcomeCanvas.h"
 #include "OutcomeLayout.h"
 #include "outcome_summary.h"
@@ -105,7 +106,9 @@ QString TOutcomeChart::textAt(qreal x) const {
         text += tr(", %1 of them at Best").arg(bar->atBest);
     }
     if (bar->chance >= 0 && layout.trials > 0) {
-        text += tr(", %1 expected").arg(layout.trials * bar->chance, 0, 'f', 1);
+        text += tr(", %1 expected")
+                    .arg(localFigures(
+                        QString::number(layout.trials * bar->chance, 'f', 1).toStdString()));
     }
     return text;
 }
