@@ -14,7 +14,9 @@
 #include "progman_conversation.h"
 #include "setup_checks.h"
 #include "shell.h"
+#include "spoken_line.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QElapsedTimer>
 #include <QEvent>
@@ -96,6 +98,7 @@ class TForm1::Progress final : public setup::CopyProgress {
         form_.Label3->setText(setup::startCaption());
         form_.repaint();
         shown_ = -1;  // the first block sets the aligned caption, "  0%" included
+        told_ = -10;
         lastPaint_.start();
     }
     void Advanced(int percent) override {
@@ -104,6 +107,12 @@ class TForm1::Progress final : public setup::CopyProgress {
         }
         shown_ = percent;
         form_.Label3->setText(setup::percentCaption(percent));
+        // Heard every tenth, beside the focus; the caption is there to read at any time.
+        if (percent / 10 != told_ / 10) {
+            told_ = percent;
+            announce(QApplication::focusWidget(),
+                     form_.Label2->text() + QLatin1Char(' ') + form_.Label3->text().trimmed());
+        }
         // The last figure of a file always reaches the screen.
         if (percent == 100 || lastPaint_.hasExpired(kFrameMs)) {
             form_.Label3->repaint();
@@ -115,6 +124,7 @@ class TForm1::Progress final : public setup::CopyProgress {
     static constexpr qint64 kFrameMs = 16;
     TForm1& form_;
     int shown_ = -1;
+    int told_ = -10;
     QElapsedTimer lastPaint_;
 };
 
@@ -181,6 +191,16 @@ TForm1::TForm1(SetupServices services, QWidget* parent)
     BitBtn1->setEnabled(false);
     BitBtn2 = makeButton(Panel1, QStringLiteral("Abort"), looks::Glyph::Abort, {265, 72, 62, 25});
     BitBtn3 = makeButton(Panel1, QStringLiteral("Notes"), looks::Glyph::Help, {338, 72, 62, 25});
+
+    // Each numbered step is told by the control it explains, as the control takes the focus.
+    for (QWidget* option :
+         {static_cast<QWidget*>(RadioButton1), static_cast<QWidget*>(RadioButton2),
+          static_cast<QWidget*>(RadioButton3)}) {
+        option->setAccessibleDescription(Label1->text());
+    }
+    Edit1->setAccessibleDescription(Label2->text());
+    Edit2->setAccessibleDescription(Label3->text());
+    BitBtn1->setAccessibleDescription(LabelOK->text());
 
     connect(RadioButton1, &QRadioButton::clicked, this, &TForm1::RadioButton1Click);
     connect(RadioButton2, &QRadioButton::clicked, this, &TForm1::RadioButton2Click);

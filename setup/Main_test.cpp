@@ -33,6 +33,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <utility>
 
 namespace fs = std::filesystem;
 using dialogs::mrAbort;
@@ -297,6 +298,16 @@ class SetupWindowTest : public QObject {
         QCOMPARE(form->size(), QSize(416, 274));
         QCOMPARE(ui().Edit1->accessibleName(), QString("Directory"));
         QCOMPARE(ui().Edit2->accessibleName(), QString("Group name"));
+        // Each step is told by the controls it explains.
+        const std::pair<QWidget*, const char*> steps[] = {
+            {ui().RadioButton1, "1. Select required operation."},
+            {ui().RadioButton3, "1. Select required operation."},
+            {ui().Edit1, "2. Accept or modify installation directory."},
+            {ui().Edit2, "3. Accept or modify group name."},
+            {ui().BitBtn1, "4. Then press OK."}};
+        for (const auto& [control, step] : steps) {
+            QCOMPARE(control->accessibleDescription(), QString(step));
+        }
         const QStringList unnamed = unnamedControls(form.get());
         QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(", ")));
     }

@@ -7,6 +7,7 @@
 
 #include "About.h"
 #include "Fonts.h"
+#include "Main_h_accessible.h"
 #include "Outcomes.h"
 #include "context_help.h"
 #include "dialogs.h"
@@ -15,12 +16,14 @@
 #include "help_topics.h"
 #include "history/run_recorder.h"
 #include "looks.h"
+#include "spoken_line.h"
 #include "widgets/DiceTable.h"
 #include "widgets/Panel.h"
 #include "widgets/SpinButton.h"
 #include "widgets/SpinEdit.h"
 #include "winhelp.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -329,8 +332,15 @@ void TMainForm::TabSet1Click() {
         GreyPanel(PanelWork);
     }
     GreyPanel(PanelDice);
+    // The focus leaves the tabs for Best: Best tells which exercise is now selected.
+    SpinEdit1->setAccessibleDescription(tr("Exercise %1").arg(e));
+    // From the tabs a screen reader hears Best's text change, not Best: it is said beside.
+    const bool fromTabs = TabSet1->hasFocus();
     SpinEdit1->setFocus(Qt::OtherFocusReason);
     showEstimates();
+    if (fromTabs) {
+        announce(SpinEdit1, SpinEdit1->accessibleDescription());
+    }
 }
 
 void TMainForm::ResetExercise() {
@@ -525,16 +535,16 @@ void TMainForm::showWorksheetTable(const engine::Worksheet& sheet) {
         }
     }
     // The highlighted cell, or the value cells of the highlighted row, are the table's
-    // selection, so a screen reader can tell which item comes next.
+    // selection, so a screen reader can tell which item comes next. The table never has the
+    // focus, so it has no current cell: a screen reader takes the current cell for the focus.
     const QAbstractItemModel* model = Worksheet->model();
     const int row = sheet.currentRow() - 1;
     const QModelIndex first = model->index(row, sheet.rowHighlight() ? 1 : sheet.currentColumn());
     const QModelIndex last = sheet.rowHighlight() ? model->index(row, 2) : first;
     QItemSelectionModel* selection = Worksheet->selectionModel();
     const QItemSelection wanted(first, last);
-    if (selection->currentIndex() != first || selection->selection() != wanted) {
+    if (selection->selection() != wanted) {
         selection->select(wanted, QItemSelectionModel::ClearAndSelect);
-        selection->setCurrentIndex(first, QItemSelectionModel::NoUpdate);
     }
 }
 
@@ -545,13 +555,28 @@ void TMainForm::PrepareWorksheetForRun() {
 void TMainForm::EvaluateThrow() {
     showWorksheet();
     showStatistics();
+    if (QAccessible::isActive()) {
+        // A throw that lasts under a second leaves time for the short form only.
+        const engine::RollCycle& cycle = Engine.cycle();
+        const bool brief = cycle.ShowTicks() + cycle.HideTicks() < 10;
+        announce(BitBtn1, throwAnnouncement(Engine.lastThrow(), Engine.exercise(), brief));
+    }
 }
 
 void TMainForm::EnterWorksheetItem(int value) {
     const engine::EstimatesUpdate update = Engine.EnterWorksheetItem(value, CheckBox1->isChecked());
-    refused(update.error);
+    const bool wasRefused = refused(update.error);
     showWorksheet();
     showEstimates();
+    if (!wasRefused && QAccessible::isActive()) {
+        QString told =
+            tr("Entered %1. Worksheet Total %2.").arg(value).arg(EditEst->text().trimmed());
+        if (CheckBox1->isChecked()) {
+            told += QLatin1Char(' ') + tr("Best %1.").arg(SpinEdit1->shownText().trimmed());
+        }
+        QWidget* focused = QApplication::focusWidget();
+        announce(focused != nullptr && focused->window() == this ? focused : nullptr, told);
+    }
 }
 
 void TMainForm::Button1Click(int tag) {
@@ -568,6 +593,8 @@ void TMainForm::setStartButtonKind(bool cancelKind) {
     BitBtn1->setIcon(looks::glyphIcon(cancelKind ? looks::Glyph::Cancel : looks::Glyph::Ok));
     BitBtn1->setText(cancelKind ? tr("Stop") : tr("Start"));
     BitBtn1->setAccessibleName(BitBtn1->text());
+    // The throws of a run are told on Start/Stop; a new run or a stop starts quiet.
+    announce(BitBtn1, QString());
     escapeAction_->setEnabled(cancelKind);
     enterAction_->setEnabled(!cancelKind);
 }

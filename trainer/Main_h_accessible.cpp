@@ -4,8 +4,14 @@
 
 #include "Main_h_accessible.h"
 
+#include "read_only_text.h"
+
+#include "trainer_engine.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
+#include <QFontMetrics>
 #include <QHash>
 #include <QLineEdit>
 #include <QPointer>
@@ -24,49 +30,61 @@ QSet<const QObject*>& exerciseTabs() {
     return tabs;
 }
 
-class ResultBoxAccessible final : public QAccessibleWidget, public QAccessibleTextInterface {
+// A result box the program writes. Its characters are placed where they are drawn, so that
+// a screen reader's review of the screen reads each value beside its label.
+class ResultBoxAccessible final : public ReadOnlyTextAccessible {
   public:
     explicit ResultBoxAccessible(QLineEdit* box)
-        : QAccessibleWidget(box, QAccessible::EditableText) {}
+        : ReadOnlyTextAccessible(box, QAccessible::EditableText) {}
 
-    QAccessible::State state() const override {
-        QAccessible::State s = QAccessibleWidget::state();
-        s.readOnly = true;
-        s.editable = false;
-        s.focusable = false;
-        return s;
+    QRect characterRect(int offset) const override {
+        const QString shown = shownText();
+        if (offset < 0 || offset >= shown.size()) {
+            return {};
+        }
+        const QFontMetrics metrics(box()->font());
+        const QRect line = textLine(metrics);
+        const int left = line.left() + metrics.horizontalAdvance(shown.left(offset));
+        // A text wider than the box shows its end; what is cut off is nowhere on the screen.
+        const QRect drawn =
+            QRect(left, line.top(), metrics.horizontalAdvance(shown.at(offset)), line.height())
+                .intersected(box()->rect());
+        if (drawn.isEmpty()) {
+            return {};
+        }
+        return {box()->mapToGlobal(drawn.topLeft()), drawn.size()};
     }
-    QString text(QAccessible::Text t) const override {
-        return t == QAccessible::Value ? box()->text() : QAccessibleWidget::text(t);
-    }
-    void* interface_cast(QAccessible::InterfaceType t) override {
-        return t == QAccessible::TextInterface ? static_cast<QAccessibleTextInterface*>(this)
-                                               : QAccessibleWidget::interface_cast(t);
+    int offsetAtPoint(const QPoint& point) const override {
+        for (int offset = 0; offset < characterCount(); ++offset) {
+            if (characterRect(offset).contains(point)) {
+                return offset;
+            }
+        }
+        return -1;
     }
 
-    // The text interface: the whole text, no caret and no selection to speak of.
-    void selection(int, int* start, int* end) const override { *start = *end = 0; }
-    int selectionCount() const override { return 0; }
-    void addSelection(int, int) override {}
-    void removeSelection(int) override {}
-    void setSelection(int, int, int) override {}
-    int cursorPosition() const override { return 0; }
-    void setCursorPosition(int) override {}
-    QString text(int start, int end) const override {
-        return box()->text().mid(start, end < 0 ? -1 : end - start);
-    }
-    int characterCount() const override { return static_cast<int>(box()->text().size()); }
-    QRect characterRect(int) const override { return {}; }
-    int offsetAtPoint(const QPoint&) const override { return -1; }
-    void scrollToSubstring(int, int) override {}
-    QString attributes(int, int* start, int* end) const override {
-        *start = 0;
-        *end = characterCount();
-        return {};
-    }
+  protected:
+    QString shownText() const override { return box()->text(); }
 
   private:
     QLineEdit* box() const { return static_cast<QLineEdit*>(widget()); }
+
+    // Where the line edit draws its text: inside its margins (and its own two pixels each
+    // side), aligned as the box says, centred from top to bottom.
+    QRect textLine(const QFontMetrics& metrics) const {
+        constexpr int kEditMargin = 2;
+        const QRect inside = box()
+                                 ->contentsRect()
+                                 .marginsRemoved(box()->textMargins())
+                                 .adjusted(kEditMargin, 0, -kEditMargin, 0);
+        const int width = metrics.horizontalAdvance(shownText());
+        const int left = box()->alignment() & Qt::AlignRight ? inside.right() + 1 - width
+                         : box()->alignment() & Qt::AlignHCenter
+                             ? inside.left() + (inside.width() - width) / 2
+                             : inside.left();
+        const int top = inside.top() + (inside.height() - metrics.height() + 1) / 2;
+        return {left, top, width, metrics.height()};
+    }
 };
 
 class ExerciseTabAccessible final : public QAccessibleInterface, public QAccessibleActionInterface {
@@ -173,6 +191,13 @@ class ExerciseTabsAccessible final : public QAccessibleWidget {
     QAccessibleInterface* focusChild() const override {
         return tabs()->hasFocus() ? child(tabs()->currentIndex()) : nullptr;
     }
+    // The tooltip repeats the name: said once is enough.
+    QString text(QAccessible::Text t) const override {
+        const QString said = QAccessibleWidget::text(t);
+        return t == QAccessible::Description && said == QAccessibleWidget::text(QAccessible::Name)
+                   ? QString()
+                   : said;
+    }
 
   private:
     QTabBar* tabs() const { return static_cast<QTabBar*>(widget()); }
@@ -219,4 +244,45 @@ void describeAsResultBox(QLineEdit* box) {
 
 void describeAsExerciseTabs(QTabBar* tabs) {
     describe<ExerciseTabsAccessible>(exerciseTabs(), tabs);
+}
+
+namespace {
+
+QString tr(const char* text) {
+    return QCoreApplication::translate("TMainForm", text);
+}
+
+QString facesText(const engine::EvaluatedThrow& evaluated) {
+    return evaluated.diceCount == 2
+               ? tr("%1 and %2").arg(evaluated.dice.die1).arg(evaluated.dice.die2)
+               : QString::number(evaluated.dice.die1);
+}
+
+}  // namespace
+
+QString throwAnnouncement(const engine::EvaluatedThrow& evaluated, int exercise, bool brief) {
+    if (!evaluated.trialComplete) {
+        if (exercise == 0) {
+            return brief ? facesText(evaluated) : tr("Threw %1").arg(facesText(evaluated));
+        }
+        return brief ? QString() : tr("Threw %1").arg(facesText(evaluated));
+    }
+    if (brief) {
+        const QString right = evaluated.bestRight && evaluated.safeRight ? tr("both right")
+                              : evaluated.bestRight                      ? tr("Best right")
+                              : evaluated.safeRight                      ? tr("Safe right")
+                                                                         : tr("none right");
+        return tr("%1, %2").arg(evaluated.outcome).arg(right);
+    }
+    // A trial of one die is its face.
+    const bool oneFace = evaluated.diceCount == 1 && evaluated.outcome == evaluated.dice.die1;
+    const QString trial = oneFace ? tr("Trial %1: %2.").arg(evaluated.trials).arg(evaluated.outcome)
+                                  : tr("Trial %1: threw %2, outcome %3.")
+                                        .arg(evaluated.trials)
+                                        .arg(facesText(evaluated))
+                                        .arg(evaluated.outcome);
+    return tr("%1 Best %2. Safe %3.")
+        .arg(trial)
+        .arg(evaluated.bestRight ? tr("right") : tr("wrong"))
+        .arg(evaluated.safeRight ? tr("right") : tr("wrong"));
 }

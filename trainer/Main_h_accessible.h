@@ -4,8 +4,14 @@
 
 #pragma once
 
+#include <QString>
+
 class QLineEdit;
 class QTabBar;
+
+namespace engine {
+struct EvaluatedThrow;
+}
 
 // What a screen reader is told about two kinds of main-window control whose stock
 // descriptions mislead it.
@@ -17,3 +23,9 @@ void describeAsResultBox(QLineEdit* box);
 // The exercise tabs: the selected tab reports the focus only while the tab list has it, so
 // that only one object ever reports the focus.
 void describeAsExerciseTabs(QTabBar* tabs);
+
+// What a listener is told of a throw just evaluated: the faces and, for a completed trial,
+// the trial's number, its outcome and whether Best and Safe were right. `brief` is the
+// short form for a fast run: the outcome and which estimates were right, or nothing for a
+// throw that completes no trial but one of exercise 0.
+QString throwAnnouncement(const engine::EvaluatedThrow& evaluated, int exercise, bool brief);

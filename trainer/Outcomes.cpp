@@ -26,6 +26,7 @@
 
 #include <algorithm>
 #include <array>
+#include <initializer_list>
 #include <vector>
 
 namespace {
@@ -346,7 +347,20 @@ TOutcomes::TOutcomes(const engine::TrainerEngine& engine, std::function<int()> c
         describePicture();
     });
     HitRates->setPicture(&engine_.outcomes(), &summary_);
-    setTabOrder(Table, Views);
+    // Tab leaves the table and walks the window in screen order, so that a screen reader
+    // reaches every line: the view tabs, the pictures told as text, the summary lines. A
+    // line without text is hidden, and skipped.
+    Table->setTabKeyNavigation(false);
+    QWidget* previous = Table;
+    for (QWidget* next : std::initializer_list<QWidget*>{
+             Views, Chart, HitRates, Heading, BestName, BestRight, BestChance, BestBand, SafeName,
+             SafeRight, SafeChance, SafeBand, Levels, ExactNote, Previous}) {
+        if (next != Views) {
+            next->setFocusPolicy(Qt::TabFocus);
+        }
+        setTabOrder(previous, next);
+        previous = next;
+    }
     setFocusProxy(Table);
 }
 

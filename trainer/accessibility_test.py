@@ -5,12 +5,13 @@
 """Reads and sets the trainer's number controls through AT-SPI, as a screen reader does, and
 reads the Outcomes window's table and lines against the statistics panel."""
 import math
+import re
 import sys
 import time
 
 import pyatspi
 
-from atspi_testing import application, until, walk
+from atspi_testing import Events, application, focus_window, keys, until, walk
 
 failures = []
 
@@ -45,6 +46,7 @@ def read(node):
     return (v.currentValue, v.minimumValue, v.maximumValue, v.minimumIncrement)
 
 
+events = Events(sys.argv[1] + "/events")
 app = application("Kubos")
 speed = find(app, "Speed", "spin button")
 gauge = find(app, "Speed", "progress bar")
@@ -161,6 +163,18 @@ check("counts add up to the trials", sum(int(row[1]) for row in rows), trials)
 check("count at Best 4", int(rows[3][1]), correct_best)
 check("counts up to Safe 5", sum(int(row[1]) for row in rows[:5]), correct_safe)
 check("exact chances", {row[2] for row in rows}, {"16.7 % (1 in 6)"})
+# Each trial of the run at the top speed was told on Start/Stop in the short form: its
+# outcome and which estimates were right.
+told = [e["data"] for e in events.lines()
+        if e["type"].startswith("object:text-changed:insert") and e["role"] == "status bar"
+        and e["parent"] == "Stop"]
+check("every trial told", len(told), trials)
+check("told in the short form",
+      [t for t in told if not re.fullmatch(r"[1-6], (both|Best|Safe|none) right", t)], [])
+check("outcomes told", [sum(1 for t in told if t.startswith(f"{v},")) for v in range(1, 7)],
+      [int(row[1]) for row in rows])
+check("Best right told", sum(1 for t in told if re.search("both|Best", t)), correct_best)
+check("Safe right told", sum(1 for t in told if re.search("both|Safe", t)), correct_safe)
 outcomes_window = next(n for n in walk(app) if n.name == "Outcomes" and n.getRoleName() != "menu item")
 lines = {n.name for n in walk(outcomes_window) if n.getRoleName() == "label"}
 def share_text(right):
@@ -187,6 +201,22 @@ check("share at or below Safe", right_lines[1].split(": ", 1)[1] in picture.desc
 check("Safe could be right", "could be right 83.3 % of the time" in lines, True)
 check("Outcomes window role", outcomes_window.getRoleName(), "frame")
 
+# Tab walks the whole window, out of the table and back: the view tabs, the pictures with
+# their texts, every summary line.
+focus_window("Outcomes")
+mark = events.mark()
+keys("key", "--delay", "50", *["Tab"] * 20)
+until(lambda: len([e for e in events.since(mark) if e["type"] == "object:state-changed:focused"
+                   and e["detail1"] == 1]) >= 20, 10)
+reached = {e["name"] for e in events.since(mark)
+           if e["type"] == "object:state-changed:focused" and e["detail1"] == 1}
+for line in ["Outcomes table", "Outcomes picture", "Hit rates over the run", *right_lines,
+             "could be right 83.3 % of the time"]:
+    check(f"Tab reaches {line!r}", line in reached, True)
+check("Tab reaches the view tabs", bool(reached & {"Outcomes picture view", "Counts", "At or below"}),
+      True)
+
+events.stop()
 for failure in failures:
     print("FAIL:", failure)
 sys.exit(1 if failures else 0)

@@ -5,6 +5,7 @@
 """What the AT-SPI tests share: finding the trainer's objects, waiting for a state, and a
 recorder of the events a screen reader gets, in a process of its own (the registry's event
 loop blocks), one line each: kind, the source's role and name, the event's text and numbers."""
+import atexit
 import json
 import subprocess
 import sys
@@ -79,6 +80,16 @@ def keys(*args):
 def focus_window(title):
     keys("search", "--sync", "--onlyvisible", "--name", f"^{title}$", "windowfocus", "--sync")
 
+
+def log_in(app, pin):
+    """Types `pin` into the log-in dialog and presses OK; returns once the dialog is gone."""
+    find(app, "Enter PIN", "password text")
+    focus_window("Log In")
+    keys("type", "--delay", "60", pin)
+    login = find(app, "Log In", "dialog")
+    act(find(login, "OK", "push button"), "Press")
+    until(lambda: "showing" not in states(login), 10)
+
 KINDS = ("object:text-changed", "object:property-change:accessible-name",
          "object:property-change:accessible-description", "object:state-changed:focused",
          "object:children-changed", "window:activate", "object:value-changed")
@@ -88,6 +99,8 @@ class Events:
     def __init__(self, path):
         self.path = path
         self.process = subprocess.Popen([sys.executable, __file__, path])
+        # A test that fails half-way must not leave the recorder running.
+        atexit.register(self.stop)
         end = time.time() + 20
         while time.time() < end and not self.lines():
             time.sleep(0.05)
@@ -118,8 +131,9 @@ class Events:
         return None
 
     def stop(self):
-        self.process.kill()
-        self.process.wait()
+        if self.process.poll() is None:
+            self.process.kill()
+            self.process.wait()
 
 
 def record(path):
@@ -135,9 +149,10 @@ def record(path):
         source = event.source
         try:
             role, name = source.getRoleName(), source.name
+            parent = source.parent.name if source.parent is not None else ""
         except Exception:
-            role, name = "", ""
-        out.write(json.dumps({"type": event.type, "role": role, "name": name,
+            role, name, parent = "", "", ""
+        out.write(json.dumps({"type": event.type, "role": role, "name": name, "parent": parent,
                               "data": text_of(event.any_data), "detail1": event.detail1,
                               "detail2": event.detail2}) + "\n")
 

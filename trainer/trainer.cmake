@@ -33,7 +33,8 @@ add_library(kubos_trainer_windows STATIC
 target_include_directories(kubos_trainer_windows PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
 target_link_libraries(kubos_trainer_windows PUBLIC
     kubos_trainer_looks kubos_engine kubos_learners kubos_history kubos_learner_dialogs
-    kubos_outside_controls kubos_outside_help kubos_dialogs kubos_winhelp_api kubos_dos Qt6::Widgets)
+    kubos_outside_controls kubos_outside_help kubos_dialogs kubos_winhelp_api kubos_dos kubos_accessible
+    Qt6::Widgets)
 
 add_executable(kubos main.cpp)
 find_package(Fontconfig REQUIRED)
@@ -80,6 +81,16 @@ if(KUBOS_ON_XVFB AND KUBOS_ATSPI_BUS_LAUNCHER AND KUBOS_DBUS_RUN_SESSION_FOR_ATS
         COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/accessibility_test.sh $<TARGET_FILE:kubos>
             ${CMAKE_CURRENT_SOURCE_DIR}/pin_accessibility_test.py ${KUBOS_ANN_LEE_LEARNER_FILE})
     set_tests_properties(pin_accessibility_test PROPERTIES TIMEOUT 300 RESOURCE_LOCK xvfb LABELS e2e)
+    add_test(NAME learner_accessibility_test
+        COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/accessibility_test.sh $<TARGET_FILE:kubos>
+            ${CMAKE_CURRENT_SOURCE_DIR}/learner_accessibility_test.py ${KUBOS_ANN_LEE_LEARNER_FILE})
+    set_tests_properties(learner_accessibility_test PROPERTIES TIMEOUT 300 RESOURCE_LOCK xvfb
+        LABELS e2e)
+    add_test(NAME menu_accessibility_test
+        COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/accessibility_test.sh $<TARGET_FILE:kubos>
+            ${CMAKE_CURRENT_SOURCE_DIR}/menu_accessibility_test.py ${KUBOS_ANN_LEE_LEARNER_FILE})
+    set_tests_properties(menu_accessibility_test PROPERTIES TIMEOUT 300 RESOURCE_LOCK xvfb
+        LABELS e2e ENVIRONMENT WINDOW_MANAGER=openbox)
 else()
     message(STATUS "accessibility_test left out: it needs Xvfb, dbus-run-session, "
         "at-spi-bus-launcher (at-spi2-core) and python3-pyatspi")

@@ -6,9 +6,11 @@
 
 #include "contents_tree.h"
 #include "help_collection.h"
+#include "spoken_line.h"
 #include "topic_browser.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QEvent>
 #include <QHelpContentItem>
 #include <QHelpContentModel>
@@ -308,6 +310,11 @@ void HelpWindow::updateTitle() {
     const QString topic = browser_->documentTitle();
     setWindowTitle(topic.isEmpty() ? collection_->title()
                                    : collection_->title() + QStringLiteral(" - ") + topic);
+    // A topic reached in an open window (a link followed, Back) is told by its title where
+    // the focus is: a screen reader cannot speak the changed title bar.
+    if (!topic.isEmpty() && isActiveWindow()) {
+        announce(QApplication::focusWidget(), topic);
+    }
 }
 
 }  // namespace winhelp

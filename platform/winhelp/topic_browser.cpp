@@ -5,6 +5,7 @@
 #include "topic_browser.h"
 
 #include "help_collection.h"
+#include "spoken_line.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -13,6 +14,7 @@
 
 #include <QDesktopServices>
 #include <QScrollBar>
+#include <QTextCursor>
 #include <QTextDocument>
 
 #include <utility>
@@ -27,6 +29,7 @@ TopicBrowser::TopicBrowser(const HelpCollection& collection, QWidget* parent)
     : QTextBrowser(parent), collection_(collection) {
     setOpenLinks(false);
     connect(this, &QTextBrowser::anchorClicked, this, &TopicBrowser::follow);
+    // A link reached from the keyboard (Tab) is selected, and told by its text.
 }
 
 // A vector picture drawn at the screen's pixel ratio, so it stays sharp on a high-density
@@ -78,6 +81,16 @@ void TopicBrowser::setSourceSoon(const QUrl& url) {
         QCoreApplication::postEvent(this, new QEvent(kReadSoonPage), Qt::HighEventPriority);
     }
     soon_ = source();
+}
+
+bool TopicBrowser::focusNextPrevChild(bool next) {
+    const bool onLink = QTextBrowser::focusNextPrevChild(next);
+    // A link reached with Tab is selected, and told by its text.
+    const QTextCursor link = textCursor();
+    if (onLink && hasFocus() && link.hasSelection() && link.charFormat().isAnchor()) {
+        announce(this, link.selectedText());
+    }
+    return onLink;
 }
 
 void TopicBrowser::showEvent(QShowEvent* event) {

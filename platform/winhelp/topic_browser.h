@@ -29,6 +29,7 @@ class TopicBrowser final : public QTextBrowser {
     void setSourceSoon(const QUrl& url);
 
   protected:
+    bool focusNextPrevChild(bool next) override;
     void showEvent(QShowEvent* event) override;
     void customEvent(QEvent* event) override;
 

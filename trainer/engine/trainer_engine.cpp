@@ -63,9 +63,16 @@ bool TrainerEngine::StopRun() {
 void TrainerEngine::evaluateThrow() {
     const DicePair dice = cycle_.dice();
     const ThrowResult result = worksheet_.EvaluateThrow(exercise_, dice.die1, dice.die2);
+    const TrialStatistics before = statistics_.values();
+    lastThrow_ = {dice,  diceCount(), result.trialComplete, result.outcome,
+                  false, false,       before.Trials};
     if (result.trialComplete) {
         statistics_.UpdateStatistics(result.outcome, estimates_.best().value(),
                                      estimates_.safe().value());
+        const TrialStatistics& after = statistics_.values();
+        lastThrow_.bestRight = after.CorrectBest != before.CorrectBest;
+        lastThrow_.safeRight = after.CorrectSafe != before.CorrectSafe;
+        lastThrow_.trials = after.Trials;
         outcomes_.RecordTrial(result.outcome, estimates_.best().value(), estimates_.safe().value());
     } else if (exercise_ == 0) {
         outcomes_.RecordThrow(dice.die1, dice.die2, diceCount());

@@ -37,6 +37,18 @@ inline constexpr const char* kSafeBelowBestWarning =
 // The question at the stop of a run in exercises 1 to 6.
 inline constexpr const char* kNewEstimateQuestion = "Do you want to make a new estimate?";
 
+// The throw the last tick evaluated, as a listener is told of it: the faces shown and,
+// when it completed a trial, the outcome and whether Best and Safe were right.
+struct EvaluatedThrow {
+    DicePair dice;
+    int diceCount = 1;
+    bool trialComplete = false;
+    std::int32_t outcome = 0;
+    bool bestRight = false;
+    bool safeRight = false;
+    std::uint16_t trials = 0;
+};
+
 class TrainerEngine {
   public:
     TrainerEngine();
@@ -52,6 +64,7 @@ class TrainerEngine {
     Estimates& estimates() { return estimates_; }
     const Estimates& estimates() const { return estimates_; }
     const Statistics& statistics() const { return statistics_; }
+    const EvaluatedThrow& lastThrow() const { return lastThrow_; }
     // The outcomes counted by the statistics, value by value (faces in exercise 0).
     const OutcomeTally& outcomes() const { return outcomes_; }
 
@@ -99,6 +112,7 @@ class TrainerEngine {
     Estimates estimates_;
     Statistics statistics_;
     OutcomeTally outcomes_;
+    EvaluatedThrow lastThrow_;
     int exercise_ = 0;
 };
 

@@ -78,6 +78,15 @@ TEST(TrainerEngine, ExerciseOneRunCountsEveryThrow) {
     EXPECT_EQ(engine.statistics().values().CorrectBest, fours);
     EXPECT_EQ(engine.statistics().values().CorrectSafe,
               (first <= 4) + (second <= 4) + (third <= 4));
+    // What a listener hears of the last throw (Safe follows Best: 4).
+    const engine::EvaluatedThrow& heard = engine.lastThrow();
+    EXPECT_EQ(heard.dice.die1, third);
+    EXPECT_EQ(heard.diceCount, 1);
+    EXPECT_TRUE(heard.trialComplete);
+    EXPECT_EQ(heard.outcome, third);
+    EXPECT_EQ(heard.bestRight, third == 4);
+    EXPECT_EQ(heard.safeRight, third <= 4);
+    EXPECT_EQ(heard.trials, 3);
 
     // Stop, answer No and start again: the count goes on.
     EXPECT_TRUE(engine.StopRun());
@@ -107,9 +116,14 @@ TEST(TrainerEngine, ExerciseTwoTrialIsTheSumOfTwelveFirstDice) {
     engine.StartRun();
     throwTimes(engine, 11);
     EXPECT_EQ(engine.statistics().texts().trials, "");
+    EXPECT_FALSE(engine.lastThrow().trialComplete);
     throwTimes(engine, 1);
     EXPECT_EQ(engine.statistics().texts().trials, "1");
     EXPECT_EQ(engine.statistics().texts().correctBest, "1");
+    EXPECT_TRUE(engine.lastThrow().trialComplete);
+    EXPECT_EQ(engine.lastThrow().outcome, sum);
+    EXPECT_TRUE(engine.lastThrow().bestRight);
+    EXPECT_EQ(engine.lastThrow().trials, 1);
     EXPECT_EQ(engine.worksheet().editLast(), std::to_string(sum));
     EXPECT_EQ(engine.worksheet().editCur(), "0");
 }

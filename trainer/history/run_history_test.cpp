@@ -293,10 +293,13 @@ std::string inMountNamespace(Body&& body) {
     const pid_t child = ::fork();
     if (child == 0) {
         const int flags = ::geteuid() == 0 ? CLONE_NEWNS : CLONE_NEWUSER | CLONE_NEWNS;
-        if (::unshare(flags) != 0 || ::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr)) {
+        if (::unshare(flags) != 0) {
             std::perror("unshare");
             ::_exit(2);
         }
+        // In a chroot "/" is no mount point and cannot be made private: a mount is then seen
+        // outside too, and the body takes it away itself.
+        ::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr);
         body();
         std::fflush(nullptr);
         ::_exit(testing::Test::HasFailure() ? 1 : 0);
@@ -310,6 +313,10 @@ TEST(RunHistory, AFullDiskIsReportedAndKeepsTheRunsBefore) {
     Folder folder;
     EXPECT_EQ(inMountNamespace([&] {
                   ASSERT_EQ(::mount("tmpfs", folder.path().c_str(), "tmpfs", 0, "size=256k"), 0);
+                  struct Unmount {
+                      const char* path;
+                      ~Unmount() { ::umount2(path, MNT_DETACH); }
+                  } unmount{folder.path().c_str()};
                   const fs::path file = folder / kHistoryFileName;
                   RunRecorder recorder(file, 0);
                   ASSERT_FALSE(recorder.recordRunEnd(5, 100, 150, statisticsOf(3, 0, 2), 1));

@@ -101,6 +101,13 @@ bool ContextHelp::helpOnMenuItem() {
     while (QWidget* popup = QApplication::activePopupWidget()) {
         popup->close();
     }
+    // A menu opened from the keyboard leaves its bar in keyboard mode with the focus, where
+    // it would stay, deaf to Alt and the menus' letters, after the help closes: it hands the
+    // focus back as Esc does.
+    if (auto* bar = qobject_cast<QMenuBar*>(QApplication::focusWidget())) {
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QCoreApplication::sendEvent(bar, &escape);
+    }
     QWidget* owner = QApplication::activeWindow();
     if (number > 0) {
         showContext(owner, number);

@@ -1,0 +1,140 @@
+# SPDX-FileCopyrightText: The Kubos developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+"""What a blind learner hears and reads in the main window, through AT-SPI: which exercise is
+selected, each worksheet entry with the total and the Best it sets, each throw of a run and
+each trial's outcome at a slow speed, and every result placed on the screen for review. Runs
+against a trainer started at its log-in for "Ann Lee", PIN 1234, exercise 2 completed."""
+import collections
+import os
+import re
+import sys
+
+from atspi_testing import (Events, act, application, find, focus_window, keys, log_in, states,
+                           text, until, walk)
+
+failures = []
+Box = collections.namedtuple("Box", "x y width height")
+
+
+def check(what, got, expected):
+    if got != expected:
+        failures.append(f"{what}: got {got!r}, expected {expected!r}")
+
+
+events = Events(os.path.join(sys.argv[1], "events"))
+app = application("Kubos")
+log_in(app, "1234")
+window = find(app, "Kubos", "frame")
+best = find(window, "Best", "spin button")
+tabs = find(window, "Exercise Number", "page tab list")
+
+
+def selected_tab():
+    return next(n.name for n in walk(tabs) if "selected" in states(n))
+
+
+# The exercise the log-in selected is told by Best, where the focus goes.
+until(lambda: "focused" in states(best), 10)
+check("Best after log-in", best.description, selected_tab())
+check("the tab list says its name once", tabs.description, "")
+# From the tab list the focus goes to Best, which a screen reader hears as Best's text
+# changing, not as Best: the exercise is said beside it.
+focus_window("Kubos")
+for exercise in ("Exercise 1", "Exercise 2"):
+    tabs.queryComponent().grabFocus()
+    check(f"the tab list takes the focus before {exercise}",
+          until(lambda: any("focused" in states(n) for n in walk(tabs)), 5), True)
+    mark = events.mark()
+    act(find(tabs, exercise, "page tab"), "Press")
+    until(lambda: best.description == exercise, 5)
+    check(f"Best after choosing {exercise}", best.description, exercise)
+    check(f"{exercise} said beside Best", events.wait(
+        lambda e: e["type"].startswith("object:text-changed:insert") and e["parent"] == "Best"
+        and e["data"] == exercise, 5, mark) is not None, True)
+
+
+def spoken(mark, parent=None):
+    return [e["data"] for e in events.since(mark)
+            if e["type"].startswith("object:text-changed:insert") and e["role"] == "status bar"
+            and (parent is None or e["parent"] == parent)]
+
+
+# Worksheet entries: the entry, the new total and, with Transfer ticked, the Best it sets.
+focus_window("Kubos")
+transfer = find(window, "Transfer", "check box")
+if "checked" not in states(transfer):
+    act(transfer, "Toggle")
+until(lambda: "checked" in states(transfer), 5)
+mark = events.mark()
+total = find(window, "Worksheet Total", "text")
+# Best is held within its range, 12 to 72 in exercise 2.
+enter_6 = find(window, "Enter 6", "push button")
+# A press is an animated click: one at a time.
+act(enter_6, "Press")
+until(lambda: len(spoken(mark)) == 1, 5)
+act(enter_6, "Press")
+until(lambda: len(spoken(mark)) == 2, 5)
+check("entries told", spoken(mark),
+      ["Entered 6. Worksheet Total 6. Best 12.", "Entered 6. Worksheet Total 12. Best 12."])
+check("the total and Best", (text(total).strip(), best.queryValue().currentValue), ("12", 12.0))
+
+# No worksheet cell reports the focus: the table never has it.
+sheet = find(window, "Worksheet", "table")
+check("worksheet cells that report the focus",
+      [n.name for n in walk(sheet) if "focused" in states(n)], [])
+
+# A run at the starting speed: every throw told, then the trial's outcome.
+best.queryValue().currentValue = 42.0
+safe = find(window, "Safe", "spin button")
+safe.queryValue().currentValue = 45.0
+until(lambda: safe.queryValue().currentValue == 45.0)
+start = find(window, "Start", "push button")
+mark = events.mark()
+act(start, "Press")
+last = find(window, "Last trial", "text")
+trials = find(window, "Trials", "text")
+until(lambda: any(t.startswith("Trial") for t in spoken(mark, "Stop")), 60)
+told = spoken(mark, "Stop")
+check("throws told", [t for t in told[:11] if not re.fullmatch(r"Threw [1-6]", t)], [])
+outcome = text(last).strip()
+best_right = "1" if int(outcome) == 42 else "0"
+check("Best right counted", text(find(window, "Correct best", "text")).strip(), best_right)
+trial_told = [t for t in told if t.startswith("Trial")]
+check("the trial told", [bool(re.fullmatch(
+    rf"Trial 1: threw [1-6], outcome {outcome}\. "
+    rf"Best {'right' if int(outcome) == 42 else 'wrong'}\. "
+    rf"Safe {'right' if int(outcome) <= 45 else 'wrong'}\.", t)) for t in trial_told[:1]], [True])
+focus_window("Kubos")
+keys("key", "Escape")
+find(app, "No", "push button", 10)
+keys("key", "n")
+
+# Every result is where it is drawn, each character inside its box, left to right.
+for name in ("Current trial", "Last trial", "Trials", "Correct best", "Correct safe", "Mean",
+             "Std. Dev.", "CV"):
+    box = find(window, name, "text")
+    shown = box.queryText()
+    extents = box.queryComponent().getExtents(0)
+    chars = [Box(*shown.getCharacterExtents(i, 0)) for i in range(shown.characterCount)]
+    value = shown.getText(0, -1)
+    # Leading spaces wider than the box are cut off, nowhere on the screen.
+    placed = [c for c, ch in zip(chars, value) if ch != " "]
+    inside = all(c.width > 0 and c.height > 0 and extents.x <= c.x
+                 and c.x + c.width <= extents.x + extents.width
+                 and extents.y <= c.y and c.y + c.height <= extents.y + extents.height
+                 for c in placed)
+    in_order = all(a.x < b.x for a, b in zip(placed, placed[1:]))
+    check(f"{name} placed for review ({value!r})", (bool(placed), inside, in_order),
+          (True, True, True))
+    middle = chars[-1] if chars else None
+    if middle is not None:
+        check(f"{name}: the character at a point",
+              shown.getOffsetAtPoint(middle.x + middle.width // 2, middle.y + middle.height // 2, 0),
+              shown.characterCount - 1)
+
+events.stop()
+for failure in failures:
+    print("FAIL:", failure)
+sys.exit(1 if failures else 0)
