@@ -26,7 +26,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QStyle>
 
+#include <algorithm>
 #include <cctype>
 #include <filesystem>
 
@@ -40,6 +42,8 @@ namespace {
 const QColor kTeal{0x00, 0x80, 0x80};
 const QColor kSilver{0xc0, 0xc0, 0xc0};
 const QColor kYellow{0xff, 0xff, 0x00};
+// What a widened text keeps clear of the window's edge.
+constexpr int kMargin = 8;
 
 std::string dosText(const QString& text) {
     return text.toStdString();
@@ -73,6 +77,28 @@ QRadioButton* makeOption(QWidget* parent, const QString& caption, const QRect& p
     return option;
 }
 
+// A translated text wider than the designed place widens its control up to `right` in its
+// parent; the English texts fit their places, which then stay as designed.
+void widenTo(QWidget* control, int textWidth, int right) {
+    const int needed = textWidth + control->width() - control->contentsRect().width();
+    if (needed > control->width()) {
+        control->resize(std::min(needed, right - control->x()), control->height());
+    }
+}
+
+void widenToText(QLabel* label, int right) {
+    widenTo(label, label->fontMetrics().horizontalAdvance(label->text()), right);
+}
+
+void widenToText(QRadioButton* option, int right) {
+    const QStyle* style = option->style();
+    widenTo(option,
+            style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, option) +
+                style->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, option) +
+                option->fontMetrics().horizontalAdvance(option->text()),
+            right);
+}
+
 QLineEdit* makeEdit(QWidget* parent, const QString& text, const QString& name, const QRect& place) {
     auto* edit = new QLineEdit(text, parent);
     edit->setGeometry(place);
@@ -93,7 +119,7 @@ class TForm1::Progress final : public setup::CopyProgress {
   public:
     explicit Progress(TForm1& form) : form_(form) {}
     void Started(const QString& name) override {
-        form_.Label1->setText(QStringLiteral("Copying : "));
+        form_.Label1->setText(TForm1::tr("Copying : "));
         form_.Label2->setText(name);
         form_.Label3->setText(setup::startCaption());
         form_.repaint();
@@ -135,7 +161,7 @@ TForm1::TForm1(SetupServices services, QWidget* parent)
     : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       services_(std::move(services)) {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("KUBOS SETUP"));
+    setWindowTitle(tr("KUBOS SETUP"));
     setFixedSize(416, 274);
     setAutoFillBackground(true);
     QPalette background = palette();
@@ -146,20 +172,21 @@ TForm1::TForm1(SetupServices services, QWidget* parent)
 
     const QFont header = looks::font(looks::Face::MsSansSerif, 24, true, true);
     const QFont step = looks::font(looks::Face::MsSansSerif, 13, true, true);
-    LabelHeader = makeLabel(this, QStringLiteral("KUBOS SETUP . . . "), {90, 8, 235, 29}, header,
-                            Qt::white, false);
-    Label1 = makeLabel(this, QStringLiteral("1. Select required operation."), {29, 44, 236, 25},
-                       step, kYellow, true);
-    Label2 = makeLabel(this, QStringLiteral("2. Accept or modify installation directory."),
-                       {25, 67, 332, 22}, step, Qt::white, true);
-    Label3 = makeLabel(this, QStringLiteral("3. Accept or modify group name."), {25, 89, 272, 20},
+    LabelHeader =
+        makeLabel(this, tr("KUBOS SETUP . . . "), {90, 8, 235, 29}, header, Qt::white, false);
+    Label1 = makeLabel(this, tr("1. Select required operation."), {29, 44, 236, 25}, step, kYellow,
+                       true);
+    Label2 = makeLabel(this, tr("2. Accept or modify installation directory."), {25, 67, 332, 22},
                        step, Qt::white, true);
-    LabelOK = makeLabel(this, QStringLiteral("4. Then press OK."), {25, 112, 132, 21}, step,
-                        Qt::white, true);
-    Label4 = makeLabel(this, QStringLiteral("Checking disk space"), {233, 133, 164, 20}, step,
-                       kYellow, true);
+    Label3 = makeLabel(this, tr("3. Accept or modify group name."), {25, 89, 272, 20}, step,
+                       Qt::white, true);
+    LabelOK = makeLabel(this, tr("4. Then press OK."), {25, 112, 132, 21}, step, Qt::white, true);
+    Label4 = makeLabel(this, tr("Checking disk space"), {233, 133, 164, 20}, step, kYellow, true);
     for (QLabel* hidden : {Label2, Label3, LabelOK, Label4}) {
         hidden->hide();
+    }
+    for (QLabel* label : {LabelHeader, Label1, Label2, Label3, LabelOK, Label4}) {
+        widenToText(label, width() - kMargin);
     }
 
     Panel1 = new QWidget(this);
@@ -170,27 +197,31 @@ TForm1::TForm1(SetupServices services, QWidget* parent)
     Panel1->setPalette(face);
     looks::setTextColour(Panel1, Qt::black, looks::WhenDisabled::Greyed);
 
-    GroupBox1 = new QGroupBox(QStringLiteral("Required operation"), Panel1);
+    GroupBox1 = new QGroupBox(tr("Required operation"), Panel1);
     GroupBox1->setGeometry(12, 12, 161, 85);
     GroupBox1->setAccessibleName(GroupBox1->title());
-    RadioButton1 = makeOption(GroupBox1, QStringLiteral("Windows 3.1 install"), {4, 20, 153, 17});
-    RadioButton2 = makeOption(GroupBox1, QStringLiteral("Copy files only"), {4, 40, 125, 17});
-    RadioButton3 = makeOption(GroupBox1, QStringLiteral("Un-install KUBOS"), {4, 60, 125, 17});
+    RadioButton1 = makeOption(GroupBox1, tr("Windows 3.1 install"), {4, 20, 153, 17});
+    RadioButton2 = makeOption(GroupBox1, tr("Copy files only"), {4, 40, 125, 17});
+    RadioButton3 = makeOption(GroupBox1, tr("Un-install KUBOS"), {4, 60, 125, 17});
     RadioButton3->setEnabled(false);
+    for (QRadioButton* option : {RadioButton1, RadioButton2, RadioButton3}) {
+        widenToText(option, GroupBox1->width() - 4);
+    }
 
-    LabelDir =
-        makeLabel(Panel1, QStringLiteral("Directory"), {191, 11, 52, 13}, font(), Qt::black, false);
+    LabelDir = makeLabel(Panel1, tr("Directory"), {191, 11, 52, 13}, font(), Qt::black, false);
     Edit1 = makeEdit(Panel1, QStringLiteral("c:\\kubos"), LabelDir->text(), {283, 11, 117, 20});
     LabelDir->setBuddy(Edit1);
-    LabelGr = makeLabel(Panel1, QStringLiteral("Group name"), {191, 39, 69, 13}, font(), Qt::black,
-                        false);
+    LabelGr = makeLabel(Panel1, tr("Group name"), {191, 39, 69, 13}, font(), Qt::black, false);
     Edit2 = makeEdit(Panel1, QStringLiteral("Kubos"), LabelGr->text(), {283, 41, 117, 20});
     LabelGr->setBuddy(Edit2);
+    for (QLabel* label : {LabelDir, LabelGr}) {
+        widenToText(label, Edit1->x() - 3);
+    }
 
-    BitBtn1 = makeButton(Panel1, QStringLiteral("OK"), looks::Glyph::Ok, {191, 72, 62, 25});
+    BitBtn1 = makeButton(Panel1, tr("OK"), looks::Glyph::Ok, {191, 72, 62, 25});
     BitBtn1->setEnabled(false);
-    BitBtn2 = makeButton(Panel1, QStringLiteral("Abort"), looks::Glyph::Abort, {265, 72, 62, 25});
-    BitBtn3 = makeButton(Panel1, QStringLiteral("Notes"), looks::Glyph::Help, {338, 72, 62, 25});
+    BitBtn2 = makeButton(Panel1, tr("Abort"), looks::Glyph::Abort, {265, 72, 62, 25});
+    BitBtn3 = makeButton(Panel1, tr("Notes"), looks::Glyph::Help, {338, 72, 62, 25});
 
     // Each numbered step is told by the control it explains, as the control takes the focus.
     for (QWidget* option :
@@ -274,9 +305,9 @@ void TForm1::FormActivate() {
         // A label copied over an installed folder makes it a disk, which is never emptied:
         // say why no un-install is offered.
         processEvents();
-        inform(QStringLiteral("This folder is marked as an installation disk by its file "
-                              "%1, so KUBOS cannot be un-installed from it.\r\n"
-                              "To un-install, delete %1 and start Setup again.")
+        inform(tr("This folder is marked as an installation disk by its file "
+                  "%1, so KUBOS cannot be un-installed from it.\r\n"
+                  "To un-install, delete %1 and start Setup again.")
                    .arg(QLatin1String(dos::kDiskLabelFile)));
     }
     const quint32 version = shell::GetVersion();
@@ -285,38 +316,38 @@ void TForm1::FormActivate() {
         return;
     }
     processEvents();
-    if (ask(QStringLiteral("This installation program is designed for WINDOWS 3.1 or higher.\r\n"
-                           "Do you want to continue ?")) != dialogs::mrYes) {
+    if (ask(tr("This installation program is designed for WINDOWS 3.1 or higher.\r\n"
+               "Do you want to continue ?")) != dialogs::mrYes) {
         endProgram();
     }
 }
 
 void TForm1::RadioButton1Click() {
     inform(
-        QStringLiteral("Files will be copied into specified directory\r\n"
-                       " and a WINDOWS 3.1 group created."));
+        tr("Files will be copied into specified directory\r\n"
+           " and a WINDOWS 3.1 group created."));
     ShowSteps();
 }
 
 void TForm1::RadioButton2Click() {
-    inform(QStringLiteral("Files will be copied into specified directory only."));
+    inform(tr("Files will be copied into specified directory only."));
     ShowSteps();
 }
 
 void TForm1::RadioButton3Click() {
-    inform(QStringLiteral("Kubos files will be deleted from the specified directory."));
+    inform(tr("Kubos files will be deleted from the specified directory."));
     ShowSteps();
 }
 
 void TForm1::ShowSteps() {
     BitBtn1->setEnabled(true);
-    Label1->setText(QStringLiteral("1. Select required operation."));
+    Label1->setText(tr("1. Select required operation."));
     looks::setTextColour(Label1, Qt::white);
     Label1->show();
-    Label2->setText(QStringLiteral("2. Accept or modify installation directory."));
+    Label2->setText(tr("2. Accept or modify installation directory."));
     looks::setTextColour(Label2, kYellow);
     Label2->show();
-    Label3->setText(QStringLiteral("3. Accept or modify group name."));
+    Label3->setText(tr("3. Accept or modify group name."));
     looks::setTextColour(Label3, kYellow);
     LabelOK->show();
     const QColor active = LabelDir->palette().color(QPalette::WindowText);
@@ -337,12 +368,12 @@ void TForm1::BitBtn1Click() {
     const QString target = setup::TidyPath(Edit1->text());
     switch (setup::checkDirectory(target)) {
         case setup::DirectoryCheck::Blank:
-            error(QStringLiteral("The directory name can not be blank."));
+            error(tr("The directory name can not be blank."));
             return;
         case setup::DirectoryCheck::NoDrive:
             inform(
-                QStringLiteral("Please specify the full path including a drive and a "
-                               "directory,\r\n\r\ne.g. c:\\Kubos"));
+                tr("Please specify the full path including a drive and a "
+                   "directory,\r\n\r\ne.g. c:\\Kubos"));
             Edit1->setFocus();
             return;
         case setup::DirectoryCheck::Ok:
@@ -351,7 +382,7 @@ void TForm1::BitBtn1Click() {
     // Drive C: is the home folder unless a setting names another; without either there is
     // no C:, and every step after this one would fail for that reason alone.
     if (std::toupper(target.front().toLatin1()) == 'C' && !services_.dos.drives().isMapped('C')) {
-        error(QStringLiteral("Drive C: has no folder: HOME is not set (nor KUBOS_DRIVE_C)."));
+        error(tr("Drive C: has no folder: HOME is not set (nor KUBOS_DRIVE_C)."));
         return;
     }
     if (RadioButton3->isChecked()) {
@@ -362,7 +393,7 @@ void TForm1::BitBtn1Click() {
 }
 
 void TForm1::BitBtn2Click() {
-    if (ask(QStringLiteral("Abort KUBOS setup?")) != dialogs::mrYes) {
+    if (ask(tr("Abort KUBOS setup?")) != dialogs::mrYes) {
         return;
     }
     processEvents();
@@ -374,18 +405,57 @@ void TForm1::BitBtn3Click() {
     if (services_.dos.FileExists(dosText(path))) {
         shell::ShellExecute(this, QString(), path, QString(), SourceDir_, shell::SW_SHOW);
     } else {
-        inform(QStringLiteral("Unable to locate ") + path);
+        inform(tr("Unable to locate %1").arg(path));
     }
 }
 
 // Refuses a name that would change which Program Manager commands are carried out.
-bool TForm1::refuseUnsafe(const QString& text, const QString& what, QLineEdit* field) {
+// The DOS text of a failed file service in the user's language.
+QString TForm1::dosErrorText(const dos::DosError& failure) {
+    switch (failure.code()) {
+        case dos::errFileNotFound:
+            return tr("File not found");
+        case dos::errPathNotFound:
+            return tr("Path not found");
+        case dos::errTooManyOpenFiles:
+            return tr("Too many open files");
+        case dos::errAccessDenied:
+            return tr("File access denied");
+        case dos::errInvalidHandle:
+            return tr("Invalid file handle");
+        case dos::errInvalidDrive:
+            return tr("Invalid drive specified");
+        case dos::errCurrentDirectory:
+            return tr("Cannot remove current directory");
+        case dos::errReadBeyondEnd:
+            return tr("Read beyond end of file");
+        case dos::errDiskFull:
+            return tr("Disk full");
+        case dos::errFileNotOpen:
+            return tr("File not open");
+        default:
+            return tr("I/O error %1").arg(failure.code());
+    }
+}
+
+QString TForm1::unsafeDirectoryText() {
+    return tr(
+        "The directory name can not contain any of the characters %1 or control "
+        "characters.\r\n\r\nPlease modify the directory name.");
+}
+
+QString TForm1::unsafeGroupText() {
+    return tr(
+        "The group name can not contain any of the characters %1 or control "
+        "characters.\r\n\r\nPlease modify the group name.");
+}
+
+// `message` names the field and holds %1 for the characters.
+bool TForm1::refuseUnsafe(const QString& text, const QString& message, QLineEdit* field) {
     if (setup::safeInCommand(text)) {
         return false;
     }
-    inform(QStringLiteral("The %1 can not contain any of the characters %2 or control "
-                          "characters.\r\n\r\nPlease modify the %1.")
-               .arg(what, setup::unsafeCharactersText()));
+    inform(message.arg(setup::unsafeCharactersText()));
     field->setFocus();
     return true;
 }
@@ -395,8 +465,8 @@ bool TForm1::refuseLongGroup(const QString& group) {
         return false;
     }
     inform(
-        QStringLiteral("The group name is too long for the desktop's menu files.\r\n\r\n"
-                       "Please modify the group name."));
+        tr("The group name is too long for the desktop's menu files.\r\n\r\n"
+           "Please modify the group name."));
     Edit2->setFocus();
     return true;
 }
@@ -409,23 +479,22 @@ bool TForm1::refuseTarget(const QString& target, bool withGroup) {
         case setup::TargetProblem::None:
             return false;
         case setup::TargetProblem::InstallationDisk:
-            text = QStringLiteral(
-                       "The specified directory is a KUBOS installation disk: the file %1 in "
-                       "it marks it as one.")
+            text = tr("The specified directory is a KUBOS installation disk: the file %1 in "
+                      "it marks it as one.")
                        .arg(QLatin1String(dos::kDiskLabelFile));
             break;
         case setup::TargetProblem::NotUtf8:
-            text = QStringLiteral(
-                "The specified directory lies in a folder whose name is not UTF-8 text, which "
-                "the desktop and KUBOS cannot read.");
+            text =
+                tr("The specified directory lies in a folder whose name is not UTF-8 text, which "
+                   "the desktop and KUBOS cannot read.");
             break;
         case setup::TargetProblem::Percent:
-            text = QStringLiteral(
-                "The specified directory's path holds %, which desktop menus do not accept in "
-                "the path of a program.");
+            text =
+                tr("The specified directory's path holds %, which desktop menus do not accept in "
+                   "the path of a program.");
             break;
     }
-    inform(text + QStringLiteral("\r\n\r\nPlease modify the directory name."));
+    inform(text + QStringLiteral("\r\n\r\n") + tr("Please modify the directory name."));
     Edit1->setFocus();
     return true;
 }
@@ -447,16 +516,15 @@ void TForm1::Install(const QString& target) {
 bool TForm1::AcceptInstallTarget(const QString& target, bool withGroup) {
     // The copy takes at most 63 characters of a directory; a longer one is never shortened.
     if (target.size() > kMaxDirLength) {
-        inform(QStringLiteral("The directory name is longer than %1 characters.\r\n\r\n"
-                              "Please modify the directory name.")
+        inform(tr("The directory name is longer than %1 characters.\r\n\r\n"
+                  "Please modify the directory name.")
                    .arg(kMaxDirLength));
         Edit1->setFocus();
         return false;
     }
-    if (withGroup &&
-        (refuseUnsafe(target, QStringLiteral("directory name"), Edit1) ||
-         refuseUnsafe(setup::groupNameOf(Edit2->text()), QStringLiteral("group name"), Edit2) ||
-         refuseLongGroup(setup::groupNameOf(Edit2->text())))) {
+    if (withGroup && (refuseUnsafe(target, unsafeDirectoryText(), Edit1) ||
+                      refuseUnsafe(setup::groupNameOf(Edit2->text()), unsafeGroupText(), Edit2) ||
+                      refuseLongGroup(setup::groupNameOf(Edit2->text())))) {
         return false;
     }
     return !refuseTarget(target, withGroup);
@@ -471,8 +539,8 @@ bool TForm1::InsertInstallationDisk() {
     do {
         const int answer = services_.dialogs.MessageDlg(
             dialogs::Kind::Information,
-            QStringLiteral("Place KUBOS installation disk in drive A: and press OK to "
-                           "continue\r\nor ABORT to terminate."),
+            tr("Place KUBOS installation disk in drive A: and press OK to "
+               "continue\r\nor ABORT to terminate."),
             dialogs::mbOK | dialogs::mbAbort);
         if (answer == dialogs::mrAbort) {
             return false;
@@ -486,7 +554,7 @@ bool TForm1::InsertInstallationDisk() {
 // A fixed drive with room for the product files, or the user's word to go on without.
 bool TForm1::CheckTargetDrive(const QString& target) {
     if (setup::driveNumber(target) < 3) {
-        error(QStringLiteral("The specified drive is not a fixed drive, please correct."));
+        error(tr("The specified drive is not a fixed drive, please correct."));
         return false;
     }
     Label4->show();
@@ -496,13 +564,13 @@ bool TForm1::CheckTargetDrive(const QString& target) {
         required = setup::requiredSpace(services_.dos, SourceDir_);
     } catch (const dos::DosError& failure) {
         Label4->hide();
-        error(QString::fromStdString(failure.what()));
+        error(dosErrorText(failure));
         return false;
     }
     Label4->hide();
     return free >= required ||
-           ask(QStringLiteral("The specified drive has appears to have insufficient space.\r\n"
-                              "Do you want to continue ?")) == dialogs::mrYes;
+           ask(tr("The specified drive has appears to have insufficient space.\r\n"
+                  "Do you want to continue ?")) == dialogs::mrYes;
 }
 
 // Makes the target directory current, offering to create it. Returns the directory to copy
@@ -511,9 +579,9 @@ std::optional<TForm1::TargetDirectory> TForm1::CheckTargetDirectory(const QStrin
     try {
         services_.dos.ChDir(dosText(target));
     } catch (const dos::DosError&) {
-        if (ask(QStringLiteral("The specified directory does not exist.\r\n"
-                               "Do you want to create it ?")) != dialogs::mrYes) {
-            inform(QStringLiteral("Please modify the directory name."));
+        if (ask(tr("The specified directory does not exist.\r\n"
+                   "Do you want to create it ?")) != dialogs::mrYes) {
+            inform(tr("Please modify the directory name."));
             return {};
         }
         try {
@@ -527,8 +595,8 @@ std::optional<TForm1::TargetDirectory> TForm1::CheckTargetDirectory(const QStrin
         }
         return TargetDirectory{workingDir(target), true};
     }
-    if (ask(QStringLiteral("The specified directory already exists.\r\n"
-                           "Do you want to modify the directory name?")) == dialogs::mrYes) {
+    if (ask(tr("The specified directory already exists.\r\n"
+               "Do you want to modify the directory name?")) == dialogs::mrYes) {
         return {};
     }
     return TargetDirectory{workingDir(target), false};
@@ -569,11 +637,12 @@ bool TForm1::CopyProductFiles(const QString& target, const TargetDirectory& dire
     if (directory.created) {
         RemoveDirectory(directory.path);
     }
-    error(QStringLiteral("An error occured in copying the files to ") + target +
-          (hadProductFiles
-               ? QStringLiteral(".\r\nThe KUBOS files already there are as they were\r\n")
-               : QStringLiteral(".\r\nAll KUBOS files removed\r\n")) +
-          QStringLiteral("Installation abandoned."));
+    error((hadProductFiles ? tr("An error occured in copying the files to %1.\r\n"
+                                "The KUBOS files already there are as they were\r\n"
+                                "Installation abandoned.")
+                           : tr("An error occured in copying the files to %1.\r\n"
+                                "All KUBOS files removed\r\nInstallation abandoned."))
+              .arg(target));
     ShowSteps();
     return false;
 }
@@ -583,19 +652,19 @@ void TForm1::FinishInstall(const QString& directory, bool withGroup) {
     if (withGroup) {
         const setup::GroupWork work{*DDEClient, services_.dialogs, services_.processEvents};
         if (setup::CreateProductGroup(work, setup::groupNameOf(Edit2->text()), directory)) {
-            inform(QStringLiteral("Installation successful"));
+            inform(tr("Installation successful"));
         } else {
-            error(QStringLiteral("Group creation error, see \"Readme.txt\" for advice"));
+            error(tr("Group creation error, see \"Readme.txt\" for advice"));
         }
     } else {
-        inform(QStringLiteral("Installation successful"));
+        inform(tr("Installation successful"));
     }
     endProgram();
 }
 
 void TForm1::Uninstall(const QString& target) {
     const QString group = setup::groupNameOf(Edit2->text());
-    if (refuseUnsafe(group, QStringLiteral("group name"), Edit2) || refuseLongGroup(group) ||
+    if (refuseUnsafe(group, unsafeGroupText(), Edit2) || refuseLongGroup(group) ||
         refuseTarget(target, false)) {
         return;
     }
@@ -603,13 +672,13 @@ void TForm1::Uninstall(const QString& target) {
         services_.dos.ChDir(dosText(target));
     } catch (const dos::DosError&) {
         inform(
-            QStringLiteral("The specified directory does not exist.\r\n\r\n"
-                           "Please modify the directory name."));
+            tr("The specified directory does not exist.\r\n\r\n"
+               "Please modify the directory name."));
         Edit1->setFocus();
         return;
     }
     const QString directory = workingDir(target);
-    if (ask(QStringLiteral("Please confirm you want to un-install KUBOS")) != dialogs::mrYes) {
+    if (ask(tr("Please confirm you want to un-install KUBOS")) != dialogs::mrYes) {
         return;
     }
     setup::Removal removal;
@@ -618,30 +687,28 @@ void TForm1::Uninstall(const QString& target) {
     }
 
     bool directoryLeft = false;
-    if (ask(QString::number(removal.Removed()) +
-            QStringLiteral(" out of 8 KUBOS files have been removed.\r\n\r\nRemove directory ") +
-            target) == dialogs::mrYes) {
+    if (ask(tr("%1 out of 8 KUBOS files have been removed.\r\n\r\nRemove directory %2")
+                .arg(QString::number(removal.Removed()), target)) == dialogs::mrYes) {
         directoryLeft = !RemoveDirectory(directory);
         if (directoryLeft) {
-            error(QStringLiteral("Unable to remove directory ") + target);
+            error(tr("Unable to remove directory %1").arg(target));
         }
     }
 
     if (group.isEmpty()) {
-        inform(QStringLiteral("Terminating un-install\r\n\r\nNo group specified."));
+        inform(tr("Terminating un-install\r\n\r\nNo group specified."));
         Edit2->setFocus();
         endProgram();
         return;
     }
-    if (ask(QStringLiteral("Please confirm you want to delete the group ") + group) !=
-        dialogs::mrYes) {
+    if (ask(tr("Please confirm you want to delete the group %1").arg(group)) != dialogs::mrYes) {
         return;
     }
     const setup::GroupWork work{*DDEClient, services_.dialogs, services_.processEvents};
     const bool groupDeleted = setup::DeleteProductGroup(work, group);
     inform(setup::uninstallComplete(removal, directoryLeft, groupDeleted)
-               ? QStringLiteral("Un-install completed")
-               : QStringLiteral("Un-install incomplete."));
+               ? tr("Un-install completed")
+               : tr("Un-install incomplete."));
     endProgram();
 }
 
@@ -656,11 +723,11 @@ bool TForm1::RemoveInstalledFiles(const QString& directory, setup::Removal& remo
             }
             continue;
         }
-        if (ask(QStringLiteral("Could not find file : ") + QLatin1String(name) +
-                QStringLiteral("\r\n\r\nDo you want to continue un-install?")) != dialogs::mrYes) {
+        if (ask(tr("Could not find file : %1\r\n\r\nDo you want to continue un-install?")
+                    .arg(QLatin1String(name))) != dialogs::mrYes) {
             inform(
-                QStringLiteral("Abandoning un-install\r\n\r\n"
-                               "Please check the directory and try again."));
+                tr("Abandoning un-install\r\n\r\n"
+                   "Please check the directory and try again."));
             Edit1->setFocus();
             return false;
         }

@@ -23,7 +23,8 @@ class Dialogs;
 }
 namespace dos {
 class Dos;
-}
+class DosError;
+}  // namespace dos
 
 namespace setup {
 class ProgmanConversation;
@@ -103,7 +104,10 @@ class TForm1 : public QWidget {
     void endProgram();
     void processEvents();
     void setButtonsEnabled(bool enabled);
-    bool refuseUnsafe(const QString& text, const QString& what, QLineEdit* field);
+    bool refuseUnsafe(const QString& text, const QString& message, QLineEdit* field);
+    static QString dosErrorText(const dos::DosError& failure);
+    static QString unsafeDirectoryText();
+    static QString unsafeGroupText();
     bool refuseLongGroup(const QString& group);
     bool refuseTarget(const QString& target, bool withGroup);
 

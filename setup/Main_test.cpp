@@ -8,6 +8,7 @@
 #include "accessible_names.h"
 #include "dos.h"
 #include "first_show.h"
+#include "i18n.h"
 #include "ordinary_user.h"
 #include "recording_conversation_test.h"
 #include "scripted_dialogs.h"
@@ -24,6 +25,7 @@
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 
 #include <sched.h>
 #include <sys/mount.h>
@@ -873,6 +875,43 @@ class SetupWindowTest : public QObject {
                  QStringList({"[ShowGroup(Kubos),2]\r\n", "[DeleteGroup(Kubos)]\r\n"}));
         QVERIFY(conversation.sent[1].wait);
         QCOMPARE(quits, 1);
+    }
+
+    // The window and its boxes in the learner's language, the names typed kept as they are.
+    void speaksTheLearnersLanguage() {
+        QVERIFY(i18n::installTranslations(*QCoreApplication::instance(), "de"));
+        const auto english = qScopeGuard(
+            [] { qDeleteAll(QCoreApplication::instance()->findChildren<QTranslator*>()); });
+        fillDisk(driveC / "KUBOS");
+        start("C:\\KUBOS\\Setup.exe");
+        QCOMPARE(form->windowTitle(), QString("KUBOS EINRICHTEN"));
+        QCOMPARE(ui().RadioButton3->text(), QString("KUBOS deinstallieren"));
+        QCOMPARE(ui().BitBtn2->accessibleName(), QString("Ende"));
+        choose(ui().RadioButton3);
+        ui().Edit2->setText("a,b");
+        pressOk({mrOk});
+        ui().Edit2->setText("Kubos Spiele");
+        pressOk({mrYes, mrYes, mrYes, mrOk});
+        QCOMPARE(boxes.texts(),
+                 QStringList({"Die Kubos-Dateien werden aus dem angegebenen Verzeichnis gelöscht.",
+                              "Der Gruppenname darf keines der Zeichen [ ] ( ) , \" / und keine "
+                              "Steuerzeichen enthalten.\r\n\r\nBitte ändern Sie den "
+                              "Gruppennamen.",
+                              "Bitte bestätigen Sie, dass Sie KUBOS deinstallieren möchten",
+                              "Entfernte KUBOS-Dateien: 8 von 8.\r\n\r\nVerzeichnis C:\\KUBOS "
+                              "entfernen?",
+                              "Bitte bestätigen Sie, dass Sie die Gruppe Kubos Spiele löschen "
+                              "möchten",
+                              "Deinstallation abgeschlossen"}));
+        QCOMPARE(sentCommands().last(), QString("[DeleteGroup(Kubos Spiele)]\r\n"));
+        // The boxes look as in English; cleanup() knows them by their English texts.
+        QList<Kind> kinds;
+        for (const auto& box : boxes.scripted.shown) {
+            kinds << box.kind;
+        }
+        QCOMPARE(kinds, QList<Kind>({Kind::Information, Kind::Information, Kind::Confirmation,
+                                     Kind::Confirmation, Kind::Confirmation, Kind::Information}));
+        boxes.scripted.shown.clear();
     }
 
     void uninstallCountsMissingFiles() {

@@ -4,6 +4,8 @@
 
 #include "file_copy.h"
 
+#include <QCoreApplication>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -107,11 +109,11 @@ std::filesystem::path reserveNameBeside(const std::filesystem::path& target) {
 }  // namespace
 
 QString startCaption() {
-    return QStringLiteral("% of file copied = 0%");
+    return QCoreApplication::translate("setup", "% of file copied = 0%");
 }
 
 QString percentCaption(int percent) {
-    return QStringLiteral("% of file copied = %1%").arg(percent, 3);
+    return QCoreApplication::translate("setup", "% of file copied = %1%").arg(percent, 3);
 }
 
 int percentCopied(std::int64_t total, std::int64_t remaining) {

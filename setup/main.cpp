@@ -8,6 +8,7 @@
 #include "dos.h"
 #include "first_show.h"
 #include "fixed_windows.h"
+#include "i18n.h"
 #include "shell.h"
 
 #include <QApplication>
@@ -15,6 +16,7 @@
 int main(int argc, char* argv[]) {
     dde::neverAutolaunchABus();
     QApplication app(argc, argv);
+    i18n::installEnvironmentTranslations(app);
     frames::keepFixedWindowsNormal(app);
     TForm1 Form1(SetupServices{
         dialogs::defaultDialogs(),

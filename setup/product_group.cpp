@@ -8,6 +8,8 @@
 #include "progman_commands.h"
 #include "setup_checks.h"
 
+#include <QCoreApplication>
+
 #include <array>
 
 namespace setup {
@@ -45,20 +47,21 @@ bool CreateProductGroup(const GroupWork& work, const QString& group, const QStri
     ConversationScope scope(work);
     bool success = work.conversation.Execute(createGroupCommand(group), false);
     if (!success) {
-        inform(work, QStringLiteral("Unable to create group."));
+        inform(work, QCoreApplication::translate("setup", "Unable to create group."));
         return false;
     }
-    static const std::array<QString, 4> refusals{
-        QStringLiteral("Unable to add \"Kubos\" icon."),
-        QStringLiteral("Unable to add \"Kubos help\" icon."),
-        QStringLiteral("Unable to add \"Readme.txt\" icon."),
-        QStringLiteral("Unable to add \"Seteup.exe\" icon."),
+    // Looked up as each is shown, in the language installed by then.
+    static constexpr std::array<const char*, 4> refusals{
+        QT_TRANSLATE_NOOP("setup", "Unable to add \"Kubos\" icon."),
+        QT_TRANSLATE_NOOP("setup", "Unable to add \"Kubos help\" icon."),
+        QT_TRANSLATE_NOOP("setup", "Unable to add \"Readme.txt\" icon."),
+        QT_TRANSLATE_NOOP("setup", "Unable to add \"Seteup.exe\" icon."),
     };
     const QStringList items = addItemCommands(targetDir);
     for (qsizetype i = 0; i < items.size(); ++i) {
         const bool accepted = work.conversation.Execute(items[i], false);
         if (!accepted) {
-            inform(work, refusals[static_cast<size_t>(i)]);
+            inform(work, QCoreApplication::translate("setup", refusals[static_cast<size_t>(i)]));
         }
         success = success && accepted;
     }
@@ -70,7 +73,7 @@ bool DeleteProductGroup(const GroupWork& work, const QString& group) {
     work.conversation.Execute(showGroupCommand(group), false);
     const bool accepted = work.conversation.Execute(deleteGroupCommand(group), true);
     if (!accepted) {
-        inform(work, QStringLiteral("Unable to delelte group ") + group);
+        inform(work, QCoreApplication::translate("setup", "Unable to delelte group %1").arg(group));
     }
     return accepted;
 }

@@ -6,6 +6,11 @@
 
 #include "setup_checks.h"
 
+#include <QCoreApplication>
+
+#include <array>
+#include <utility>
+
 namespace setup {
 
 namespace {
@@ -33,9 +38,19 @@ QString deleteGroupCommand(const QString& group) {
 
 QStringList addItemCommands(const QString& targetDir) {
     QStringList list;
-    for (const char* item : {"\\kubos.exe,Kubos,,,)]", "\\kubos~su.hlp,Kubos Help,,,)]",
-                             "\\readme.txt,Read me,,,)]", "\\setup.exe,Un-Install,,,)]"}) {
-        list << command(QStringLiteral("[AddItem(") + targetDir + QLatin1String(item));
+    // The items' names as the menu shows them, in the user's language.
+    static constexpr std::array<std::pair<const char*, const char*>, 4> items{{
+        {"\\kubos.exe", "Kubos"},
+        {"\\kubos~su.hlp", QT_TRANSLATE_NOOP("setup", "Kubos Help")},
+        {"\\readme.txt", QT_TRANSLATE_NOOP("setup", "Read me")},
+        {"\\setup.exe", QT_TRANSLATE_NOOP("setup", "Un-Install")},
+    }};
+    for (const auto& [file, name] : items) {
+        // A translation that would change the command keeps the English name.
+        const QString shown = QCoreApplication::translate("setup", name);
+        list << command(
+            QStringLiteral("[AddItem(") + targetDir + QLatin1String(file) + QLatin1Char(',') +
+            (safeInCommand(shown) ? shown : QString::fromLatin1(name)) + QStringLiteral(",,,)]"));
     }
     return list;
 }

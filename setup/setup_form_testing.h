@@ -7,10 +7,13 @@
 #include "Main.h"
 
 // The one way into the setup window from outside it, for tests and tools: its controls by
-// their design names.
+// their design names, and its step guidance.
 class SetupFormTesting {
   public:
     explicit SetupFormTesting(TForm1& form) : form_(form) {}
+
+    // The step guidance and field states for the operation now checked.
+    void ShowSteps() { form_.ShowSteps(); }
 
   private:
     TForm1& form_;

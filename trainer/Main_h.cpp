@@ -7,8 +7,10 @@
 
 #include "About.h"
 #include "Fonts.h"
+#include "LocalFigures.h"
 #include "Main_h_accessible.h"
 #include "Outcomes.h"
+#include "Phrases.h"
 #include "context_help.h"
 #include "dialogs.h"
 #include "dice.h"
@@ -244,7 +246,7 @@ bool TMainForm::refused(const std::string& error) {
     if (error.empty()) {
         return false;
     }
-    services_.dialogs.MessageDlg(dialogs::Kind::Error, qs(error), dialogs::mbOK);
+    services_.dialogs.MessageDlg(dialogs::Kind::Error, shownMessage(error), dialogs::mbOK);
     return true;
 }
 
@@ -453,9 +455,10 @@ void TMainForm::CheckBox1Click() {
 
 void TMainForm::showStatistics() {
     const engine::StatisticsTexts& t = Engine.statistics().texts();
-    Edit_m->setText(qs(t.mean));
-    Edit_sd->setText(qs(t.stdDev));
-    Edit_cv->setText(qs(t.cv));
+    // Only the decimal mark changes: the fields keep their eight right-aligned places.
+    Edit_m->setText(localFigures(t.mean));
+    Edit_sd->setText(localFigures(t.stdDev));
+    Edit_cv->setText(localFigures(t.cv));
     Edit_r1->setText(qs(t.trials));
     edit_r2->setText(qs(t.correctBest));
     Edit_r3->setText(qs(t.correctSafe));

@@ -8,6 +8,7 @@
 
 #include "Dialog.h"
 #include "Login.h"
+#include "Phrases.h"
 #include "clock.h"
 #include "dialogs.h"
 #include "help_topics.h"
@@ -55,13 +56,15 @@ void TMainForm::FormActivate() {
     const std::filesystem::path file = services_.learnerFile.toStdString();
     if (learners::userFileExists(file)) {
         if (const auto failure = learners::LoadUserRecord(file, UserRecord)) {
-            services_.dialogs.MessageDlg(dialogs::Kind::Error, qs(failure->text), dialogs::mbOK);
+            services_.dialogs.MessageDlg(dialogs::Kind::Error, shownMessage(failure->text),
+                                         dialogs::mbOK);
             endProgram();
             return;
         }
         startHistory(history::learnerKey(UserRecord.RandomWord1, UserRecord.RandomWord2));
         if (!applyLogIn()) {
-            services_.dialogs.MessageDlg(dialogs::Kind::Error, qs(learners::kLoginRefused),
+            services_.dialogs.MessageDlg(dialogs::Kind::Error,
+                                         shownMessage(std::string(learners::kLoginRefused)),
                                          dialogs::mbOK);
             endProgram();
             return;
@@ -119,7 +122,8 @@ void TMainForm::learningpointClick() {
         learners::learningPointOffer(ProgressValid, CompletedLevel, UserRecord);
     RebuildTabs(offer.lastTab);
     if (offer.topic.empty()) {
-        services_.dialogs.MessageDlg(dialogs::Kind::Error, qs(learners::kLearningPointFirst),
+        services_.dialogs.MessageDlg(dialogs::Kind::Error,
+                                     shownMessage(std::string(learners::kLearningPointFirst)),
                                      dialogs::mbOK);
     } else {
         outside::OpenHelpTopic(services_.help, this, qs(offer.topic));
@@ -141,7 +145,8 @@ void TMainForm::Logout1Click() {
     }
     if (answer.refusal) {
         // Nothing is written.
-        services_.dialogs.MessageDlg(dialogs::Kind::Error, qs(*answer.refusal), dialogs::mbOK);
+        services_.dialogs.MessageDlg(dialogs::Kind::Error, shownMessage(*answer.refusal),
+                                     dialogs::mbOK);
         return;
     }
     // Name and PIN stay in memory, so a retry after a failed write shows what was typed;
@@ -150,7 +155,8 @@ void TMainForm::Logout1Click() {
     if (const auto failure =
             learners::SaveUserRecord(services_.learnerFile.toStdString(), UserRecord)) {
         // The previous file is untouched; the learner may save again or leave.
-        services_.dialogs.MessageDlg(dialogs::Kind::Error, qs(failure->text), dialogs::mbOK);
+        services_.dialogs.MessageDlg(dialogs::Kind::Error, shownMessage(failure->text),
+                                     dialogs::mbOK);
         return;
     }
     ProgressValid = 0;
@@ -160,7 +166,8 @@ void TMainForm::Logout1Click() {
 
 void TMainForm::Exit1Click() {
     const int answer = services_.dialogs.MessageDlg(
-        dialogs::Kind::Warning, qs(learners::kNoSaveWarning), dialogs::mbOK | dialogs::mbCancel);
+        dialogs::Kind::Warning, shownMessage(std::string(learners::kNoSaveWarning)),
+        dialogs::mbOK | dialogs::mbCancel);
     if (answer != dialogs::mrOk) {
         return;
     }

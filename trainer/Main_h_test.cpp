@@ -12,6 +12,7 @@
 #include "dice.h"
 #include "first_show.h"
 #include "gauge.h"
+#include "i18n.h"
 #include "main_form_testing.h"
 #include "recording_help.h"
 #include "scripted_dialogs.h"
@@ -31,11 +32,14 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTabBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
 
 #include <algorithm>
 #include <cstdlib>
@@ -182,6 +186,30 @@ class MainFormTest : public MainFormTestBase {
             QVERIFY2(!state.editable && state.readOnly, qPrintable(box->accessibleName()));
             QVERIFY2(!state.disabled, qPrintable(box->accessibleName()));
             QCOMPARE(described->textInterface()->text(0, -1), box->text());
+        }
+    }
+
+    // In the learner's language the statistics fields keep their eight right-aligned places
+    // and take the language's decimal mark; in English they are as the engine writes them.
+    void statisticsWriteTheLanguagesDecimalMark() {
+        const auto english = qScopeGuard([] {
+            qDeleteAll(QCoreApplication::instance()->findChildren<QTranslator*>());
+            i18n::installTranslations(*QCoreApplication::instance(), QString());
+        });
+        for (const QString& language : {QString(), QString("de")}) {
+            QVERIFY(i18n::installTranslations(*QCoreApplication::instance(), language));
+            open();
+            select(1);
+            setEstimates(1, 1);
+            ui().BitBtn1->click();
+            runTrials(2);
+            const QRegularExpression shape(language.isEmpty() ? " *\\d+\\.\\d{3}"
+                                                              : " *\\d+,\\d{3}");
+            for (QLineEdit* box : {ui().Edit_m, ui().Edit_sd, ui().Edit_cv}) {
+                QCOMPARE(box->text().size(), 8);
+                QVERIFY2(shape.match(box->text()).hasMatch(), qPrintable(box->text()));
+            }
+            form.reset();
         }
     }
 

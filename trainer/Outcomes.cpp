@@ -5,6 +5,7 @@
 #include "Outcomes.h"
 
 #include "LocalFigures.h"
+#include "Phrases.h"
 #include "WindowPlace.h"
 #include "context_help.h"
 #include "trainer_engine.h"
@@ -44,11 +45,12 @@ QString widestBar() {
     return QStringLiteral("000–000");
 }
 QString widestChance() {
-    return QStringLiteral("0.89 % (1 in 112)");
+    return localFigures("0.89 % (1 in 112)");
 }
 
+// The engine's texts, their figures as the learner's language writes them.
 QString qs(const std::string& text) {
-    return QString::fromStdString(text);
+    return localFigures(text);
 }
 
 // Sets a label's text, hiding it while it has none.
@@ -264,11 +266,13 @@ TOutcomes::TOutcomes(const engine::TrainerEngine& engine, std::function<int()> c
     const int tableWidth = columnWidth(text, tr("Outcome")) + columnWidth(text, tr("Count")) +
                            columnWidth(text, widestChance()) + columnWidth(text, widestBar()) +
                            style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 2 * kCellMargin;
-    const int sideWidth =
-        std::max({tableWidth, fontMetrics().horizontalAdvance(QLatin1Char('x')) * 40,
-                  QFontMetrics(bold).horizontalAdvance(
-                      QStringLiteral("Exercise 0: 999999 throws of two dice")),
-                  fontMetrics().horizontalAdvance(qs(engine::rightText("Safe", 65535, 65535)))});
+    const engine::Wording& words = learnersWording();
+    const int sideWidth = std::max(
+        {tableWidth, fontMetrics().horizontalAdvance(QLatin1Char('x')) * 40,
+         QFontMetrics(bold).horizontalAdvance(
+             qs(engine::fill(words.counted(engine::Phrase::ThrowsOfTwoDice, 999999), {"0"}))),
+         fontMetrics().horizontalAdvance(
+             qs(engine::rightText(words.text(engine::Phrase::Safe), 65535, 65535, words)))});
     for (QLabel* label : {Heading, BestRight, SafeRight, BestBand, SafeBand}) {
         label->setWordWrap(false);
         label->setFixedSize(sideWidth, label->fontMetrics().height());
@@ -389,7 +393,7 @@ void TOutcomes::refresh() {
     const bool bestMoved = !shown_ || shown_->best != now.best || shown_->exercise != now.exercise;
     shown_ = now;
     summary_ = engine::summariseOutcomes(tally, statistics, now.best, now.safe, now.completedLevel,
-                                         engine_.diceCount());
+                                         engine_.diceCount(), learnersWording());
     showText(Heading, summary_.heading);
     showText(BestName, summary_.bestName);
     showText(BestRight, summary_.bestRight);
@@ -420,12 +424,14 @@ void TOutcomes::describePicture() {
         text += ", " + summary_.bestName;
     if (summary_.safe)
         text += ", " + summary_.safeName;
+    QString shown = qs(text);
     if (Chart->view() == TOutcomeChart::View::AtOrBelow && summary_.safe &&
         !summary_.safeRight.empty()) {
-        text +=
-            "; at or below Safe: " + summary_.safeRight.substr(summary_.safeRight.find(':') + 2);
+        // The hit rate without its "Safe right: ", whatever the words before the colon.
+        shown +=
+            tr("; at or below Safe: %1")
+                .arg(qs(summary_.safeRight.substr(summary_.safeRight.find(':') + 1)).trimmed());
     }
-    QString shown = qs(text);
     const engine::OutcomeBins& bins = Chart->bins();
     if (Chart->view() == TOutcomeChart::View::Counts && engine_.outcomes().exercise() != 0 &&
         bins.width > 1) {

@@ -48,7 +48,7 @@ QString chance(double p) {
 
 // The fixed-point figures as the statistics panel showed them, without its leading blanks.
 QString fixed3(double value) {
-    return qs(engine::formatFixed3(value)).trimmed();
+    return localFigures(engine::formatFixed3(value)).trimmed();
 }
 
 QString shownDate(const std::string& iso) {

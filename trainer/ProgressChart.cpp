@@ -4,6 +4,7 @@
 
 #include "ProgressChart.h"
 
+#include "LocalFigures.h"
 #include "widgets/ChartPaint.h"
 
 #include <QPainter>
@@ -42,7 +43,8 @@ void drawPanel(QPainter& p, const QRectF& area, const QString& title, double flo
         p.setPen(chart::kMuted);
         p.drawText(
             QRectF(area.left(), yOf(tick) - metrics.height() / 2, labelWidth - 4, metrics.height()),
-            Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("%1 %").arg(tick * 100, 0, 'g', 3));
+            Qt::AlignRight | Qt::AlignVCenter,
+            localFigures(QStringLiteral("%1 %").arg(tick * 100, 0, 'g', 3).toStdString()));
     }
     // The upper rule's name above it, the lower one's below, at the right end.
     for (std::size_t i = 0; i < rules.size(); ++i) {

@@ -19,6 +19,7 @@ add_library(kubos_trainer_windows STATIC
     Outcomes.cpp Outcomes.h
     Main_h_history.cpp Progress.cpp Progress.h ProgressChart.cpp ProgressChart.h
     WindowPlace.cpp WindowPlace.h
+    Phrases.cpp Phrases.h
     widgets/OutcomeChart.cpp widgets/OutcomeChart.h
     widgets/OutcomeChartAccessible.cpp widgets/OutcomeChartAccessible.h
     widgets/OutcomeLayout.cpp widgets/OutcomeLayout.h
@@ -34,12 +35,13 @@ target_include_directories(kubos_trainer_windows PUBLIC ${CMAKE_CURRENT_SOURCE_D
 target_link_libraries(kubos_trainer_windows PUBLIC
     kubos_trainer_looks kubos_engine kubos_learners kubos_history kubos_learner_dialogs
     kubos_outside_controls kubos_outside_help kubos_dialogs kubos_winhelp_api kubos_dos kubos_accessible
+    kubos_i18n
     Qt6::Widgets)
 
 add_executable(kubos main.cpp)
 find_package(Fontconfig REQUIRED)
 target_link_libraries(kubos PRIVATE kubos_trainer_windows kubos_winhelp_on_demand kubos_frames kubos_dde
-    kubos_i18n kubos_translations
+    kubos_i18n kubos_trainer_translations
     Fontconfig::Fontconfig)
 
 # The die as a PNG, drawn by the windows' own icon code: carried in the program file and
@@ -54,7 +56,7 @@ if(TARGET kubos_help)
 endif()
 
 kubos_add_qtest(Main_h_test SOURCES Main_h_test.cpp LIBS kubos_trainer_windows kubos_test_support
-  kubos_frames)
+  kubos_frames kubos_translations)
 kubos_add_xcb_test(Main_h_test_xcb Main_h_test)
 kubos_add_qtest(Main_h_progress_test SOURCES Main_h_progress_test.cpp
     LIBS kubos_trainer_windows kubos_test_support)
@@ -98,7 +100,7 @@ endif()
 
 # Every translated text fits the fixed layout.
 kubos_add_qtest(translated_layout_test SOURCES translated_layout_test.cpp
-    LIBS kubos_trainer_windows kubos_i18n kubos_translations kubos_test_support)
+    LIBS kubos_trainer_windows setup_window kubos_i18n kubos_translations kubos_test_support)
 target_compile_definitions(translated_layout_test PRIVATE
     KUBOS_TRANSLATIONS_DIR="${PROJECT_SOURCE_DIR}/translations")
 
@@ -107,3 +109,4 @@ kubos_add_qtest(LocalFigures_test SOURCES LocalFigures_test.cpp
     LIBS kubos_trainer_windows kubos_i18n kubos_translations kubos_help_figures_lib)
 
 kubos_add_qtest(Progress_test SOURCES Progress_test.cpp LIBS kubos_trainer_windows kubos_test_support)
+kubos_add_qtest(Phrases_test SOURCES Phrases_test.cpp LIBS kubos_trainer_windows kubos_translations)

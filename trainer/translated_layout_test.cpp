@@ -3,18 +3,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // In every shipped language each text of the main window, the Outcomes window, the About
-// box and the two learner dialogs fits its control, and a control that grows with its text
-// keeps to its panel and clear of its neighbours; measured on the real widgets with their
+// box, the two learner dialogs and setup's window fits its control, and a control that grows with
+// its text keeps to its panel and clear of its neighbours; measured on the real widgets with their
 // own faces.
 #include "About.h"
 #include "Dialog.h"
 #include "KeyboardStyle.h"
 #include "Login.h"
+#include "Main.h"
 #include "Main_h.h"
 #include "Outcomes.h"
 #include "Progress.h"
+#include "dos.h"
 #include "i18n.h"
 #include "main_form_testing.h"
+#include "product_group.h"
+#include "setup_form_testing.h"
 #include "widgets/SpinEdit.h"
 
 #include <QAbstractButton>
@@ -133,6 +137,14 @@ QString keyOf(const QWidget* w) {
 
 constexpr int kGap = 3;
 
+// Setup's window talks to no Program Manager here.
+class NoProgramManager final : public setup::ProgmanConversation {
+  public:
+    void Open() override {}
+    bool Execute(const QString&, bool) override { return true; }
+    void Close() override {}
+};
+
 using Overlaps = std::map<std::pair<QString, QString>, QString>;
 
 // The text controls that overlap a sibling, with what to say of each.
@@ -225,13 +237,11 @@ QStringList menuFaults(QMenuBar* bar) {
 }
 
 // What `top` shows, by place: every text control's text, and the tab titles and table
-// headings; with `controls` false only the latter two.
-std::map<QString, QString> shownTexts(QWidget* top, bool controls) {
+// headings.
+std::map<QString, QString> shownTexts(QWidget* top) {
     std::map<QString, QString> shown;
-    if (controls) {
-        for (QWidget* w : textControls(top)) {
-            shown[keyOf(w)] = w->property("text").toString();
-        }
+    for (QWidget* w : textControls(top)) {
+        shown[keyOf(w)] = w->property("text").toString();
     }
     for (const QTabBar* bar : top->findChildren<QTabBar*>()) {
         for (int tab = 0; tab < bar->count(); ++tab) {
@@ -261,10 +271,11 @@ QSet<QString> keptInEnglish(const QString& language) {
         if (!xml.isStartElement()) {
             continue;
         }
+        // A text's elements (a "\r" as <byte/>, the plural forms) are read as part of it.
         if (xml.name() == QLatin1String("source")) {
-            source = xml.readElementText();
+            source = xml.readElementText(QXmlStreamReader::IncludeChildElements);
         } else if (xml.name() == QLatin1String("translation")) {
-            if (xml.readElementText() == source) {
+            if (xml.readElementText(QXmlStreamReader::IncludeChildElements) == source) {
                 kept << source;
             }
         } else if (xml.name() != QLatin1String("TS") && xml.name() != QLatin1String("context") &&
@@ -300,11 +311,6 @@ class TranslatedLayoutTest : public MainFormTestBase {
     std::map<QString, Overlaps> english;
     std::map<QString, QString> englishTitles;
     std::map<QString, std::map<QString, QString>> englishTexts;
-
-    // The Outcomes window's notes come from the engine, which speaks English alone yet.
-    static bool allTextsTranslated(const QString& window) {
-        return window != QLatin1String("Outcomes");
-    }
 
     void speak(const QString& language) {
         qDeleteAll(QCoreApplication::instance()->findChildren<QTranslator*>());
@@ -344,6 +350,13 @@ class TranslatedLayoutTest : public MainFormTestBase {
         check(QStringLiteral("Outcomes"), ui().OutcomesWindow);
         ui().OutcomesWindow->close();
         runExercise1();
+        // After a run of a completed exercise: the estimates, their hit rates, exact chances
+        // and luck's bands.
+        ui().OutcomesClick();
+        QVERIFY(QTest::qWaitForWindowExposed(ui().OutcomesWindow));
+        QCoreApplication::processEvents();
+        check(QStringLiteral("Outcomes after a run"), ui().OutcomesWindow);
+        ui().OutcomesWindow->close();
         ui().Progress->trigger();
         QVERIFY(ui().ProgressWindow != nullptr && ui().ProgressWindow->isVisible());
         QVERIFY(QTest::qWaitForWindowExposed(ui().ProgressWindow));
@@ -365,6 +378,16 @@ class TranslatedLayoutTest : public MainFormTestBase {
         newUser.setLearner(record);
         newUser.show();
         check(QStringLiteral("New User"), &newUser);
+        // Setup with every step's hint shown; nothing it is asked reaches a drive.
+        dos::Dos drives{dos::DriveTable{}};
+        NoProgramManager progman;
+        TForm1 setupWindow(
+            SetupServices{*boxes, drives, &progman, QStringLiteral("A:\\Setup.exe"), {}, {}});
+        SetupFormTesting setup(setupWindow);
+        setup.ShowSteps();
+        setup.Label4->show();
+        setupWindow.show();
+        check(QStringLiteral("Setup"), &setupWindow);
         form.reset();
     }
 
@@ -389,7 +412,7 @@ class TranslatedLayoutTest : public MainFormTestBase {
             keepPicture(QString(), window, top);
             english[window] = overlapsIn(top);
             englishTitles[window] = top->windowTitle();
-            englishTexts[window] = shownTexts(top, allTextsTranslated(window));
+            englishTexts[window] = shownTexts(top);
             QVERIFY2(faultsIn(top, english[window]).isEmpty(),
                      qPrintable(faultsIn(top, english[window]).join(QLatin1Char('\n'))));
         });
@@ -415,10 +438,8 @@ class TranslatedLayoutTest : public MainFormTestBase {
                 QVERIFY2(top->windowTitle() != englishTitles[window], qPrintable(window));
             }
             keepPicture(language, window, top);
-            for (const QString& fault :
-                 englishLeft(englishTexts[window], shownTexts(top, allTextsTranslated(window)),
-                             kept) +
-                     faultsIn(top, english[window])) {
+            for (const QString& fault : englishLeft(englishTexts[window], shownTexts(top), kept) +
+                                            faultsIn(top, english[window])) {
                 faults << window + QStringLiteral(": ") + fault;
             }
             if (auto* mainForm = qobject_cast<TMainForm*>(top)) {

@@ -72,6 +72,8 @@ def problems_in(ts_file: Path, language: str):
 def main() -> int:
     parser = argparse.ArgumentParser()
     parser.add_argument("--lupdate", required=True)
+    # The options the build's update_translations gives lupdate, one each.
+    parser.add_argument("--lupdate-option", action="append", default=[])
     parser.add_argument("--sources", required=True, help="a file naming one source a line")
     parser.add_argument("ts_files", nargs="+", type=Path)
     args = parser.parse_args()
@@ -86,7 +88,7 @@ def main() -> int:
                 failures += 1
                 continue
             shutil.copyfile(ts_file, copy)
-            subprocess.run([args.lupdate, "-silent", "-locations", "none", f"@{args.sources}",
+            subprocess.run([args.lupdate, "-silent", *args.lupdate_option, f"@{args.sources}",
                             "-ts", str(copy)], check=True)
             for problem in problems_in(copy, language):
                 print(f"{ts_file.name}: {problem}")

@@ -44,6 +44,332 @@
     </message>
 </context>
 <context>
+    <name>TForm1</name>
+    <message>
+        <source>Copying : </source>
+        <translation>Kopiere: </translation>
+    </message>
+    <message>
+        <source>KUBOS SETUP</source>
+        <translation>KUBOS EINRICHTEN</translation>
+    </message>
+    <message>
+        <source>KUBOS SETUP . . . </source>
+        <translation>KUBOS EINRICHTEN . . . </translation>
+    </message>
+    <message>
+        <source>1. Select required operation.</source>
+        <translation>1. Gewünschten Vorgang wählen.</translation>
+    </message>
+    <message>
+        <source>2. Accept or modify installation directory.</source>
+        <translation>2. Installationsverzeichnis bestätigen oder ändern.</translation>
+    </message>
+    <message>
+        <source>3. Accept or modify group name.</source>
+        <translation>3. Gruppennamen bestätigen oder ändern.</translation>
+    </message>
+    <message>
+        <source>4. Then press OK.</source>
+        <translation>4. Dann OK drücken.</translation>
+    </message>
+    <message>
+        <source>Checking disk space</source>
+        <translation>Prüfe freien Platz</translation>
+    </message>
+    <message>
+        <source>Required operation</source>
+        <translation>Gewünschter Vorgang</translation>
+    </message>
+    <message>
+        <source>Windows 3.1 install</source>
+        <translation>Windows-3.1-Installation</translation>
+    </message>
+    <message>
+        <source>Copy files only</source>
+        <translation>Nur Dateien kopieren</translation>
+    </message>
+    <message>
+        <source>Un-install KUBOS</source>
+        <translation>KUBOS deinstallieren</translation>
+    </message>
+    <message>
+        <source>Directory</source>
+        <translation>Verzeichnis</translation>
+    </message>
+    <message>
+        <source>Group name</source>
+        <translation>Gruppenname</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abort</source>
+        <translation>Ende</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Infos</translation>
+    </message>
+    <message>
+        <source>This folder is marked as an installation disk by its file %1, so KUBOS cannot be un-installed from it.<byte value="xd"/>
+To un-install, delete %1 and start Setup again.</source>
+        <translation>Dieser Ordner ist durch seine Datei %1 als Installationsdiskette gekennzeichnet, daher lässt sich KUBOS hier nicht deinstallieren.<byte value="xd"/>
+Zum Deinstallieren löschen Sie %1 und starten Setup erneut.</translation>
+    </message>
+    <message>
+        <source>This installation program is designed for WINDOWS 3.1 or higher.<byte value="xd"/>
+Do you want to continue ?</source>
+        <translation>Dieses Installationsprogramm ist für WINDOWS 3.1 oder höher bestimmt.<byte value="xd"/>
+Möchten Sie fortfahren?</translation>
+    </message>
+    <message>
+        <source>Files will be copied into specified directory<byte value="xd"/>
+ and a WINDOWS 3.1 group created.</source>
+        <translation>Die Dateien werden in das angegebene Verzeichnis kopiert<byte value="xd"/>
+ und eine WINDOWS-3.1-Gruppe wird angelegt.</translation>
+    </message>
+    <message>
+        <source>Files will be copied into specified directory only.</source>
+        <translation>Die Dateien werden nur in das angegebene Verzeichnis kopiert.</translation>
+    </message>
+    <message>
+        <source>Kubos files will be deleted from the specified directory.</source>
+        <translation>Die Kubos-Dateien werden aus dem angegebenen Verzeichnis gelöscht.</translation>
+    </message>
+    <message>
+        <source>The directory name can not be blank.</source>
+        <translation>Der Verzeichnisname darf nicht leer sein.</translation>
+    </message>
+    <message>
+        <source>Please specify the full path including a drive and a directory,<byte value="xd"/>
+<byte value="xd"/>
+e.g. c:\Kubos</source>
+        <translation>Bitte geben Sie den vollständigen Pfad mit Laufwerk und Verzeichnis an,<byte value="xd"/>
+<byte value="xd"/>
+z. B. c:\Kubos</translation>
+    </message>
+    <message>
+        <source>Drive C: has no folder: HOME is not set (nor KUBOS_DRIVE_C).</source>
+        <translation>Laufwerk C: hat keinen Ordner: HOME ist nicht gesetzt (KUBOS_DRIVE_C auch nicht).</translation>
+    </message>
+    <message>
+        <source>Abort KUBOS setup?</source>
+        <translation>KUBOS-Installation abbrechen?</translation>
+    </message>
+    <message>
+        <source>Unable to locate %1</source>
+        <translation>%1 wurde nicht gefunden</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>Datei nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Path not found</source>
+        <translation>Pfad nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>Zu viele offene Dateien</translation>
+    </message>
+    <message>
+        <source>File access denied</source>
+        <translation>Zugriff auf die Datei verweigert</translation>
+    </message>
+    <message>
+        <source>Invalid file handle</source>
+        <translation>Ungültiges Datei-Handle</translation>
+    </message>
+    <message>
+        <source>Invalid drive specified</source>
+        <translation>Ungültiges Laufwerk angegeben</translation>
+    </message>
+    <message>
+        <source>Cannot remove current directory</source>
+        <translation>Aktuelles Verzeichnis kann nicht entfernt werden</translation>
+    </message>
+    <message>
+        <source>Read beyond end of file</source>
+        <translation>Lesen über das Dateiende hinaus</translation>
+    </message>
+    <message>
+        <source>Disk full</source>
+        <translation>Datenträger voll</translation>
+    </message>
+    <message>
+        <source>File not open</source>
+        <translation>Datei nicht geöffnet</translation>
+    </message>
+    <message>
+        <source>I/O error %1</source>
+        <translation>E/A-Fehler %1</translation>
+    </message>
+    <message>
+        <source>The directory name can not contain any of the characters %1 or control characters.<byte value="xd"/>
+<byte value="xd"/>
+Please modify the directory name.</source>
+        <translation>Der Verzeichnisname darf keines der Zeichen %1 und keine Steuerzeichen enthalten.<byte value="xd"/>
+<byte value="xd"/>
+Bitte ändern Sie den Verzeichnisnamen.</translation>
+    </message>
+    <message>
+        <source>The group name can not contain any of the characters %1 or control characters.<byte value="xd"/>
+<byte value="xd"/>
+Please modify the group name.</source>
+        <translation>Der Gruppenname darf keines der Zeichen %1 und keine Steuerzeichen enthalten.<byte value="xd"/>
+<byte value="xd"/>
+Bitte ändern Sie den Gruppennamen.</translation>
+    </message>
+    <message>
+        <source>The group name is too long for the desktop&apos;s menu files.<byte value="xd"/>
+<byte value="xd"/>
+Please modify the group name.</source>
+        <translation>Der Gruppenname ist für die Menüdateien des Desktops zu lang.<byte value="xd"/>
+<byte value="xd"/>
+Bitte ändern Sie den Gruppennamen.</translation>
+    </message>
+    <message>
+        <source>The specified directory is a KUBOS installation disk: the file %1 in it marks it as one.</source>
+        <translation>Das angegebene Verzeichnis ist eine KUBOS-Installationsdiskette: Die Datei %1 darin kennzeichnet es als solche.</translation>
+    </message>
+    <message>
+        <source>The specified directory lies in a folder whose name is not UTF-8 text, which the desktop and KUBOS cannot read.</source>
+        <translation>Das angegebene Verzeichnis liegt in einem Ordner, dessen Name kein UTF-8-Text ist; weder der Desktop noch KUBOS können ihn lesen.</translation>
+    </message>
+    <message>
+        <source>The specified directory&apos;s path holds %, which desktop menus do not accept in the path of a program.</source>
+        <translation>Der Pfad des angegebenen Verzeichnisses enthält %, das Desktop-Menüs im Pfad eines Programms nicht zulassen.</translation>
+    </message>
+    <message>
+        <source>Please modify the directory name.</source>
+        <translation>Bitte ändern Sie den Verzeichnisnamen.</translation>
+    </message>
+    <message>
+        <source>The directory name is longer than %1 characters.<byte value="xd"/>
+<byte value="xd"/>
+Please modify the directory name.</source>
+        <translation>Der Verzeichnisname ist länger als %1 Zeichen.<byte value="xd"/>
+<byte value="xd"/>
+Bitte ändern Sie den Verzeichnisnamen.</translation>
+    </message>
+    <message>
+        <source>Place KUBOS installation disk in drive A: and press OK to continue<byte value="xd"/>
+or ABORT to terminate.</source>
+        <translation>Legen Sie die KUBOS-Installationsdiskette in Laufwerk A: ein und wählen Sie OK, um fortzufahren,<byte value="xd"/>
+oder ABBRECHEN, um aufzuhören.</translation>
+    </message>
+    <message>
+        <source>The specified drive is not a fixed drive, please correct.</source>
+        <translation>Das angegebene Laufwerk ist keine Festplatte, bitte korrigieren.</translation>
+    </message>
+    <message>
+        <source>The specified drive has appears to have insufficient space.<byte value="xd"/>
+Do you want to continue ?</source>
+        <translation>Auf dem angegebenen Laufwerk scheint nicht genug Platz frei zu sein.<byte value="xd"/>
+Möchten Sie fortfahren?</translation>
+    </message>
+    <message>
+        <source>The specified directory does not exist.<byte value="xd"/>
+Do you want to create it ?</source>
+        <translation>Das angegebene Verzeichnis existiert nicht.<byte value="xd"/>
+<byte value="xd"/>
+Bitte ändern Sie den Verzeichnisnamen.</translation>
+    </message>
+    <message>
+        <source>The specified directory already exists.<byte value="xd"/>
+Do you want to modify the directory name?</source>
+        <translation>Das angegebene Verzeichnis existiert bereits.<byte value="xd"/>
+Möchten Sie den Verzeichnisnamen ändern?</translation>
+    </message>
+    <message>
+        <source>An error occured in copying the files to %1.<byte value="xd"/>
+The KUBOS files already there are as they were<byte value="xd"/>
+Installation abandoned.</source>
+        <translation>Beim Kopieren der Dateien nach %1 ist ein Fehler aufgetreten.<byte value="xd"/>
+Alle KUBOS-Dateien wurden entfernt.<byte value="xd"/>
+Installation abgebrochen.</translation>
+    </message>
+    <message>
+        <source>An error occured in copying the files to %1.<byte value="xd"/>
+All KUBOS files removed<byte value="xd"/>
+Installation abandoned.</source>
+        <translation>Beim Kopieren der Dateien nach %1 ist ein Fehler aufgetreten.<byte value="xd"/>
+Alle KUBOS-Dateien wurden entfernt.<byte value="xd"/>
+Installation abgebrochen.</translation>
+    </message>
+    <message>
+        <source>Installation successful</source>
+        <translation>Installation erfolgreich</translation>
+    </message>
+    <message>
+        <source>Group creation error, see &quot;Readme.txt&quot; for advice</source>
+        <translation>Fehler beim Anlegen der Gruppe, Rat gibt „Readme.txt“</translation>
+    </message>
+    <message>
+        <source>The specified directory does not exist.<byte value="xd"/>
+<byte value="xd"/>
+Please modify the directory name.</source>
+        <translation>Das angegebene Verzeichnis existiert nicht.<byte value="xd"/>
+<byte value="xd"/>
+Bitte ändern Sie den Verzeichnisnamen.</translation>
+    </message>
+    <message>
+        <source>Please confirm you want to un-install KUBOS</source>
+        <translation>Bitte bestätigen Sie, dass Sie KUBOS deinstallieren möchten</translation>
+    </message>
+    <message>
+        <source>%1 out of 8 KUBOS files have been removed.<byte value="xd"/>
+<byte value="xd"/>
+Remove directory %2</source>
+        <translation>Entfernte KUBOS-Dateien: %1 von 8.<byte value="xd"/>
+<byte value="xd"/>
+Verzeichnis %2 entfernen?</translation>
+    </message>
+    <message>
+        <source>Unable to remove directory %1</source>
+        <translation>Verzeichnis %1 lässt sich nicht entfernen</translation>
+    </message>
+    <message>
+        <source>Terminating un-install<byte value="xd"/>
+<byte value="xd"/>
+No group specified.</source>
+        <translation>Deinstallation wird beendet<byte value="xd"/>
+<byte value="xd"/>
+Keine Gruppe angegeben.</translation>
+    </message>
+    <message>
+        <source>Please confirm you want to delete the group %1</source>
+        <translation>Bitte bestätigen Sie, dass Sie die Gruppe %1 löschen möchten</translation>
+    </message>
+    <message>
+        <source>Un-install completed</source>
+        <translation>Deinstallation abgeschlossen</translation>
+    </message>
+    <message>
+        <source>Un-install incomplete.</source>
+        <translation>Deinstallation unvollständig.</translation>
+    </message>
+    <message>
+        <source>Could not find file : %1<byte value="xd"/>
+<byte value="xd"/>
+Do you want to continue un-install?</source>
+        <translation>Datei nicht gefunden: %1<byte value="xd"/>
+<byte value="xd"/>
+Möchten Sie mit der Deinstallation fortfahren?</translation>
+    </message>
+    <message>
+        <source>Abandoning un-install<byte value="xd"/>
+<byte value="xd"/>
+Please check the directory and try again.</source>
+        <translation>Deinstallation wird abgebrochen<byte value="xd"/>
+<byte value="xd"/>
+Bitte prüfen Sie das Verzeichnis und versuchen Sie es erneut.</translation>
+    </message>
+</context>
+<context>
     <name>THitRateChart</name>
     <message>
         <source>trial</source>
@@ -311,6 +637,14 @@ Kubos macht weiter, ohne sie festzuhalten; deine Benutzerdatei bleibt davon unbe
         <source>&amp;Progress</source>
         <translation>&amp;Fortschritt</translation>
     </message>
+    <message>
+        <source>Entered %1. Worksheet Total %2.</source>
+        <translation>%1 eingetragen. Summe %2.</translation>
+    </message>
+    <message>
+        <source>Best %1.</source>
+        <translation>Beste %1.</translation>
+    </message>
 </context>
 <context>
     <name>TNew_user</name>
@@ -547,6 +881,10 @@ Kubos macht weiter, ohne sie festzuhalten; deine Benutzerdatei bleibt davon unbe
     <message>
         <source>; %1 outcomes to a bar, the first holding %2 to %3, the next %4 to %5</source>
         <translation>; %1 Ergebnisse je Balken, der erste mit %2 bis %3, der nächste mit %4 bis %5</translation>
+    </message>
+    <message>
+        <source>; at or below Safe: %1</source>
+        <translation>; nicht über Sicher: %1</translation>
     </message>
 </context>
 <context>
@@ -863,6 +1201,94 @@ Kubos macht weiter, ohne sie festzuhalten; deine Benutzerdatei bleibt davon unbe
     </message>
 </context>
 <context>
+    <name>engine</name>
+    <message>
+        <source>%1 right: no trials yet</source>
+        <translation>%1 richtig: noch keine Versuche</translation>
+    </message>
+    <message>
+        <source>%1 right: %2 of %3 (%4)</source>
+        <translation>%1 richtig: %2 von %3 (%4)</translation>
+    </message>
+    <message>
+        <source>can never be right</source>
+        <translation>kann nie richtig sein</translation>
+    </message>
+    <message>
+        <source>could be right %1 of the time</source>
+        <translation>könnte in %1 der Fälle richtig sein</translation>
+    </message>
+    <message>
+        <source>could be right %1 (%2) of the time</source>
+        <translation>könnte in %1 (%2) der Fälle richtig sein</translation>
+    </message>
+    <message>
+        <source>%1 by luck alone: %2</source>
+        <translation>%1 allein durch Zufall: %2</translation>
+    </message>
+    <message>
+        <source>Best</source>
+        <translation>Beste</translation>
+    </message>
+    <message>
+        <source>Safe</source>
+        <translation>Sicher</translation>
+    </message>
+    <message>
+        <source>Best %1</source>
+        <translation>Beste %1</translation>
+    </message>
+    <message>
+        <source>Safe %1</source>
+        <translation>Sicher %1</translation>
+    </message>
+    <message>
+        <source>Best not set</source>
+        <translation>Beste nicht gesetzt</translation>
+    </message>
+    <message>
+        <source>Safe not set</source>
+        <translation>Sicher nicht gesetzt</translation>
+    </message>
+    <message>
+        <source>Last run: %1, %2</source>
+        <translation>Letzter Durchgang: %1, %2</translation>
+    </message>
+    <message>
+        <source>The exact chances appear once you have completed exercise %1.</source>
+        <translation>Die genauen Wahrscheinlichkeiten erscheinen, sobald Sie Übung %1 abgeschlossen haben.</translation>
+    </message>
+    <message>
+        <source>Safe %1 holds 9 times in 10 and 19 in 20</source>
+        <translation>Sicher %1 hält 9-mal von 10 und 19-mal von 20</translation>
+    </message>
+    <message>
+        <source>Safe %1 holds 9 times in 10, Safe %2 19 times in 20</source>
+        <translation>Sicher %1 hält 9-mal von 10, Sicher %2 19-mal von 20</translation>
+    </message>
+    <message numerus="yes">
+        <source>Exercise %1: %n throws of two dice</source>
+        <translation>
+            <numerusform>Übung %1: %n Wurf mit zwei Würfeln</numerusform>
+            <numerusform>Übung %1: %n Würfe mit zwei Würfeln</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Exercise %1: %n throws of one die</source>
+        <translation>
+            <numerusform>Übung %1: %n Wurf mit einem Würfel</numerusform>
+            <numerusform>Übung %1: %n Würfe mit einem Würfel</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Exercise %1: %n trials</source>
+        <translation>
+            <numerusform>Übung %1: %n Versuch</numerusform>
+            <numerusform>Übung %1: %n Versuche</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>figures</name>
     <message>
         <source>.</source>
@@ -936,6 +1362,61 @@ Kubos macht weiter, ohne sie festzuhalten; deine Benutzerdatei bleibt davon unbe
     </message>
 </context>
 <context>
+    <name>learners</name>
+    <message>
+        <source>PIN not recognised, terminating KUBOS</source>
+        <translation>PIN nicht erkannt, KUBOS wird beendet</translation>
+    </message>
+    <message>
+        <source>You must complete an exercise before reading the learning point</source>
+        <translation>Sie müssen eine Übung abschließen, bevor Sie ihren Merksatz lesen</translation>
+    </message>
+    <message>
+        <source>All work will be lost</source>
+        <translation>Alle Arbeit geht verloren</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>„%1“ ist keine gültige ganze Zahl</translation>
+    </message>
+    <message>
+        <source>The name cannot be stored: the character &apos;%1&apos; is not in the Windows character set.</source>
+        <translation>Der Name kann nicht gespeichert werden: Das Zeichen „%1“ gehört nicht zum Windows-Zeichensatz.</translation>
+    </message>
+    <message>
+        <source>File access denied</source>
+        <translation>Zugriff auf die Datei verweigert</translation>
+    </message>
+    <message>
+        <source>Disk full</source>
+        <translation>Datenträger voll</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>Datei nicht gefunden</translation>
+    </message>
+    <message>
+        <source>File error: %1</source>
+        <translation>Dateifehler: %1</translation>
+    </message>
+    <message>
+        <source>Read beyond end of file</source>
+        <translation>Lesen über das Dateiende hinaus</translation>
+    </message>
+    <message>
+        <source>%1 was not written by Kubos: its name is %2 characters long, more than 30.</source>
+        <translation>%1 wurde nicht von Kubos geschrieben: Der Name darin ist %2 Zeichen lang, mehr als 30.</translation>
+    </message>
+    <message>
+        <source>%1 was not written by Kubos: its last exercise completed is %2, not one of 0 to 6.</source>
+        <translation>%1 wurde nicht von Kubos geschrieben: Die zuletzt abgeschlossene Übung darin ist %2, keine von 0 bis 6.</translation>
+    </message>
+    <message>
+        <source>%1 was not written by Kubos: it is not an ordinary file.</source>
+        <translation>%1 wurde nicht von Kubos geschrieben: Es ist keine gewöhnliche Datei.</translation>
+    </message>
+</context>
+<context>
     <name>opendocument</name>
     <message>
         <source>Opens a document with its program, or shows it as text.</source>
@@ -948,6 +1429,53 @@ Kubos macht weiter, ohne sie festzuhalten; deine Benutzerdatei bleibt davon unbe
     <message>
         <source>Name one document to open.</source>
         <translation>Nenne genau ein Dokument, das geöffnet werden soll.</translation>
+    </message>
+</context>
+<context>
+    <name>setup</name>
+    <message>
+        <source>% of file copied = 0%</source>
+        <translation>Kopiert: 0 % der Datei</translation>
+    </message>
+    <message>
+        <source>% of file copied = %1%</source>
+        <translation>Kopiert: %1 % der Datei</translation>
+    </message>
+    <message>
+        <source>Unable to create group.</source>
+        <translation>Die Gruppe lässt sich nicht anlegen.</translation>
+    </message>
+    <message>
+        <source>Unable to add &quot;Kubos&quot; icon.</source>
+        <translation>Das Symbol „Kubos“ lässt sich nicht hinzufügen.</translation>
+    </message>
+    <message>
+        <source>Unable to add &quot;Kubos help&quot; icon.</source>
+        <translation>Das Symbol „Kubos-Hilfe“ lässt sich nicht hinzufügen.</translation>
+    </message>
+    <message>
+        <source>Unable to add &quot;Readme.txt&quot; icon.</source>
+        <translation>Das Symbol „Readme.txt“ lässt sich nicht hinzufügen.</translation>
+    </message>
+    <message>
+        <source>Unable to add &quot;Seteup.exe&quot; icon.</source>
+        <translation>Das Symbol „Setup.exe“ lässt sich nicht hinzufügen.</translation>
+    </message>
+    <message>
+        <source>Unable to delelte group %1</source>
+        <translation>Die Gruppe %1 lässt sich nicht löschen</translation>
+    </message>
+    <message>
+        <source>Kubos Help</source>
+        <translation>Kubos-Hilfe</translation>
+    </message>
+    <message>
+        <source>Read me</source>
+        <translation>Lies mich</translation>
+    </message>
+    <message>
+        <source>Un-Install</source>
+        <translation>Deinstallieren</translation>
     </message>
 </context>
 <context>

@@ -44,6 +44,332 @@
     </message>
 </context>
 <context>
+    <name>TForm1</name>
+    <message>
+        <source>Copying : </source>
+        <translation>Copiando: </translation>
+    </message>
+    <message>
+        <source>KUBOS SETUP</source>
+        <translation>INSTALAR KUBOS</translation>
+    </message>
+    <message>
+        <source>KUBOS SETUP . . . </source>
+        <translation>INSTALAR KUBOS . . . </translation>
+    </message>
+    <message>
+        <source>1. Select required operation.</source>
+        <translation>1. Elija la operación deseada.</translation>
+    </message>
+    <message>
+        <source>2. Accept or modify installation directory.</source>
+        <translation>2. Acepte o modifique el directorio de instalación.</translation>
+    </message>
+    <message>
+        <source>3. Accept or modify group name.</source>
+        <translation>3. Acepte o modifique el nombre del grupo.</translation>
+    </message>
+    <message>
+        <source>4. Then press OK.</source>
+        <translation>4. Después pulse OK.</translation>
+    </message>
+    <message>
+        <source>Checking disk space</source>
+        <translation>Comprobando espacio</translation>
+    </message>
+    <message>
+        <source>Required operation</source>
+        <translation>Operación deseada</translation>
+    </message>
+    <message>
+        <source>Windows 3.1 install</source>
+        <translation>Instalación Windows 3.1</translation>
+    </message>
+    <message>
+        <source>Copy files only</source>
+        <translation>Solo copiar archivos</translation>
+    </message>
+    <message>
+        <source>Un-install KUBOS</source>
+        <translation>Desinstalar KUBOS</translation>
+    </message>
+    <message>
+        <source>Directory</source>
+        <translation>Directorio</translation>
+    </message>
+    <message>
+        <source>Group name</source>
+        <translation>Grupo</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abort</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notas</translation>
+    </message>
+    <message>
+        <source>This folder is marked as an installation disk by its file %1, so KUBOS cannot be un-installed from it.<byte value="xd"/>
+To un-install, delete %1 and start Setup again.</source>
+        <translation>Esta carpeta está marcada como disco de instalación por su archivo %1, así que KUBOS no se puede desinstalar desde ella.<byte value="xd"/>
+Para desinstalar, borre %1 y vuelva a iniciar Setup.</translation>
+    </message>
+    <message>
+        <source>This installation program is designed for WINDOWS 3.1 or higher.<byte value="xd"/>
+Do you want to continue ?</source>
+        <translation>Este programa de instalación está pensado para WINDOWS 3.1 o superior.<byte value="xd"/>
+¿Desea continuar?</translation>
+    </message>
+    <message>
+        <source>Files will be copied into specified directory<byte value="xd"/>
+ and a WINDOWS 3.1 group created.</source>
+        <translation>Los archivos se copiarán en el directorio indicado<byte value="xd"/>
+ y se creará un grupo de WINDOWS 3.1.</translation>
+    </message>
+    <message>
+        <source>Files will be copied into specified directory only.</source>
+        <translation>Los archivos solo se copiarán en el directorio indicado.</translation>
+    </message>
+    <message>
+        <source>Kubos files will be deleted from the specified directory.</source>
+        <translation>Los archivos de Kubos se borrarán del directorio indicado.</translation>
+    </message>
+    <message>
+        <source>The directory name can not be blank.</source>
+        <translation>El nombre del directorio no puede estar vacío.</translation>
+    </message>
+    <message>
+        <source>Please specify the full path including a drive and a directory,<byte value="xd"/>
+<byte value="xd"/>
+e.g. c:\Kubos</source>
+        <translation>Indique la ruta completa, con una unidad y un directorio,<byte value="xd"/>
+<byte value="xd"/>
+por ejemplo, c:\Kubos</translation>
+    </message>
+    <message>
+        <source>Drive C: has no folder: HOME is not set (nor KUBOS_DRIVE_C).</source>
+        <translation>La unidad C: no tiene carpeta: HOME no está definida (ni KUBOS_DRIVE_C).</translation>
+    </message>
+    <message>
+        <source>Abort KUBOS setup?</source>
+        <translation>¿Cancelar la instalación de KUBOS?</translation>
+    </message>
+    <message>
+        <source>Unable to locate %1</source>
+        <translation>No se encuentra %1</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>Archivo no encontrado</translation>
+    </message>
+    <message>
+        <source>Path not found</source>
+        <translation>Ruta no encontrada</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>Demasiados archivos abiertos</translation>
+    </message>
+    <message>
+        <source>File access denied</source>
+        <translation>Acceso al archivo denegado</translation>
+    </message>
+    <message>
+        <source>Invalid file handle</source>
+        <translation>Descriptor de archivo no válido</translation>
+    </message>
+    <message>
+        <source>Invalid drive specified</source>
+        <translation>Unidad indicada no válida</translation>
+    </message>
+    <message>
+        <source>Cannot remove current directory</source>
+        <translation>No se puede quitar el directorio actual</translation>
+    </message>
+    <message>
+        <source>Read beyond end of file</source>
+        <translation>Lectura más allá del final del archivo</translation>
+    </message>
+    <message>
+        <source>Disk full</source>
+        <translation>Disco lleno</translation>
+    </message>
+    <message>
+        <source>File not open</source>
+        <translation>Archivo no abierto</translation>
+    </message>
+    <message>
+        <source>I/O error %1</source>
+        <translation>Error de E/S %1</translation>
+    </message>
+    <message>
+        <source>The directory name can not contain any of the characters %1 or control characters.<byte value="xd"/>
+<byte value="xd"/>
+Please modify the directory name.</source>
+        <translation>El nombre del directorio no puede contener ninguno de los caracteres %1 ni caracteres de control.<byte value="xd"/>
+<byte value="xd"/>
+Modifique el nombre del directorio.</translation>
+    </message>
+    <message>
+        <source>The group name can not contain any of the characters %1 or control characters.<byte value="xd"/>
+<byte value="xd"/>
+Please modify the group name.</source>
+        <translation>El nombre del grupo no puede contener ninguno de los caracteres %1 ni caracteres de control.<byte value="xd"/>
+<byte value="xd"/>
+Modifique el nombre del grupo.</translation>
+    </message>
+    <message>
+        <source>The group name is too long for the desktop&apos;s menu files.<byte value="xd"/>
+<byte value="xd"/>
+Please modify the group name.</source>
+        <translation>El nombre del grupo es demasiado largo para los archivos de menú del escritorio.<byte value="xd"/>
+<byte value="xd"/>
+Modifique el nombre del grupo.</translation>
+    </message>
+    <message>
+        <source>The specified directory is a KUBOS installation disk: the file %1 in it marks it as one.</source>
+        <translation>El directorio indicado es un disco de instalación de KUBOS: lo señala como tal el archivo %1 que contiene.</translation>
+    </message>
+    <message>
+        <source>The specified directory lies in a folder whose name is not UTF-8 text, which the desktop and KUBOS cannot read.</source>
+        <translation>El directorio indicado está en una carpeta cuyo nombre no es texto UTF-8, que ni el escritorio ni KUBOS pueden leer.</translation>
+    </message>
+    <message>
+        <source>The specified directory&apos;s path holds %, which desktop menus do not accept in the path of a program.</source>
+        <translation>La ruta del directorio indicado contiene %, que los menús del escritorio no admiten en la ruta de un programa.</translation>
+    </message>
+    <message>
+        <source>Please modify the directory name.</source>
+        <translation>Modifique el nombre del directorio.</translation>
+    </message>
+    <message>
+        <source>The directory name is longer than %1 characters.<byte value="xd"/>
+<byte value="xd"/>
+Please modify the directory name.</source>
+        <translation>El nombre del directorio tiene más de %1 caracteres.<byte value="xd"/>
+<byte value="xd"/>
+Modifique el nombre del directorio.</translation>
+    </message>
+    <message>
+        <source>Place KUBOS installation disk in drive A: and press OK to continue<byte value="xd"/>
+or ABORT to terminate.</source>
+        <translation>Introduzca el disco de instalación de KUBOS en la unidad A: y elija Aceptar para continuar<byte value="xd"/>
+o Interrumpir para terminar.</translation>
+    </message>
+    <message>
+        <source>The specified drive is not a fixed drive, please correct.</source>
+        <translation>La unidad indicada no es un disco fijo; corríjala, por favor.</translation>
+    </message>
+    <message>
+        <source>The specified drive has appears to have insufficient space.<byte value="xd"/>
+Do you want to continue ?</source>
+        <translation>Parece que la unidad indicada no tiene espacio suficiente.<byte value="xd"/>
+¿Desea continuar?</translation>
+    </message>
+    <message>
+        <source>The specified directory does not exist.<byte value="xd"/>
+Do you want to create it ?</source>
+        <translation>El directorio indicado no existe.<byte value="xd"/>
+<byte value="xd"/>
+Modifique el nombre del directorio.</translation>
+    </message>
+    <message>
+        <source>The specified directory already exists.<byte value="xd"/>
+Do you want to modify the directory name?</source>
+        <translation>El directorio indicado ya existe.<byte value="xd"/>
+¿Desea modificar el nombre del directorio?</translation>
+    </message>
+    <message>
+        <source>An error occured in copying the files to %1.<byte value="xd"/>
+The KUBOS files already there are as they were<byte value="xd"/>
+Installation abandoned.</source>
+        <translation>Se produjo un error al copiar los archivos en %1.<byte value="xd"/>
+Se han quitado todos los archivos de KUBOS.<byte value="xd"/>
+Instalación cancelada.</translation>
+    </message>
+    <message>
+        <source>An error occured in copying the files to %1.<byte value="xd"/>
+All KUBOS files removed<byte value="xd"/>
+Installation abandoned.</source>
+        <translation>Se produjo un error al copiar los archivos en %1.<byte value="xd"/>
+Se han quitado todos los archivos de KUBOS.<byte value="xd"/>
+Instalación cancelada.</translation>
+    </message>
+    <message>
+        <source>Installation successful</source>
+        <translation>Instalación completada</translation>
+    </message>
+    <message>
+        <source>Group creation error, see &quot;Readme.txt&quot; for advice</source>
+        <translation>Error al crear el grupo; consulte «Readme.txt»</translation>
+    </message>
+    <message>
+        <source>The specified directory does not exist.<byte value="xd"/>
+<byte value="xd"/>
+Please modify the directory name.</source>
+        <translation>El directorio indicado no existe.<byte value="xd"/>
+<byte value="xd"/>
+Modifique el nombre del directorio.</translation>
+    </message>
+    <message>
+        <source>Please confirm you want to un-install KUBOS</source>
+        <translation>Confirme que desea desinstalar KUBOS</translation>
+    </message>
+    <message>
+        <source>%1 out of 8 KUBOS files have been removed.<byte value="xd"/>
+<byte value="xd"/>
+Remove directory %2</source>
+        <translation>Archivos de KUBOS quitados: %1 de 8.<byte value="xd"/>
+<byte value="xd"/>
+¿Quitar el directorio %2?</translation>
+    </message>
+    <message>
+        <source>Unable to remove directory %1</source>
+        <translation>No se puede quitar el directorio %1</translation>
+    </message>
+    <message>
+        <source>Terminating un-install<byte value="xd"/>
+<byte value="xd"/>
+No group specified.</source>
+        <translation>Fin de la desinstalación<byte value="xd"/>
+<byte value="xd"/>
+No se ha indicado ningún grupo.</translation>
+    </message>
+    <message>
+        <source>Please confirm you want to delete the group %1</source>
+        <translation>Confirme que desea borrar el grupo %1</translation>
+    </message>
+    <message>
+        <source>Un-install completed</source>
+        <translation>Desinstalación completada</translation>
+    </message>
+    <message>
+        <source>Un-install incomplete.</source>
+        <translation>Desinstalación incompleta.</translation>
+    </message>
+    <message>
+        <source>Could not find file : %1<byte value="xd"/>
+<byte value="xd"/>
+Do you want to continue un-install?</source>
+        <translation>No se encuentra el archivo: %1<byte value="xd"/>
+<byte value="xd"/>
+¿Desea continuar con la desinstalación?</translation>
+    </message>
+    <message>
+        <source>Abandoning un-install<byte value="xd"/>
+<byte value="xd"/>
+Please check the directory and try again.</source>
+        <translation>Se abandona la desinstalación<byte value="xd"/>
+<byte value="xd"/>
+Compruebe el directorio y vuelva a intentarlo.</translation>
+    </message>
+</context>
+<context>
     <name>THitRateChart</name>
     <message>
         <source>trial</source>
@@ -311,6 +637,14 @@ Kubos sigue sin registrarlas; tu archivo de alumno no se ve afectado.</translati
         <source>&amp;Progress</source>
         <translation>&amp;Progreso</translation>
     </message>
+    <message>
+        <source>Entered %1. Worksheet Total %2.</source>
+        <translation>%1 anotado. Total %2.</translation>
+    </message>
+    <message>
+        <source>Best %1.</source>
+        <translation>Mejor %1.</translation>
+    </message>
 </context>
 <context>
     <name>TNew_user</name>
@@ -547,6 +881,10 @@ Kubos sigue sin registrarlas; tu archivo de alumno no se ve afectado.</translati
     <message>
         <source>; %1 outcomes to a bar, the first holding %2 to %3, the next %4 to %5</source>
         <translation>; %1 resultados por barra, la primera con %2 a %3, la siguiente con %4 a %5</translation>
+    </message>
+    <message>
+        <source>; at or below Safe: %1</source>
+        <translation>; sin pasar de Segura: %1</translation>
     </message>
 </context>
 <context>
@@ -863,6 +1201,94 @@ Kubos sigue sin registrarlas; tu archivo de alumno no se ve afectado.</translati
     </message>
 </context>
 <context>
+    <name>engine</name>
+    <message>
+        <source>%1 right: no trials yet</source>
+        <translation>%1 acertada: aún no hay ensayos</translation>
+    </message>
+    <message>
+        <source>%1 right: %2 of %3 (%4)</source>
+        <translation>%1 acertada: %2 de %3 (%4)</translation>
+    </message>
+    <message>
+        <source>can never be right</source>
+        <translation>nunca puede acertar</translation>
+    </message>
+    <message>
+        <source>could be right %1 of the time</source>
+        <translation>podría acertar el %1 de las veces</translation>
+    </message>
+    <message>
+        <source>could be right %1 (%2) of the time</source>
+        <translation>podría acertar el %1 (%2) de las veces</translation>
+    </message>
+    <message>
+        <source>%1 by luck alone: %2</source>
+        <translation>%1 solo por azar: %2</translation>
+    </message>
+    <message>
+        <source>Best</source>
+        <translation>Mejor</translation>
+    </message>
+    <message>
+        <source>Safe</source>
+        <translation>Segura</translation>
+    </message>
+    <message>
+        <source>Best %1</source>
+        <translation>Mejor %1</translation>
+    </message>
+    <message>
+        <source>Safe %1</source>
+        <translation>Segura %1</translation>
+    </message>
+    <message>
+        <source>Best not set</source>
+        <translation>Mejor sin fijar</translation>
+    </message>
+    <message>
+        <source>Safe not set</source>
+        <translation>Segura sin fijar</translation>
+    </message>
+    <message>
+        <source>Last run: %1, %2</source>
+        <translation>Última serie: %1, %2</translation>
+    </message>
+    <message>
+        <source>The exact chances appear once you have completed exercise %1.</source>
+        <translation>Las probabilidades exactas aparecen cuando haya completado el ejercicio %1.</translation>
+    </message>
+    <message>
+        <source>Safe %1 holds 9 times in 10 and 19 in 20</source>
+        <translation>Segura %1 se cumple 9 de cada 10 veces y 19 de cada 20</translation>
+    </message>
+    <message>
+        <source>Safe %1 holds 9 times in 10, Safe %2 19 times in 20</source>
+        <translation>Segura %1 se cumple 9 de cada 10 veces, Segura %2 19 de cada 20</translation>
+    </message>
+    <message numerus="yes">
+        <source>Exercise %1: %n throws of two dice</source>
+        <translation>
+            <numerusform>Ejercicio %1: %n lanzamiento de dos dados</numerusform>
+            <numerusform>Ejercicio %1: %n lanzamientos de dos dados</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Exercise %1: %n throws of one die</source>
+        <translation>
+            <numerusform>Ejercicio %1: %n lanzamiento de un dado</numerusform>
+            <numerusform>Ejercicio %1: %n lanzamientos de un dado</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Exercise %1: %n trials</source>
+        <translation>
+            <numerusform>Ejercicio %1: %n ensayo</numerusform>
+            <numerusform>Ejercicio %1: %n ensayos</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>figures</name>
     <message>
         <source>.</source>
@@ -936,6 +1362,61 @@ Kubos sigue sin registrarlas; tu archivo de alumno no se ve afectado.</translati
     </message>
 </context>
 <context>
+    <name>learners</name>
+    <message>
+        <source>PIN not recognised, terminating KUBOS</source>
+        <translation>PIN no reconocido, KUBOS se cierra</translation>
+    </message>
+    <message>
+        <source>You must complete an exercise before reading the learning point</source>
+        <translation>Debe completar un ejercicio antes de leer su idea clave</translation>
+    </message>
+    <message>
+        <source>All work will be lost</source>
+        <translation>Se perderá todo el trabajo</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>«%1» no es un número entero válido</translation>
+    </message>
+    <message>
+        <source>The name cannot be stored: the character &apos;%1&apos; is not in the Windows character set.</source>
+        <translation>No se puede guardar el nombre: el carácter «%1» no está en el juego de caracteres de Windows.</translation>
+    </message>
+    <message>
+        <source>File access denied</source>
+        <translation>Acceso al archivo denegado</translation>
+    </message>
+    <message>
+        <source>Disk full</source>
+        <translation>Disco lleno</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>Archivo no encontrado</translation>
+    </message>
+    <message>
+        <source>File error: %1</source>
+        <translation>Error de archivo: %1</translation>
+    </message>
+    <message>
+        <source>Read beyond end of file</source>
+        <translation>Lectura más allá del final del archivo</translation>
+    </message>
+    <message>
+        <source>%1 was not written by Kubos: its name is %2 characters long, more than 30.</source>
+        <translation>%1 no lo ha escrito Kubos: el nombre que contiene tiene %2 caracteres, más de 30.</translation>
+    </message>
+    <message>
+        <source>%1 was not written by Kubos: its last exercise completed is %2, not one of 0 to 6.</source>
+        <translation>%1 no lo ha escrito Kubos: el último ejercicio completado que indica es %2, fuera de 0 a 6.</translation>
+    </message>
+    <message>
+        <source>%1 was not written by Kubos: it is not an ordinary file.</source>
+        <translation>%1 no lo ha escrito Kubos: no es un archivo normal.</translation>
+    </message>
+</context>
+<context>
     <name>opendocument</name>
     <message>
         <source>Opens a document with its program, or shows it as text.</source>
@@ -948,6 +1429,53 @@ Kubos sigue sin registrarlas; tu archivo de alumno no se ve afectado.</translati
     <message>
         <source>Name one document to open.</source>
         <translation>Indica un solo documento para abrir.</translation>
+    </message>
+</context>
+<context>
+    <name>setup</name>
+    <message>
+        <source>% of file copied = 0%</source>
+        <translation>Copiado: 0 % del archivo</translation>
+    </message>
+    <message>
+        <source>% of file copied = %1%</source>
+        <translation>Copiado: %1 % del archivo</translation>
+    </message>
+    <message>
+        <source>Unable to create group.</source>
+        <translation>No se puede crear el grupo.</translation>
+    </message>
+    <message>
+        <source>Unable to add &quot;Kubos&quot; icon.</source>
+        <translation>No se puede añadir el icono «Kubos».</translation>
+    </message>
+    <message>
+        <source>Unable to add &quot;Kubos help&quot; icon.</source>
+        <translation>No se puede añadir el icono «Ayuda de Kubos».</translation>
+    </message>
+    <message>
+        <source>Unable to add &quot;Readme.txt&quot; icon.</source>
+        <translation>No se puede añadir el icono «Readme.txt».</translation>
+    </message>
+    <message>
+        <source>Unable to add &quot;Seteup.exe&quot; icon.</source>
+        <translation>No se puede añadir el icono «Setup.exe».</translation>
+    </message>
+    <message>
+        <source>Unable to delelte group %1</source>
+        <translation>No se puede borrar el grupo %1</translation>
+    </message>
+    <message>
+        <source>Kubos Help</source>
+        <translation>Ayuda de Kubos</translation>
+    </message>
+    <message>
+        <source>Read me</source>
+        <translation>Léame</translation>
+    </message>
+    <message>
+        <source>Un-Install</source>
+        <translation>Desinstalar</translation>
     </message>
 </context>
 <context>

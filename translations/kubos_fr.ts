@@ -44,6 +44,332 @@
     </message>
 </context>
 <context>
+    <name>TForm1</name>
+    <message>
+        <source>Copying : </source>
+        <translation>Copie : </translation>
+    </message>
+    <message>
+        <source>KUBOS SETUP</source>
+        <translation>INSTALLER KUBOS</translation>
+    </message>
+    <message>
+        <source>KUBOS SETUP . . . </source>
+        <translation>INSTALLER KUBOS . . . </translation>
+    </message>
+    <message>
+        <source>1. Select required operation.</source>
+        <translation>1. Choisissez l&apos;opération voulue.</translation>
+    </message>
+    <message>
+        <source>2. Accept or modify installation directory.</source>
+        <translation>2. Acceptez ou modifiez le répertoire d&apos;installation.</translation>
+    </message>
+    <message>
+        <source>3. Accept or modify group name.</source>
+        <translation>3. Acceptez ou modifiez le nom du groupe.</translation>
+    </message>
+    <message>
+        <source>4. Then press OK.</source>
+        <translation>4. Puis appuyez sur OK.</translation>
+    </message>
+    <message>
+        <source>Checking disk space</source>
+        <translation>Contrôle de l&apos;espace</translation>
+    </message>
+    <message>
+        <source>Required operation</source>
+        <translation>Opération voulue</translation>
+    </message>
+    <message>
+        <source>Windows 3.1 install</source>
+        <translation>Installation Windows 3.1</translation>
+    </message>
+    <message>
+        <source>Copy files only</source>
+        <translation>Copier les fichiers</translation>
+    </message>
+    <message>
+        <source>Un-install KUBOS</source>
+        <translation>Désinstaller KUBOS</translation>
+    </message>
+    <message>
+        <source>Directory</source>
+        <translation>Répertoire</translation>
+    </message>
+    <message>
+        <source>Group name</source>
+        <translation>Nom du groupe</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abort</source>
+        <translation>Arrêt</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>This folder is marked as an installation disk by its file %1, so KUBOS cannot be un-installed from it.<byte value="xd"/>
+To un-install, delete %1 and start Setup again.</source>
+        <translation>Ce dossier est marqué comme disquette d&apos;installation par son fichier %1 : KUBOS ne peut donc pas en être désinstallé.<byte value="xd"/>
+Pour désinstaller, supprimez %1 et relancez Setup.</translation>
+    </message>
+    <message>
+        <source>This installation program is designed for WINDOWS 3.1 or higher.<byte value="xd"/>
+Do you want to continue ?</source>
+        <translation>Ce programme d&apos;installation est conçu pour WINDOWS 3.1 ou version ultérieure.<byte value="xd"/>
+Voulez-vous continuer ?</translation>
+    </message>
+    <message>
+        <source>Files will be copied into specified directory<byte value="xd"/>
+ and a WINDOWS 3.1 group created.</source>
+        <translation>Les fichiers seront copiés dans le répertoire indiqué<byte value="xd"/>
+ et un groupe WINDOWS 3.1 sera créé.</translation>
+    </message>
+    <message>
+        <source>Files will be copied into specified directory only.</source>
+        <translation>Les fichiers seront seulement copiés dans le répertoire indiqué.</translation>
+    </message>
+    <message>
+        <source>Kubos files will be deleted from the specified directory.</source>
+        <translation>Les fichiers de Kubos seront supprimés du répertoire indiqué.</translation>
+    </message>
+    <message>
+        <source>The directory name can not be blank.</source>
+        <translation>Le nom du répertoire ne peut pas être vide.</translation>
+    </message>
+    <message>
+        <source>Please specify the full path including a drive and a directory,<byte value="xd"/>
+<byte value="xd"/>
+e.g. c:\Kubos</source>
+        <translation>Veuillez indiquer le chemin complet, avec un lecteur et un répertoire,<byte value="xd"/>
+<byte value="xd"/>
+par exemple c:\Kubos</translation>
+    </message>
+    <message>
+        <source>Drive C: has no folder: HOME is not set (nor KUBOS_DRIVE_C).</source>
+        <translation>Le lecteur C: n&apos;a pas de dossier : HOME n&apos;est pas défini (KUBOS_DRIVE_C non plus).</translation>
+    </message>
+    <message>
+        <source>Abort KUBOS setup?</source>
+        <translation>Abandonner l&apos;installation de KUBOS ?</translation>
+    </message>
+    <message>
+        <source>Unable to locate %1</source>
+        <translation>Impossible de trouver %1</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>Fichier introuvable</translation>
+    </message>
+    <message>
+        <source>Path not found</source>
+        <translation>Chemin introuvable</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>Trop de fichiers ouverts</translation>
+    </message>
+    <message>
+        <source>File access denied</source>
+        <translation>Accès au fichier refusé</translation>
+    </message>
+    <message>
+        <source>Invalid file handle</source>
+        <translation>Descripteur de fichier non valable</translation>
+    </message>
+    <message>
+        <source>Invalid drive specified</source>
+        <translation>Lecteur indiqué non valable</translation>
+    </message>
+    <message>
+        <source>Cannot remove current directory</source>
+        <translation>Impossible de supprimer le répertoire courant</translation>
+    </message>
+    <message>
+        <source>Read beyond end of file</source>
+        <translation>Lecture au-delà de la fin du fichier</translation>
+    </message>
+    <message>
+        <source>Disk full</source>
+        <translation>Disque plein</translation>
+    </message>
+    <message>
+        <source>File not open</source>
+        <translation>Fichier non ouvert</translation>
+    </message>
+    <message>
+        <source>I/O error %1</source>
+        <translation>Erreur d&apos;E/S %1</translation>
+    </message>
+    <message>
+        <source>The directory name can not contain any of the characters %1 or control characters.<byte value="xd"/>
+<byte value="xd"/>
+Please modify the directory name.</source>
+        <translation>Le nom du répertoire ne peut contenir aucun des caractères %1 ni de caractère de contrôle.<byte value="xd"/>
+<byte value="xd"/>
+Veuillez modifier le nom du répertoire.</translation>
+    </message>
+    <message>
+        <source>The group name can not contain any of the characters %1 or control characters.<byte value="xd"/>
+<byte value="xd"/>
+Please modify the group name.</source>
+        <translation>Le nom du groupe ne peut contenir aucun des caractères %1 ni de caractère de contrôle.<byte value="xd"/>
+<byte value="xd"/>
+Veuillez modifier le nom du groupe.</translation>
+    </message>
+    <message>
+        <source>The group name is too long for the desktop&apos;s menu files.<byte value="xd"/>
+<byte value="xd"/>
+Please modify the group name.</source>
+        <translation>Le nom du groupe est trop long pour les fichiers de menu du bureau.<byte value="xd"/>
+<byte value="xd"/>
+Veuillez modifier le nom du groupe.</translation>
+    </message>
+    <message>
+        <source>The specified directory is a KUBOS installation disk: the file %1 in it marks it as one.</source>
+        <translation>Le répertoire indiqué est une disquette d&apos;installation de KUBOS : le fichier %1 qu&apos;il contient la désigne comme telle.</translation>
+    </message>
+    <message>
+        <source>The specified directory lies in a folder whose name is not UTF-8 text, which the desktop and KUBOS cannot read.</source>
+        <translation>Le répertoire indiqué se trouve dans un dossier dont le nom n&apos;est pas du texte UTF-8, que ni le bureau ni KUBOS ne savent lire.</translation>
+    </message>
+    <message>
+        <source>The specified directory&apos;s path holds %, which desktop menus do not accept in the path of a program.</source>
+        <translation>Le chemin du répertoire indiqué contient %, que les menus du bureau n&apos;acceptent pas dans le chemin d&apos;un programme.</translation>
+    </message>
+    <message>
+        <source>Please modify the directory name.</source>
+        <translation>Veuillez modifier le nom du répertoire.</translation>
+    </message>
+    <message>
+        <source>The directory name is longer than %1 characters.<byte value="xd"/>
+<byte value="xd"/>
+Please modify the directory name.</source>
+        <translation>Le nom du répertoire dépasse %1 caractères.<byte value="xd"/>
+<byte value="xd"/>
+Veuillez modifier le nom du répertoire.</translation>
+    </message>
+    <message>
+        <source>Place KUBOS installation disk in drive A: and press OK to continue<byte value="xd"/>
+or ABORT to terminate.</source>
+        <translation>Insérez la disquette d&apos;installation de KUBOS dans le lecteur A: et choisissez OK pour continuer<byte value="xd"/>
+ou ABANDONNER pour arrêter.</translation>
+    </message>
+    <message>
+        <source>The specified drive is not a fixed drive, please correct.</source>
+        <translation>Le lecteur indiqué n&apos;est pas un disque fixe, veuillez corriger.</translation>
+    </message>
+    <message>
+        <source>The specified drive has appears to have insufficient space.<byte value="xd"/>
+Do you want to continue ?</source>
+        <translation>Le lecteur indiqué semble manquer de place.<byte value="xd"/>
+Voulez-vous continuer ?</translation>
+    </message>
+    <message>
+        <source>The specified directory does not exist.<byte value="xd"/>
+Do you want to create it ?</source>
+        <translation>Le répertoire indiqué n&apos;existe pas.<byte value="xd"/>
+<byte value="xd"/>
+Veuillez modifier le nom du répertoire.</translation>
+    </message>
+    <message>
+        <source>The specified directory already exists.<byte value="xd"/>
+Do you want to modify the directory name?</source>
+        <translation>Le répertoire indiqué existe déjà.<byte value="xd"/>
+Voulez-vous modifier le nom du répertoire ?</translation>
+    </message>
+    <message>
+        <source>An error occured in copying the files to %1.<byte value="xd"/>
+The KUBOS files already there are as they were<byte value="xd"/>
+Installation abandoned.</source>
+        <translation>Une erreur s&apos;est produite en copiant les fichiers vers %1.<byte value="xd"/>
+Tous les fichiers de KUBOS ont été supprimés.<byte value="xd"/>
+Installation abandonnée.</translation>
+    </message>
+    <message>
+        <source>An error occured in copying the files to %1.<byte value="xd"/>
+All KUBOS files removed<byte value="xd"/>
+Installation abandoned.</source>
+        <translation>Une erreur s&apos;est produite en copiant les fichiers vers %1.<byte value="xd"/>
+Tous les fichiers de KUBOS ont été supprimés.<byte value="xd"/>
+Installation abandonnée.</translation>
+    </message>
+    <message>
+        <source>Installation successful</source>
+        <translation>Installation réussie</translation>
+    </message>
+    <message>
+        <source>Group creation error, see &quot;Readme.txt&quot; for advice</source>
+        <translation>Erreur à la création du groupe, voir « Readme.txt » pour des conseils</translation>
+    </message>
+    <message>
+        <source>The specified directory does not exist.<byte value="xd"/>
+<byte value="xd"/>
+Please modify the directory name.</source>
+        <translation>Le répertoire indiqué n&apos;existe pas.<byte value="xd"/>
+<byte value="xd"/>
+Veuillez modifier le nom du répertoire.</translation>
+    </message>
+    <message>
+        <source>Please confirm you want to un-install KUBOS</source>
+        <translation>Veuillez confirmer la désinstallation de KUBOS</translation>
+    </message>
+    <message>
+        <source>%1 out of 8 KUBOS files have been removed.<byte value="xd"/>
+<byte value="xd"/>
+Remove directory %2</source>
+        <translation>Fichiers de KUBOS supprimés : %1 sur 8.<byte value="xd"/>
+<byte value="xd"/>
+Supprimer le répertoire %2 ?</translation>
+    </message>
+    <message>
+        <source>Unable to remove directory %1</source>
+        <translation>Impossible de supprimer le répertoire %1</translation>
+    </message>
+    <message>
+        <source>Terminating un-install<byte value="xd"/>
+<byte value="xd"/>
+No group specified.</source>
+        <translation>Fin de la désinstallation<byte value="xd"/>
+<byte value="xd"/>
+Aucun groupe indiqué.</translation>
+    </message>
+    <message>
+        <source>Please confirm you want to delete the group %1</source>
+        <translation>Veuillez confirmer la suppression du groupe %1</translation>
+    </message>
+    <message>
+        <source>Un-install completed</source>
+        <translation>Désinstallation terminée</translation>
+    </message>
+    <message>
+        <source>Un-install incomplete.</source>
+        <translation>Désinstallation incomplète.</translation>
+    </message>
+    <message>
+        <source>Could not find file : %1<byte value="xd"/>
+<byte value="xd"/>
+Do you want to continue un-install?</source>
+        <translation>Fichier introuvable : %1<byte value="xd"/>
+<byte value="xd"/>
+Voulez-vous poursuivre la désinstallation ?</translation>
+    </message>
+    <message>
+        <source>Abandoning un-install<byte value="xd"/>
+<byte value="xd"/>
+Please check the directory and try again.</source>
+        <translation>Abandon de la désinstallation<byte value="xd"/>
+<byte value="xd"/>
+Vérifiez le répertoire et réessayez.</translation>
+    </message>
+</context>
+<context>
     <name>THitRateChart</name>
     <message>
         <source>trial</source>
@@ -311,6 +637,14 @@ Kubos continue sans les enregistrer&#xa0;; ton fichier d&apos;élève n&apos;est
         <source>&amp;Progress</source>
         <translation>&amp;Progression</translation>
     </message>
+    <message>
+        <source>Entered %1. Worksheet Total %2.</source>
+        <translation>%1 saisi. Total %2.</translation>
+    </message>
+    <message>
+        <source>Best %1.</source>
+        <translation>Meilleure %1.</translation>
+    </message>
 </context>
 <context>
     <name>TNew_user</name>
@@ -547,6 +881,10 @@ Kubos continue sans les enregistrer&#xa0;; ton fichier d&apos;élève n&apos;est
     <message>
         <source>; %1 outcomes to a bar, the first holding %2 to %3, the next %4 to %5</source>
         <translation>&#xa0;; %1 issues par barre, la première de %2 à %3, la suivante de %4 à %5</translation>
+    </message>
+    <message>
+        <source>; at or below Safe: %1</source>
+        <translation> ; sans dépasser Sûre : %1</translation>
     </message>
 </context>
 <context>
@@ -863,6 +1201,94 @@ Kubos continue sans les enregistrer&#xa0;; ton fichier d&apos;élève n&apos;est
     </message>
 </context>
 <context>
+    <name>engine</name>
+    <message>
+        <source>%1 right: no trials yet</source>
+        <translation>%1 juste : pas encore d&apos;essai</translation>
+    </message>
+    <message>
+        <source>%1 right: %2 of %3 (%4)</source>
+        <translation>%1 juste : %2 sur %3 (%4)</translation>
+    </message>
+    <message>
+        <source>can never be right</source>
+        <translation>ne peut jamais être juste</translation>
+    </message>
+    <message>
+        <source>could be right %1 of the time</source>
+        <translation>pourrait être juste %1 du temps</translation>
+    </message>
+    <message>
+        <source>could be right %1 (%2) of the time</source>
+        <translation>pourrait être juste %1 (%2) du temps</translation>
+    </message>
+    <message>
+        <source>%1 by luck alone: %2</source>
+        <translation>%1 par le seul hasard : %2</translation>
+    </message>
+    <message>
+        <source>Best</source>
+        <translation>Meilleure</translation>
+    </message>
+    <message>
+        <source>Safe</source>
+        <translation>Sûre</translation>
+    </message>
+    <message>
+        <source>Best %1</source>
+        <translation>Meilleure %1</translation>
+    </message>
+    <message>
+        <source>Safe %1</source>
+        <translation>Sûre %1</translation>
+    </message>
+    <message>
+        <source>Best not set</source>
+        <translation>Meilleure non fixée</translation>
+    </message>
+    <message>
+        <source>Safe not set</source>
+        <translation>Sûre non fixée</translation>
+    </message>
+    <message>
+        <source>Last run: %1, %2</source>
+        <translation>Dernière série : %1, %2</translation>
+    </message>
+    <message>
+        <source>The exact chances appear once you have completed exercise %1.</source>
+        <translation>Les chances exactes apparaissent une fois l&apos;exercice %1 terminé.</translation>
+    </message>
+    <message>
+        <source>Safe %1 holds 9 times in 10 and 19 in 20</source>
+        <translation>Sûre %1 tient 9 fois sur 10 et 19 sur 20</translation>
+    </message>
+    <message>
+        <source>Safe %1 holds 9 times in 10, Safe %2 19 times in 20</source>
+        <translation>Sûre %1 tient 9 fois sur 10, Sûre %2 19 fois sur 20</translation>
+    </message>
+    <message numerus="yes">
+        <source>Exercise %1: %n throws of two dice</source>
+        <translation>
+            <numerusform>Exercice %1 : %n lancer de deux dés</numerusform>
+            <numerusform>Exercice %1 : %n lancers de deux dés</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Exercise %1: %n throws of one die</source>
+        <translation>
+            <numerusform>Exercice %1 : %n lancer d&apos;un dé</numerusform>
+            <numerusform>Exercice %1 : %n lancers d&apos;un dé</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Exercise %1: %n trials</source>
+        <translation>
+            <numerusform>Exercice %1 : %n essai</numerusform>
+            <numerusform>Exercice %1 : %n essais</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>figures</name>
     <message>
         <source>.</source>
@@ -936,6 +1362,61 @@ Kubos continue sans les enregistrer&#xa0;; ton fichier d&apos;élève n&apos;est
     </message>
 </context>
 <context>
+    <name>learners</name>
+    <message>
+        <source>PIN not recognised, terminating KUBOS</source>
+        <translation>PIN non reconnu, KUBOS se ferme</translation>
+    </message>
+    <message>
+        <source>You must complete an exercise before reading the learning point</source>
+        <translation>Vous devez terminer un exercice avant de lire son « À retenir »</translation>
+    </message>
+    <message>
+        <source>All work will be lost</source>
+        <translation>Tout le travail sera perdu</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>« %1 » n&apos;est pas un nombre entier valable</translation>
+    </message>
+    <message>
+        <source>The name cannot be stored: the character &apos;%1&apos; is not in the Windows character set.</source>
+        <translation>Le nom ne peut pas être enregistré : le caractère « %1 » ne fait pas partie du jeu de caractères Windows.</translation>
+    </message>
+    <message>
+        <source>File access denied</source>
+        <translation>Accès au fichier refusé</translation>
+    </message>
+    <message>
+        <source>Disk full</source>
+        <translation>Disque plein</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>Fichier introuvable</translation>
+    </message>
+    <message>
+        <source>File error: %1</source>
+        <translation>Erreur de fichier : %1</translation>
+    </message>
+    <message>
+        <source>Read beyond end of file</source>
+        <translation>Lecture au-delà de la fin du fichier</translation>
+    </message>
+    <message>
+        <source>%1 was not written by Kubos: its name is %2 characters long, more than 30.</source>
+        <translation>%1 n&apos;a pas été écrit par Kubos : le nom qu&apos;il contient fait %2 caractères, plus de 30.</translation>
+    </message>
+    <message>
+        <source>%1 was not written by Kubos: its last exercise completed is %2, not one of 0 to 6.</source>
+        <translation>%1 n&apos;a pas été écrit par Kubos : le dernier exercice terminé qu&apos;il indique est %2, hors de 0 à 6.</translation>
+    </message>
+    <message>
+        <source>%1 was not written by Kubos: it is not an ordinary file.</source>
+        <translation>%1 n&apos;a pas été écrit par Kubos : ce n&apos;est pas un fichier ordinaire.</translation>
+    </message>
+</context>
+<context>
     <name>opendocument</name>
     <message>
         <source>Opens a document with its program, or shows it as text.</source>
@@ -948,6 +1429,53 @@ Kubos continue sans les enregistrer&#xa0;; ton fichier d&apos;élève n&apos;est
     <message>
         <source>Name one document to open.</source>
         <translation>Indique un seul document à ouvrir.</translation>
+    </message>
+</context>
+<context>
+    <name>setup</name>
+    <message>
+        <source>% of file copied = 0%</source>
+        <translation>Copié : 0 % du fichier</translation>
+    </message>
+    <message>
+        <source>% of file copied = %1%</source>
+        <translation>Copié : %1 % du fichier</translation>
+    </message>
+    <message>
+        <source>Unable to create group.</source>
+        <translation>Impossible de créer le groupe.</translation>
+    </message>
+    <message>
+        <source>Unable to add &quot;Kubos&quot; icon.</source>
+        <translation>Impossible d&apos;ajouter l&apos;icône « Kubos ».</translation>
+    </message>
+    <message>
+        <source>Unable to add &quot;Kubos help&quot; icon.</source>
+        <translation>Impossible d&apos;ajouter l&apos;icône « Aide de Kubos ».</translation>
+    </message>
+    <message>
+        <source>Unable to add &quot;Readme.txt&quot; icon.</source>
+        <translation>Impossible d&apos;ajouter l&apos;icône « Readme.txt ».</translation>
+    </message>
+    <message>
+        <source>Unable to add &quot;Seteup.exe&quot; icon.</source>
+        <translation>Impossible d&apos;ajouter l&apos;icône « Setup.exe ».</translation>
+    </message>
+    <message>
+        <source>Unable to delelte group %1</source>
+        <translation>Impossible de supprimer le groupe %1</translation>
+    </message>
+    <message>
+        <source>Kubos Help</source>
+        <translation>Aide de Kubos</translation>
+    </message>
+    <message>
+        <source>Read me</source>
+        <translation>À lire</translation>
+    </message>
+    <message>
+        <source>Un-Install</source>
+        <translation>Désinstaller</translation>
     </message>
 </context>
 <context>

@@ -35,6 +35,12 @@ bool installFile(QCoreApplication& app, const QString& name, const QString& fold
     return true;
 }
 
+// The language installed last; empty for English.
+QString& installed() {
+    static QString language;
+    return language;
+}
+
 }  // namespace
 
 QStringList shippedLanguages() {
@@ -69,11 +75,13 @@ QString environmentLanguage() {
 
 bool installTranslations(QCoreApplication& app, const QString& language) {
     if (language.isEmpty()) {
+        installed().clear();
         return true;
     }
     if (!installFile(app, kPrefix + language, QString::fromLatin1(kResourceFolder))) {
         return false;
     }
+    installed() = language;
     // Qt's own translations are a separate package; without them its standard texts stay
     // English and everything else still works.
     const QString qtFolder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
@@ -81,6 +89,10 @@ bool installTranslations(QCoreApplication& app, const QString& language) {
         installFile(app, QString::fromLatin1(module) + language, qtFolder);
     }
     return true;
+}
+
+QString installedLanguage() {
+    return installed();
 }
 
 void installEnvironmentTranslations(QCoreApplication& app) {

@@ -34,6 +34,9 @@ QString environmentLanguage();
 // English. Returns false when `language` is not shipped; Qt's missing files are no fault.
 bool installTranslations(QCoreApplication& app, const QString& language);
 
+// The language installTranslations installed last; empty for English.
+QString installedLanguage();
+
 // installTranslations(app, environmentLanguage()): what a program calls once at its start.
 void installEnvironmentTranslations(QCoreApplication& app);
 

@@ -8,7 +8,9 @@
 #include <QFile>
 #include <QLibraryInfo>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTest>
+#include <QTranslator>
 
 #include <cstdio>
 
@@ -39,8 +41,7 @@ class I18nTest : public QObject {
 
   private slots:
     void shipsTheLanguagesTheBuildCompiles() {
-        QCOMPARE(i18n::shippedLanguages().join(QLatin1Char(',')),
-                 QStringLiteral(KUBOS_LANGUAGES));
+        QCOMPARE(i18n::shippedLanguages().join(QLatin1Char(',')), QStringLiteral(KUBOS_LANGUAGES));
         QVERIFY(i18n::shippedLanguages().contains(QStringLiteral("de")));
     }
 

@@ -4,6 +4,8 @@
 
 #include "contents_tree.h"
 
+#include <QEvent>
+
 namespace winhelp {
 
 namespace {
@@ -27,6 +29,17 @@ ContentsTree::ContentsTree(QWidget* parent) : QTreeWidget(parent) {
     setUniformRowHeights(true);
     connect(this, &QTreeWidget::itemActivated, this,
             [this](QTreeWidgetItem* item) { emit linkActivated(item->data(0, kUrlRole).toUrl()); });
+}
+
+bool ContentsTree::viewportEvent(QEvent* event) {
+    // An item view redraws its whole list whenever its window gains or loses the focus. The
+    // list's own widget redraws then by itself where the palette gives the two states other
+    // colours; otherwise every item looks the same, and the help window's first drawing stays
+    // its only one.
+    if (event->type() == QEvent::WindowActivate || event->type() == QEvent::WindowDeactivate) {
+        return QAbstractScrollArea::viewportEvent(event);
+    }
+    return QTreeWidget::viewportEvent(event);
 }
 
 void ContentsTree::fill(const QList<ContentsEntry>& entries) {

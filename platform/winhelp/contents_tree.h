@@ -19,6 +19,9 @@ class ContentsTree final : public QTreeWidget {
 
     void fill(const QList<ContentsEntry>& entries);
 
+  protected:
+    bool viewportEvent(QEvent* event) override;
+
   signals:
     // An entry was activated (double-click or Enter): its topic.
     void linkActivated(const QUrl& url);

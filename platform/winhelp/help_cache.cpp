@@ -31,6 +31,15 @@ QStringList readSources(const QString& path) {
     return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
+// A note that cannot be written only keeps a copy from being dropped later.
+void writeSources(const QString& path, const QStringList& sources) {
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly)) {
+        file.write((sources.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
+        file.commit();
+    }
+}
+
 // A file carried inside another: "#<hash of the other's copy>".
 bool isCarried(const QString& source) {
     return source.startsWith(QLatin1Char('#'));
@@ -62,11 +71,20 @@ void noteHelpSource(const QString& folder, const QString& hash, const QString& s
         return;
     }
     sources << source;
-    // A note that cannot be written only keeps the copy from being dropped later.
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly)) {
-        file.write((sources.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
-        file.commit();
+    writeSources(path, sources);
+    // The path holds this content now, not what an earlier copy was made of (a file rebuilt
+    // to the same size, or a copy an earlier build named by another hash). Paths inside
+    // programs are shared by programs of other builds, and stay.
+    if (source.startsWith(QLatin1Char(':')) || isCarried(source)) {
+        return;
+    }
+    const QDir dir(folder);
+    const QStringList notes = dir.entryList({QStringLiteral("*.sources")}, QDir::Files);
+    for (const QString& note : notes) {
+        QStringList others = readSources(dir.filePath(note));
+        if (dir.filePath(note) != path && others.removeAll(source) > 0) {
+            writeSources(dir.filePath(note), others);
+        }
     }
 }
 
@@ -76,7 +94,7 @@ void forgetRemovedHelpFiles(const QString& folder) {
     // Files carried inside others last, once those that go are gone.
     std::stable_partition(notes.begin(), notes.end(), [&dir](const QString& note) {
         const QStringList sources = readSources(dir.filePath(note));
-        return !std::all_of(sources.begin(), sources.end(), isCarried);
+        return sources.isEmpty() || !std::all_of(sources.begin(), sources.end(), isCarried);
     });
     for (const QString& note : notes) {
         const QString hash = note.chopped(int(QStringLiteral(".sources").size()));

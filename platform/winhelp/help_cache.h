@@ -17,7 +17,8 @@ QString helpCacheFolder();
 
 // Notes in `folder` that the copy `hash` was opened from `source` (an absolute path, or a
 // resource path ":/..." of a file compiled into the program). A help file carried inside
-// another is noted as '#' and the hash of the other's copy: "#1f0c…".
+// another is noted as '#' and the hash of the other's copy: "#1f0c…". A path noted for
+// another copy before is no longer that copy's source: it holds this content now.
 void noteHelpSource(const QString& folder, const QString& hash, const QString& source);
 
 // Drops from `folder` every kept help file that was opened only from paths where it no

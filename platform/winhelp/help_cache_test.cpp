@@ -73,6 +73,36 @@ TEST_F(HelpCacheTest, KeepsOnlyHelpFilesThatAreStillThere) {
                                      "cccc.qch", "cccc.qhc"}));
 }
 
+// A help file rebuilt to the same size, or one a build that named its copies by another hash
+// kept, is noted from its path anew: the earlier copy goes where nothing else still opens it,
+// and copies of files inside programs, which other builds share, stay.
+TEST_F(HelpCacheTest, APathOpenedToANewCopyKeepsTheEarlierOneNoMore) {
+    const QString installed = files_.filePath("Kubos~su.hlp");
+    const QString saved = files_.filePath("saved.hlp");
+    write(installed, "help file");
+    write(saved, "old help");
+    keep("aaaa", "help file");
+    noteHelpSource(cache_.path(), "aaaa", installed);
+    keep("0000", "Hilfe");
+    noteHelpSource(cache_.path(), "0000", "#aaaa");
+    keep("bbbb", "old help");
+    noteHelpSource(cache_.path(), "bbbb", installed);
+    noteHelpSource(cache_.path(), "bbbb", saved);
+    keep("cccc", "help on help");
+    noteHelpSource(cache_.path(), "cccc", ":/winhelp/winhelp.qch");
+
+    write(installed, "help fil2");  // rebuilt, the same size
+    keep("dddd", "help fil2");
+    noteHelpSource(cache_.path(), "dddd", installed);
+    keep("eeee", "help on help of another build");
+    noteHelpSource(cache_.path(), "eeee", ":/winhelp/winhelp.qch");
+    forgetRemovedHelpFiles(cache_.path());
+    EXPECT_EQ(cached(),
+              QStringList({".bbbb", ".cccc", ".dddd", ".eeee", "bbbb.qch", "bbbb.qhc",
+                           "bbbb.sources", "cccc.qch", "cccc.qhc", "cccc.sources", "dddd.qch",
+                           "dddd.qhc", "dddd.sources", "eeee.qch", "eeee.qhc", "eeee.sources"}));
+}
+
 // A translation carried inside a help file stays while that file's copy is kept: it goes
 // with the file, and when another file took the file's place.
 TEST_F(HelpCacheTest, KeepsATranslationWhileItsHelpFileIsKept) {

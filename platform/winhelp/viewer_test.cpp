@@ -422,6 +422,51 @@ class ViewerTest : public QObject {
         QVERIFY2(why.empty(), why.c_str());
     }
 
+    // The contents list is drawn again when its window gains the focus only where the palette
+    // gives a window with the focus other colours: a selection must then change colour.
+    void theContentsRedrawOnActivationOnlyWhereColoursDiffer_data() {
+        QTest::addColumn<bool>("coloursDiffer");
+        QTest::newRow("same colours") << false;
+        QTest::newRow("other colours") << true;
+    }
+
+    void theContentsRedrawOnActivationOnlyWhereColoursDiffer() {
+        QFETCH(bool, coloursDiffer);
+        winhelp::ContentsTree tree;
+        QPalette palette = tree.palette();
+        for (int role = 0; role < QPalette::NColorRoles; ++role) {
+            const auto colourRole = QPalette::ColorRole(role);
+            palette.setBrush(QPalette::Inactive, colourRole,
+                             palette.brush(QPalette::Active, colourRole));
+        }
+        if (coloursDiffer) {
+            palette.setColor(QPalette::Inactive, QPalette::Highlight, Qt::darkGray);
+        }
+        tree.setPalette(palette);
+        tree.fill({{"Topic", QUrl("qthelp://kubos/doc/topic.html"), {}}});
+        tree.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&tree));
+
+        struct PaintCounter : QObject {
+            int paints = 0;
+            bool eventFilter(QObject*, QEvent* event) override {
+                paints += event->type() == QEvent::Paint ? 1 : 0;
+                return false;
+            }
+        } counter;
+        // Whatever the first showing still has to draw is drawn before counting.
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        tree.viewport()->installEventFilter(&counter);
+        for (const QEvent::Type type : {QEvent::WindowDeactivate, QEvent::WindowActivate}) {
+            QEvent event(type);
+            QCoreApplication::sendEvent(tree.viewport(), &event);
+        }
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        QCOMPARE(counter.paints > 0, coloursDiffer);
+    }
+
     void everyControlHasAnAccessibleName() {
         Viewer viewer(folder_.path());
         HelpWindow* window = open(viewer);

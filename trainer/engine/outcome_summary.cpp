@@ -14,21 +14,115 @@
 #include <cstdio>
 #include <memory>
 
+// Marks a phrase for the translators' tools, which read these as Qt's markers; the engine
+// itself uses no Qt.
+#define KUBOS_PHRASE(context, text) text
+#define KUBOS_COUNTED_PHRASE(context, text) text
+
 namespace engine {
 
-std::string PercentText(double p, int decimals) {
+namespace {
+
+struct EnglishPhrase {
+    const char* text;
+    const char* one = nullptr;  // a counted phrase's form for a count of one
+    bool figure = false;        // words of a figure, which the window layer words as figures
+};
+
+constexpr EnglishPhrase kEnglish[] = {
+    {"under %1", nullptr, true},
+    {"over %1", nullptr, true},
+    {KUBOS_PHRASE("engine", "%1 right: no trials yet")},
+    {KUBOS_PHRASE("engine", "%1 right: %2 of %3 (%4)")},
+    {"1 in %1", nullptr, true},
+    {"1 in %1 million", nullptr, true},
+    {"1 in %1 billion", nullptr, true},
+    {"1 in %1 trillion", nullptr, true},
+    {"impossible", nullptr, true},
+    {KUBOS_PHRASE("engine", "can never be right")},
+    {KUBOS_PHRASE("engine", "could be right %1 of the time")},
+    {KUBOS_PHRASE("engine", "could be right %1 (%2) of the time")},
+    {"%1 to %2", nullptr, true},
+    {KUBOS_PHRASE("engine", "%1 by luck alone: %2")},
+    {KUBOS_PHRASE("engine", "Best")},
+    {KUBOS_PHRASE("engine", "Safe")},
+    {KUBOS_PHRASE("engine", "Best %1")},
+    {KUBOS_PHRASE("engine", "Safe %1")},
+    {KUBOS_PHRASE("engine", "Best not set")},
+    {KUBOS_PHRASE("engine", "Safe not set")},
+    {KUBOS_PHRASE("engine", "Last run: %1, %2")},
+    {KUBOS_PHRASE("engine", "The exact chances appear once you have completed exercise %1.")},
+    {KUBOS_PHRASE("engine", "Safe %1 holds 9 times in 10 and 19 in 20")},
+    {KUBOS_PHRASE("engine", "Safe %1 holds 9 times in 10, Safe %2 19 times in 20")},
+    {KUBOS_COUNTED_PHRASE("engine", "Exercise %1: %n throws of two dice"),
+     "Exercise %1: %n throw of two dice"},
+    {KUBOS_COUNTED_PHRASE("engine", "Exercise %1: %n throws of one die"),
+     "Exercise %1: %n throw of one die"},
+    {KUBOS_COUNTED_PHRASE("engine", "Exercise %1: %n trials"), "Exercise %1: %n trial"},
+};
+static_assert(std::size(kEnglish) == static_cast<std::size_t>(Phrase::Trials) + 1);
+
+const EnglishPhrase& english(Phrase phrase) {
+    return kEnglish[static_cast<std::size_t>(phrase)];
+}
+
+}  // namespace
+
+const char* englishPhrase(Phrase phrase) {
+    return english(phrase).text;
+}
+
+bool wordsAFigure(Phrase phrase) {
+    return english(phrase).figure;
+}
+
+std::string Wording::text(Phrase phrase) const {
+    return englishPhrase(phrase);
+}
+
+std::string Wording::counted(Phrase phrase, std::uint32_t count) const {
+    const EnglishPhrase& e = english(phrase);
+    std::string text = count == 1 && e.one != nullptr ? e.one : e.text;
+    if (const std::size_t at = text.find("%n"); at != std::string::npos) {
+        text.replace(at, 2, std::to_string(count));
+    }
+    return text;
+}
+
+const Wording& englishWording() {
+    static const Wording words;
+    return words;
+}
+
+std::string fill(const std::string& pattern, std::initializer_list<std::string> values) {
+    std::string text;
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        const char next = i + 1 < pattern.size() ? pattern[i + 1] : '\0';
+        const auto number = static_cast<std::size_t>(next - '1');
+        if (pattern[i] == '%' && next >= '1' && next <= '9' && number < values.size()) {
+            text += *(values.begin() + number);
+            ++i;
+        } else {
+            text += pattern[i];
+        }
+    }
+    return text;
+}
+
+std::string PercentText(double p, int decimals, const Wording& words) {
     const double half = 0.5 * std::pow(10.0, -decimals) / 100;  // half the last digit
     char number[32];
     if (p > 0 && p < half) {
-        std::snprintf(number, sizeof number, "under %.*f %%", decimals, 2 * half * 100);
-    } else if (p < 1 && p >= 1 - half) {
-        std::snprintf(number, sizeof number, "over %.*f %%", decimals, 100 - 2 * half * 100);
-    } else {
-        // Halves away from zero, as the statistics panel rounds.
-        const double scale = std::pow(10.0, decimals);
-        std::snprintf(number, sizeof number, "%.*f %%", decimals,
-                      std::round(p * 100 * scale) / scale);
+        std::snprintf(number, sizeof number, "%.*f %%", decimals, 2 * half * 100);
+        return fill(words.text(Phrase::Under), {number});
     }
+    if (p < 1 && p >= 1 - half) {
+        std::snprintf(number, sizeof number, "%.*f %%", decimals, 100 - 2 * half * 100);
+        return fill(words.text(Phrase::Over), {number});
+    }
+    // Halves away from zero, as the statistics panel rounds.
+    const double scale = std::pow(10.0, decimals);
+    std::snprintf(number, sizeof number, "%.*f %%", decimals, std::round(p * 100 * scale) / scale);
     return number;
 }
 
@@ -36,26 +130,28 @@ namespace {
 
 // A share of trials: whole per cents from 10 %, below that as a chance is written, so a
 // rare Best's hit rate compares with its chance.
-std::string sharePercent(double share) {
-    return share >= 0.1 || share <= 0 ? PercentText(share, 0) : chancePercent(share);
+std::string sharePercent(double share, const Wording& words) {
+    return share >= 0.1 || share <= 0 ? PercentText(share, 0, words) : chancePercent(share, words);
 }
 
 }  // namespace
 
-std::string rightText(const std::string& estimate, std::uint32_t right, std::uint32_t trials) {
+std::string rightText(const std::string& estimate, std::uint32_t right, std::uint32_t trials,
+                      const Wording& words) {
     if (trials == 0) {
-        return estimate + " right: no trials yet";
+        return fill(words.text(Phrase::RightNoTrials), {estimate});
     }
-    return estimate + " right: " + std::to_string(right) + " of " + std::to_string(trials) + " (" +
-           sharePercent(static_cast<double>(right) / trials) + ")";
+    return fill(words.text(Phrase::Right),
+                {estimate, std::to_string(right), std::to_string(trials),
+                 sharePercent(static_cast<double>(right) / trials, words)});
 }
 
-std::string chancePercent(double p) {
+std::string chancePercent(double p, const Wording& words) {
     if (p <= 0 || p >= 1 || p >= 0.9995) {
-        return PercentText(p, 1);
+        return PercentText(p, 1, words);
     }
     if (p < 1e-6) {
-        return "under 0.0001 %";
+        return fill(words.text(Phrase::Under), {"0.0001 %"});
     }
     // One decimal from 1 %, and one more for every tenfold below it.
     const int decimals = std::max(1, 1 - static_cast<int>(std::floor(std::log10(p * 100))));
@@ -81,11 +177,11 @@ std::string withThousands(Count n) {
 
 }  // namespace
 
-std::string oneInText(Count ways, Count total) {
+std::string oneInText(Count ways, Count total, const Wording& words) {
     // total + ways / 2 stays below 2^64: total is at most 36^12.
     const Count n = (total + ways / 2) / ways;
     if (n < 1'000'000) {
-        return "1 in " + withThousands(n);
+        return fill(words.text(Phrase::OneIn), {withThousands(n)});
     }
     // Three significant figures, halves rounded up, as a number of millions, billions or
     // trillions; beyond a thousand trillion still of trillions.
@@ -103,8 +199,9 @@ std::string oneInText(Count ways, Count total) {
     }
     const struct {
         int digits;
-        const char* name;
-    } scales[] = {{13, "trillion"}, {10, "billion"}, {7, "million"}};
+        Phrase name;
+    } scales[] = {
+        {13, Phrase::OneInTrillion}, {10, Phrase::OneInBillion}, {7, Phrase::OneInMillion}};
     for (const auto& scale : scales) {
         if (digits >= scale.digits) {
             // The figures are hundreds of 10^(digits - 3); the scale counts 10^(scale - 1).
@@ -127,18 +224,19 @@ std::string oneInText(Count ways, Count total) {
                     number.pop_back();
                 }
             }
-            return "1 in " + number + " " + scale.name;
+            return fill(words.text(scale.name), {number});
         }
     }
-    return "1 in " + withThousands(n);  // not reached: n has seven digits at least
+    // Not reached: n has seven digits at least.
+    return fill(words.text(Phrase::OneIn), {withThousands(n)});
 }
 
-std::string rangeEndPercent(double share) {
+std::string rangeEndPercent(double share, const Wording& words) {
     if (share <= 0 || share >= 1 || (share > 0.005 && share < 0.995)) {
-        return sharePercent(share);
+        return sharePercent(share, words);
     }
     if (share <= 0.005) {
-        return chancePercent(share);
+        return chancePercent(share, words);
     }
     // Near all of the trials: as many decimals as keep it below 100 %.
     for (int decimals = 1;; ++decimals) {
@@ -156,32 +254,33 @@ bool impossible(const Distribution& exact, int outcome) {
     return exact.count(outcome) == 0;
 }
 
-std::string exactChanceText(const Distribution& exact, int outcome) {
+std::string exactChanceText(const Distribution& exact, int outcome, const Wording& words) {
     if (impossible(exact, outcome)) {
-        return "impossible";
+        return words.text(Phrase::Impossible);
     }
-    return chancePercent(exact.probability(outcome)) + " (" +
-           oneInText(exact.count(outcome), exact.total()) + ")";
+    return chancePercent(exact.probability(outcome), words) + " (" +
+           oneInText(exact.count(outcome), exact.total(), words) + ")";
 }
 
-std::string chanceText(double p, const std::string& oneIn) {
+std::string chanceText(double p, const std::string& oneIn, const Wording& words) {
     if (p <= 0) {
-        return "can never be right";
+        return words.text(Phrase::NeverRight);
     }
-    std::string text = "could be right " + chancePercent(p);
-    if (!oneIn.empty()) {
-        text += " (" + oneIn + ")";
+    if (oneIn.empty()) {
+        return fill(words.text(Phrase::CouldBeRight), {chancePercent(p, words)});
     }
-    return text + " of the time";
+    return fill(words.text(Phrase::CouldBeRightOneIn), {chancePercent(p, words), oneIn});
 }
 
-std::string bandRangeText(double p, std::uint32_t trials) {
+std::string bandRangeText(double p, std::uint32_t trials, const Wording& words) {
     const ShareBand band = binomialBand(static_cast<int>(trials), p);
-    return rangeEndPercent(band.low) + " to " + rangeEndPercent(band.high);
+    return fill(words.text(Phrase::Range),
+                {rangeEndPercent(band.low, words), rangeEndPercent(band.high, words)});
 }
 
-std::string bandText(const std::string& estimate, double p, std::uint32_t trials) {
-    return estimate + " by luck alone: " + bandRangeText(p, trials);
+std::string bandText(const std::string& estimate, double p, std::uint32_t trials,
+                     const Wording& words) {
+    return fill(words.text(Phrase::ByLuck), {estimate, bandRangeText(p, trials, words)});
 }
 
 bool showsExactChances(int exercise, int completedLevel) {
@@ -206,63 +305,63 @@ std::optional<std::int32_t> setEstimate(std::int32_t value, const OutcomeTally& 
     return value;
 }
 
-std::string plural(std::uint32_t n, const char* one, const char* many) {
-    return std::to_string(n) + " " + (n == 1 ? one : many);
-}
-
 }  // namespace
 
 OutcomeSummary summariseOutcomes(const OutcomeTally& tally, const TrialStatistics& statistics,
                                  std::int32_t best, std::int32_t safe, int completedLevel,
-                                 int diceInUse) {
+                                 int diceInUse, const Wording& words) {
     OutcomeSummary s;
     const int exercise = tally.exercise();
-    const std::string name = "Exercise " + std::to_string(exercise) + ": ";
+    const std::string number = std::to_string(exercise);
     if (exercise == 0) {
-        const int dice = diceInUse;
-        s.heading = name + plural(tally.total(), "throw", "throws") +
-                    (dice == 2 ? " of two dice" : " of one die");
+        const Phrase throws = diceInUse == 2 ? Phrase::ThrowsOfTwoDice : Phrase::ThrowsOfOneDie;
+        s.heading = fill(words.counted(throws, tally.total()), {number});
         return s;
     }
-    s.heading = name + plural(tally.total(), "trial", "trials");
+    s.heading = fill(words.counted(Phrase::Trials, tally.total()), {number});
     s.best = setEstimate(best, tally);
     s.safe = setEstimate(safe, tally);
-    s.bestName = s.best ? "Best " + std::to_string(*s.best) : "Best not set";
-    s.safeName = s.safe ? "Safe " + std::to_string(*s.safe) : "Safe not set";
-    s.bestRight = rightText("Best", statistics.CorrectBest, statistics.Trials);
-    s.safeRight = rightText("Safe", statistics.CorrectSafe, statistics.Trials);
+    const auto named = [&words](Phrase at, std::int32_t value) {
+        return fill(words.text(at), {std::to_string(value)});
+    };
+    const std::string bestWord = words.text(Phrase::Best);
+    const std::string safeWord = words.text(Phrase::Safe);
+    s.bestName = s.best ? named(Phrase::BestAt, *s.best) : words.text(Phrase::BestNotSet);
+    s.safeName = s.safe ? named(Phrase::SafeAt, *s.safe) : words.text(Phrase::SafeNotSet);
+    s.bestRight = rightText(bestWord, statistics.CorrectBest, statistics.Trials, words);
+    s.safeRight = rightText(safeWord, statistics.CorrectSafe, statistics.Trials, words);
     if (const OutcomeTally::PastRun* last = tally.previous()) {
         const auto trials = static_cast<std::uint32_t>(last->hits.size());
-        s.previous =
-            "Last run: " +
-            rightText("Best " + std::to_string(last->best), last->hits.back().best, trials) + ", " +
-            rightText("Safe " + std::to_string(last->safe), last->hits.back().safe, trials);
+        s.previous = fill(
+            words.text(Phrase::LastRun),
+            {rightText(named(Phrase::BestAt, last->best), last->hits.back().best, trials, words),
+             rightText(named(Phrase::SafeAt, last->safe), last->hits.back().safe, trials, words)});
     }
     if (!showsExactChances(exercise, completedLevel)) {
-        s.exactNote = "The exact chances appear once you have completed exercise " +
-                      std::to_string(exercise) + ".";
+        s.exactNote = fill(words.text(Phrase::ExactNote), {number});
         return s;
     }
     s.exact = &exactDistributionOf(exercise);
     s.safe90 = levelExceededOneIn(*s.exact, 10);
     s.safe95 = levelExceededOneIn(*s.exact, 20);
     s.levels = s.safe90 == s.safe95
-                   ? "Safe " + std::to_string(s.safe90) + " holds 9 times in 10 and 19 in 20"
-                   : "Safe " + std::to_string(s.safe90) + " holds 9 times in 10, Safe " +
-                         std::to_string(s.safe95) + " 19 times in 20";
+                   ? fill(words.text(Phrase::LevelsAlike), {std::to_string(s.safe90)})
+                   : fill(words.text(Phrase::Levels),
+                          {std::to_string(s.safe90), std::to_string(s.safe95)});
     if (s.best) {
         const double p = s.exact->probability(*s.best);
         s.bestChance = chanceText(
-            p, p > 0 ? oneInText(s.exact->count(*s.best), s.exact->total()) : std::string());
+            p, p > 0 ? oneInText(s.exact->count(*s.best), s.exact->total(), words) : std::string(),
+            words);
         if (tally.total() != 0 && p > 0) {
-            s.bestBand = bandText("Best", p, tally.total());
+            s.bestBand = bandText(bestWord, p, tally.total(), words);
         }
     }
     if (s.safe) {
         const double p = s.exact->atMost(*s.safe);
-        s.safeChance = chanceText(p);
+        s.safeChance = chanceText(p, {}, words);
         if (tally.total() != 0 && p < 1) {
-            s.safeBand = bandText("Safe", p, tally.total());
+            s.safeBand = bandText(safeWord, p, tally.total(), words);
         }
     }
     return s;

@@ -4,6 +4,7 @@
 
 #include "AtOrBelowView.h"
 
+#include "LocalFigures.h"
 #include "OutcomeChart.h"
 #include "cumulative_share.h"
 #include "outcome_summary.h"
@@ -138,7 +139,7 @@ AtOrBelowView::Note AtOrBelowView::paintNote(std::optional<double> atSafe) const
     QString reading;
     if (atSafe) {
         reading = TOutcomeChart::tr("%1 at or below Safe")
-                      .arg(QString::fromStdString(engine::PercentText(*atSafe, 0)));
+                      .arg(localFigures(engine::PercentText(*atSafe, 0)));
     }
     QString levels;
     if (layout.exact != nullptr) {

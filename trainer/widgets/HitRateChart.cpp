@@ -49,7 +49,13 @@ struct THitRateChart::RateLayout {
         const qreal top = line + kAboveFirst;
         const qreal bottom = widget.height() - line - chart::kTickLength - kBelowAxis;
         const qreal each = (bottom - top - kBetweenPlots) / 2;
-        const qreal right = widget.width() - kRightMargin;
+        // A language's longer names, drawn bold, take more of the room at the right.
+        QFont bold = widget.font();
+        bold.setBold(true);
+        const QFontMetricsF named(bold);
+        const qreal names = std::max(named.horizontalAdvance(THitRateChart::tr("Safe")),
+                                     named.horizontalAdvance(THitRateChart::tr("Best")));
+        const qreal right = widget.width() - std::max(kRightMargin, kNameGap + names + 2);
         safePlot = QRectF(QPointF(left, top), QPointF(right, top + each));
         bestPlot = QRectF(QPointF(left, bottom - each), QPointF(right, bottom));
     }
