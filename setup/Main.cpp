@@ -4,6 +4,8 @@
 
 #include "Main.h"
 
+#include "named_group.h"
+
 #include "dialogs.h"
 #include "dos.h"
 #include "help_cache.h"
@@ -200,9 +202,12 @@ TForm1::TForm1(SetupServices services, QWidget* parent)
     GroupBox1 = new QGroupBox(tr("Required operation"), Panel1);
     GroupBox1->setGeometry(12, 12, 161, 85);
     GroupBox1->setAccessibleName(GroupBox1->title());
-    RadioButton1 = makeOption(GroupBox1, tr("Windows 3.1 install"), {4, 20, 153, 17});
-    RadioButton2 = makeOption(GroupBox1, tr("Copy files only"), {4, 40, 125, 17});
-    RadioButton3 = makeOption(GroupBox1, tr("Un-install KUBOS"), {4, 60, 125, 17});
+    // The group and its step hint are said once, as the focus enters the options, not on
+    // every arrow between them.
+    QWidget* options = makeNamedGroup(GroupBox1, Label1->text());
+    RadioButton1 = makeOption(options, tr("Windows 3.1 install"), {4, 20, 153, 17});
+    RadioButton2 = makeOption(options, tr("Copy files only"), {4, 40, 125, 17});
+    RadioButton3 = makeOption(options, tr("Un-install KUBOS"), {4, 60, 125, 17});
     RadioButton3->setEnabled(false);
     for (QRadioButton* option : {RadioButton1, RadioButton2, RadioButton3}) {
         widenToText(option, GroupBox1->width() - 4);
@@ -224,11 +229,6 @@ TForm1::TForm1(SetupServices services, QWidget* parent)
     BitBtn3 = makeButton(Panel1, tr("Notes"), looks::Glyph::Help, {338, 72, 62, 25});
 
     // Each numbered step is told by the control it explains, as the control takes the focus.
-    for (QWidget* option :
-         {static_cast<QWidget*>(RadioButton1), static_cast<QWidget*>(RadioButton2),
-          static_cast<QWidget*>(RadioButton3)}) {
-        option->setAccessibleDescription(Label1->text());
-    }
     Edit1->setAccessibleDescription(Label2->text());
     Edit2->setAccessibleDescription(Label3->text());
     BitBtn1->setAccessibleDescription(LabelOK->text());

@@ -300,10 +300,14 @@ class SetupWindowTest : public QObject {
         QCOMPARE(form->size(), QSize(416, 274));
         QCOMPARE(ui().Edit1->accessibleName(), QString("Directory"));
         QCOMPARE(ui().Edit2->accessibleName(), QString("Group name"));
-        // Each step is told by the controls it explains.
+        // Each step is told by the controls it explains; the options' step by the group
+        // they share, said once as the focus enters it.
+        for (QWidget* option : {ui().RadioButton1, ui().RadioButton2, ui().RadioButton3}) {
+            QCOMPARE(option->parentWidget()->accessibleName(),
+                     QString("1. Select required operation."));
+            QVERIFY(option->accessibleDescription().isEmpty());
+        }
         const std::pair<QWidget*, const char*> steps[] = {
-            {ui().RadioButton1, "1. Select required operation."},
-            {ui().RadioButton3, "1. Select required operation."},
             {ui().Edit1, "2. Accept or modify installation directory."},
             {ui().Edit2, "3. Accept or modify group name."},
             {ui().BitBtn1, "4. Then press OK."}};

@@ -138,6 +138,20 @@ void TMainForm::connectHandlers() {
             BitBtn1->click();
         }
     });
+    // T during a run tells the running totals through Stop, which keeps the focus.
+    totalsAction_ = new QAction(this);
+    totalsAction_->setShortcut(Qt::Key_T);
+    totalsAction_->setShortcutContext(Qt::WindowShortcut);
+    totalsAction_->setEnabled(false);
+    addAction(totalsAction_);
+    connect(totalsAction_, &QAction::triggered, this, [this] {
+        const QString trials = Edit_r1->text().trimmed();
+        // Free throwing counts no trials: its boxes stay empty.
+        announce(BitBtn1, trials.isEmpty() ? tr("No trials counted.")
+                                           : tr("Trials %1. Correct best %2. Correct safe %3.")
+                                                 .arg(trials, edit_r2->text().trimmed(),
+                                                      Edit_r3->text().trimmed()));
+    });
     enterAction_ = new QAction(this);
     enterAction_->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
     enterAction_->setShortcutContext(Qt::WindowShortcut);
@@ -599,6 +613,7 @@ void TMainForm::setStartButtonKind(bool cancelKind) {
     // The throws of a run are told on Start/Stop; a new run or a stop starts quiet.
     announce(BitBtn1, QString());
     escapeAction_->setEnabled(cancelKind);
+    totalsAction_->setEnabled(cancelKind);
     enterAction_->setEnabled(!cancelKind);
 }
 

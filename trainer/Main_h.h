@@ -280,6 +280,7 @@ class TMainForm : public QMainWindow {
     }
     MainFormDialogs dialogs_;
     QAction* escapeAction_ = nullptr;
+    QAction* totalsAction_ = nullptr;
     QAction* enterAction_ = nullptr;
     int shownTab_ = -1;
     bool activated_ = false;

@@ -5,7 +5,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # What a screen reader gets from the trainer, read through AT-SPI as Orca reads it: runs
-# kubos on a private X server and session bus with the accessibility bus, then a script
+# kubos (or setup) on a private X server and session bus with the accessibility bus, then a script
 # against it (accessibility_test.py unless named).
 # Usage: accessibility_test.sh <kubos program> [script.py [learner-file-bytes-in-hex]]
 # With a learner file the trainer starts at its log-in. WINDOW_MANAGER=openbox runs the

@@ -106,7 +106,17 @@ check("the trial told", [bool(re.fullmatch(
     rf"Trial 1: threw [1-6], outcome {outcome}\. "
     rf"Best {'right' if int(outcome) == 42 else 'wrong'}\. "
     rf"Safe {'right' if int(outcome) <= 45 else 'wrong'}\.", t)) for t in trial_told[:1]], [True])
+# T during the run tells the running totals on Stop, as the boxes show them.
 focus_window("Kubos")
+mark = events.mark()
+keys("key", "t")
+until(lambda: any(t.startswith("Trials") for t in spoken(mark, "Stop")), 10)
+totals = [re.fullmatch(r"Trials (\d+)\. Correct best (\d+)\. Correct safe (\d+)\.", t)
+          for t in spoken(mark, "Stop") if t.startswith("Trials")]
+check("totals told", [m is not None for m in totals], [True])
+told_trials, told_best, told_safe = (int(n) for n in totals[0].groups())
+check("totals as counted", told_trials >= 1 and told_best <= told_trials
+      and told_safe <= told_trials, True)
 keys("key", "Escape")
 find(app, "No", "push button", 10)
 keys("key", "n")

@@ -93,6 +93,12 @@ if(KUBOS_ON_XVFB AND KUBOS_ATSPI_BUS_LAUNCHER AND KUBOS_DBUS_RUN_SESSION_FOR_ATS
             ${CMAKE_CURRENT_SOURCE_DIR}/menu_accessibility_test.py ${KUBOS_ANN_LEE_LEARNER_FILE})
     set_tests_properties(menu_accessibility_test PROPERTIES TIMEOUT 300 RESOURCE_LOCK xvfb
         LABELS e2e ENVIRONMENT WINDOW_MANAGER=openbox)
+    # Setup from the installation disk, on the same bus and recorder.
+    add_test(NAME setup_accessibility_test
+        COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/accessibility_test.sh ${CMAKE_BINARY_DIR}/disk/Setup.exe
+            ${CMAKE_SOURCE_DIR}/setup/accessibility_test.py)
+    set_tests_properties(setup_accessibility_test PROPERTIES TIMEOUT 300 RESOURCE_LOCK xvfb
+        LABELS e2e)
 else()
     message(STATUS "accessibility_test left out: it needs Xvfb, dbus-run-session, "
         "at-spi-bus-launcher (at-spi2-core) and python3-pyatspi")

@@ -645,6 +645,14 @@ Kubos macht weiter, ohne sie festzuhalten; deine Benutzerdatei bleibt davon unbe
         <source>Best %1.</source>
         <translation>Beste %1.</translation>
     </message>
+    <message>
+        <source>No trials counted.</source>
+        <translation>Keine Versuche gezählt.</translation>
+    </message>
+    <message>
+        <source>Trials %1. Correct best %2. Correct safe %3.</source>
+        <translation>Versuche %1. Beste richtig %2. Sicher richtig %3.</translation>
+    </message>
 </context>
 <context>
     <name>TNew_user</name>
@@ -1491,6 +1499,49 @@ Kubos macht weiter, ohne sie festzuhalten; deine Benutzerdatei bleibt davon unbe
     <message>
         <source>No program on this computer opens %1, and it cannot be shown as text: %2.</source>
         <translation>Kein Programm auf diesem Computer öffnet %1, und als Text lässt es sich nicht zeigen: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>winhelp</name>
+    <message>
+        <source>The file %1 is not a help file, or it is damaged.</source>
+        <translation>Die Datei %1 ist keine Hilfedatei oder sie ist beschädigt.</translation>
+    </message>
+    <message>
+        <source>The help file %1 cannot be read: %2.</source>
+        <translation>Die Hilfedatei %1 kann nicht gelesen werden: %2.</translation>
+    </message>
+    <message>
+        <source>The help file %1 cannot be opened: %2.</source>
+        <translation>Die Hilfedatei %1 kann nicht geöffnet werden: %2.</translation>
+    </message>
+    <message>
+        <source>Name one help file to show.</source>
+        <translation>Nenne genau eine Hilfedatei, die angezeigt werden soll.</translation>
+    </message>
+    <message>
+        <source>The help viewer cannot be loaded: %1.</source>
+        <translation>Die Hilfeanzeige kann nicht geladen werden: %1.</translation>
+    </message>
+    <message>
+        <source>Cannot find the help file %1.</source>
+        <translation>Die Hilfedatei %1 wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>The help file %1 has no topic for context number %2.</source>
+        <translation>Die Hilfedatei %1 hat kein Thema zur Kontextnummer %2.</translation>
+    </message>
+    <message>
+        <source>The help macro %1 cannot be carried out.</source>
+        <translation>Das Hilfemakro %1 kann nicht ausgeführt werden.</translation>
+    </message>
+    <message>
+        <source>The help file %1 has no topic named %2.</source>
+        <translation>Die Hilfedatei %1 hat kein Thema namens %2.</translation>
+    </message>
+    <message>
+        <source>The help viewer does not know command %1.</source>
+        <translation>Die Hilfeanzeige kennt den Befehl %1 nicht.</translation>
     </message>
 </context>
 <context>

@@ -645,6 +645,14 @@ Kubos sigue sin registrarlas; tu archivo de alumno no se ve afectado.</translati
         <source>Best %1.</source>
         <translation>Mejor %1.</translation>
     </message>
+    <message>
+        <source>No trials counted.</source>
+        <translation>Ningún ensayo contado.</translation>
+    </message>
+    <message>
+        <source>Trials %1. Correct best %2. Correct safe %3.</source>
+        <translation>Ensayos %1. Mejor acertó %2. Segura acertó %3.</translation>
+    </message>
 </context>
 <context>
     <name>TNew_user</name>
@@ -1491,6 +1499,49 @@ Kubos sigue sin registrarlas; tu archivo de alumno no se ve afectado.</translati
     <message>
         <source>No program on this computer opens %1, and it cannot be shown as text: %2.</source>
         <translation>Ningún programa de este equipo abre %1, y no se puede mostrar como texto: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>winhelp</name>
+    <message>
+        <source>The file %1 is not a help file, or it is damaged.</source>
+        <translation>El archivo %1 no es un archivo de ayuda o está dañado.</translation>
+    </message>
+    <message>
+        <source>The help file %1 cannot be read: %2.</source>
+        <translation>No se puede leer el archivo de ayuda %1: %2.</translation>
+    </message>
+    <message>
+        <source>The help file %1 cannot be opened: %2.</source>
+        <translation>No se puede abrir el archivo de ayuda %1: %2.</translation>
+    </message>
+    <message>
+        <source>Name one help file to show.</source>
+        <translation>Indica un solo archivo de ayuda para mostrar.</translation>
+    </message>
+    <message>
+        <source>The help viewer cannot be loaded: %1.</source>
+        <translation>No se puede cargar el visor de ayuda: %1.</translation>
+    </message>
+    <message>
+        <source>Cannot find the help file %1.</source>
+        <translation>No se encuentra el archivo de ayuda %1.</translation>
+    </message>
+    <message>
+        <source>The help file %1 has no topic for context number %2.</source>
+        <translation>El archivo de ayuda %1 no tiene ningún tema para el número de contexto %2.</translation>
+    </message>
+    <message>
+        <source>The help macro %1 cannot be carried out.</source>
+        <translation>No se puede ejecutar la macro de ayuda %1.</translation>
+    </message>
+    <message>
+        <source>The help file %1 has no topic named %2.</source>
+        <translation>El archivo de ayuda %1 no tiene ningún tema llamado %2.</translation>
+    </message>
+    <message>
+        <source>The help viewer does not know command %1.</source>
+        <translation>El visor de ayuda no conoce la orden %1.</translation>
     </message>
 </context>
 <context>

@@ -645,6 +645,14 @@ Kubos continue sans les enregistrer&#xa0;; ton fichier d&apos;élève n&apos;est
         <source>Best %1.</source>
         <translation>Meilleure %1.</translation>
     </message>
+    <message>
+        <source>No trials counted.</source>
+        <translation>Aucun essai compté.</translation>
+    </message>
+    <message>
+        <source>Trials %1. Correct best %2. Correct safe %3.</source>
+        <translation>Essais %1. Meilleure juste %2. Sûre juste %3.</translation>
+    </message>
 </context>
 <context>
     <name>TNew_user</name>
@@ -1491,6 +1499,49 @@ Kubos continue sans les enregistrer&#xa0;; ton fichier d&apos;élève n&apos;est
     <message>
         <source>No program on this computer opens %1, and it cannot be shown as text: %2.</source>
         <translation>Aucun programme de cet ordinateur n&apos;ouvre %1, et il ne peut pas être affiché comme texte&#xa0;: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>winhelp</name>
+    <message>
+        <source>The file %1 is not a help file, or it is damaged.</source>
+        <translation>Le fichier %1 n&apos;est pas un fichier d&apos;aide, ou il est endommagé.</translation>
+    </message>
+    <message>
+        <source>The help file %1 cannot be read: %2.</source>
+        <translation>Impossible de lire le fichier d&apos;aide %1 : %2.</translation>
+    </message>
+    <message>
+        <source>The help file %1 cannot be opened: %2.</source>
+        <translation>Impossible d&apos;ouvrir le fichier d&apos;aide %1 : %2.</translation>
+    </message>
+    <message>
+        <source>Name one help file to show.</source>
+        <translation>Indique un seul fichier d&apos;aide à afficher.</translation>
+    </message>
+    <message>
+        <source>The help viewer cannot be loaded: %1.</source>
+        <translation>Impossible de charger la visionneuse d&apos;aide : %1.</translation>
+    </message>
+    <message>
+        <source>Cannot find the help file %1.</source>
+        <translation>Le fichier d&apos;aide %1 est introuvable.</translation>
+    </message>
+    <message>
+        <source>The help file %1 has no topic for context number %2.</source>
+        <translation>Le fichier d&apos;aide %1 n&apos;a aucune rubrique pour le numéro de contexte %2.</translation>
+    </message>
+    <message>
+        <source>The help macro %1 cannot be carried out.</source>
+        <translation>Impossible d&apos;exécuter la macro d&apos;aide %1.</translation>
+    </message>
+    <message>
+        <source>The help file %1 has no topic named %2.</source>
+        <translation>Le fichier d&apos;aide %1 n&apos;a aucune rubrique nommée %2.</translation>
+    </message>
+    <message>
+        <source>The help viewer does not know command %1.</source>
+        <translation>La visionneuse d&apos;aide ne connaît pas la commande %1.</translation>
     </message>
 </context>
 <context>

@@ -7,6 +7,7 @@
 #include "help_cache.h"
 #include "made_folders.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDataStream>
 #include <QDeadlineTimer>
@@ -49,7 +50,9 @@ QString registeredNamespace(QHelpEngineCore& engine, const QString& qchPath) {
 }
 
 QString invalidFile(const QString& displayName) {
-    return QStringLiteral("The file %1 is not a help file, or it is damaged.").arg(displayName);
+    return QCoreApplication::translate("winhelp",
+                                       "The file %1 is not a help file, or it is damaged.")
+        .arg(displayName);
 }
 
 // Calls `f` with each context string of a context map and its number, in the map's order;
@@ -131,7 +134,7 @@ std::unique_ptr<HelpCollection> HelpCollection::open(const QString& path,
                                                      const QString& displayName, QString* error) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        *error = QStringLiteral("The help file %1 cannot be read: %2.")
+        *error = QCoreApplication::translate("winhelp", "The help file %1 cannot be read: %2.")
                      .arg(displayName, file.errorString());
         return nullptr;
     }
@@ -217,7 +220,7 @@ bool HelpCollection::openEngine(QString* error) const {
     }
     if (!ready || (!engine_->registeredDocumentations().contains(ns) &&
                    !engine_->registerDocumentation(qchPath_))) {
-        *error = QStringLiteral("The help file %1 cannot be opened: %2.")
+        *error = QCoreApplication::translate("winhelp", "The help file %1 cannot be opened: %2.")
                      .arg(displayName_, engine_->error());
         return false;
     }

@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QFileInfo>
 
 int main(int argc, char* argv[]) {
@@ -24,7 +25,8 @@ int main(int argc, char* argv[]) {
     parser.process(app);
     if (parser.positionalArguments().size() != 1) {
         dialogs::defaultDialogs().MessageDlg(
-            dialogs::Kind::Error, QStringLiteral("Name one help file to show."), dialogs::mbOK);
+            dialogs::Kind::Error,
+            QCoreApplication::translate("winhelp", "Name one help file to show."), dialogs::mbOK);
         return 2;
     }
     // A bare name means a file in the current folder, as a shell user expects.

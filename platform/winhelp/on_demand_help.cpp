@@ -6,6 +6,7 @@
 
 #include "dialogs.h"
 
+#include <QCoreApplication>
 #include <QResource>
 
 #include <cerrno>
@@ -81,9 +82,11 @@ Help* OnDemandHelp::viewer() {
         QString error;
         viewer_ = loadViewer(module_, boxes_, &error);
         if (!viewer_) {
-            boxes_.MessageDlg(dialogs::Kind::Error,
-                              QStringLiteral("The help viewer cannot be loaded: %1.").arg(error),
-                              dialogs::mbOK);
+            boxes_.MessageDlg(
+                dialogs::Kind::Error,
+                QCoreApplication::translate("winhelp", "The help viewer cannot be loaded: %1.")
+                    .arg(error),
+                dialogs::mbOK);
         }
     }
     return viewer_;

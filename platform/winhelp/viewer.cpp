@@ -94,7 +94,8 @@ HelpWindow* Viewer::windowFor(const QString& file, QWidget* owner) {
     const QString folder = folder_.isEmpty() ? QCoreApplication::applicationDirPath() : folder_;
     const QString path = locateHelpFile(file, folder);
     if (path.isEmpty()) {
-        fail(QStringLiteral("Cannot find the help file %1.").arg(QFileInfo(file).fileName()));
+        fail(QCoreApplication::translate("winhelp", "Cannot find the help file %1.")
+                 .arg(QFileInfo(file).fileName()));
         return nullptr;
     }
     return openWindow(path, QFileInfo(file).fileName(), owner);
@@ -129,7 +130,8 @@ bool Viewer::WinHelp(QWidget* owner, const QString& file, unsigned command, cons
             const QUrl topic = number ? window->collection().topicForNumber(*number) : QUrl();
             if (topic.isEmpty()) {
                 return refuse(
-                    QStringLiteral("The help file %1 has no topic for context number %2.")
+                    QCoreApplication::translate(
+                        "winhelp", "The help file %1 has no topic for context number %2.")
                         .arg(name, number ? QString::number(*number) : QStringLiteral("?")));
             }
             window->showTopic(topic);
@@ -139,13 +141,15 @@ bool Viewer::WinHelp(QWidget* owner, const QString& file, unsigned command, cons
             const QString* macro = std::get_if<QString>(&data);
             const std::optional<QString> context = macro ? parseJumpId(*macro) : std::nullopt;
             if (!context) {
-                return refuse(QStringLiteral("The help macro %1 cannot be carried out.")
+                return refuse(QCoreApplication::translate(
+                                  "winhelp", "The help macro %1 cannot be carried out.")
                                   .arg(macro ? *macro : QString()));
             }
             const QUrl topic = window->collection().topicForContext(*context);
             if (topic.isEmpty()) {
-                return refuse(
-                    QStringLiteral("The help file %1 has no topic named %2.").arg(name, *context));
+                return refuse(QCoreApplication::translate("winhelp",
+                                                          "The help file %1 has no topic named %2.")
+                                  .arg(name, *context));
             }
             window->showTopic(topic);
             break;
@@ -156,7 +160,9 @@ bool Viewer::WinHelp(QWidget* owner, const QString& file, unsigned command, cons
             break;
         }
         default:
-            return refuse(QStringLiteral("The help viewer does not know command %1.").arg(command));
+            return refuse(
+                QCoreApplication::translate("winhelp", "The help viewer does not know command %1.")
+                    .arg(command));
     }
     window->present();
     return true;
