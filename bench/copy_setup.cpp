@@ -12,6 +12,7 @@
 #include "dos.h"
 #include "file_copy.h"
 #include "product_files.h"
+#include "setup_form_testing.h"
 #include "shell.h"
 
 #include <QApplication>
@@ -94,14 +95,15 @@ int main(int argc, char* argv[]) {
                               // window to close, which setup answers as Abort.
                               [] { shell::PostQuitMessage(0); },
                               [] { shell::ProcessPendingEvents(10); }});
+    SetupFormTesting ui(form);
     form.show();
     form.activateWindow();
     form.FormActivate();
-    form.RadioButton2->click();  // Copy files only, into the offered c:\kubos
+    ui.RadioButton2->click();  // Copy files only, into the offered c:\kubos
     // Pressed once the window is on the screen, as a user would.
     QTimer::singleShot(300, &form, [&] {
         boxes.clock.start();
-        form.BitBtn1->click();
+        ui.BitBtn1->click();
     });
     QApplication::exec();
     if (boxes.failed || boxes.finished < 0) {

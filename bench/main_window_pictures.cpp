@@ -6,6 +6,7 @@
 // entered, and after a run of sixty trials.
 //   main_window_pictures FOLDER   (under Xvfb; QT_SCALE_FACTOR=2 for a dense screen)
 #include "Main_h.h"
+#include "main_form_testing.h"
 #include "recording_help.h"
 #include "scripted_dialogs.h"
 
@@ -30,13 +31,14 @@ int main(int argc, char* argv[]) {
     winhelp::RecordingHelp help;
     TMainForm form(
         MainFormServices{boxes, help, learnerFolder.filePath(QStringLiteral("kubos.cfg"))});
+    MainFormTesting ui(form);
     form.startUp();
     form.FormActivate();
-    form.RebuildTabs(6);
+    ui.RebuildTabs(6);
     form.show();
-    form.TabSet1->setCurrentIndex(5);
+    ui.TabSet1->setCurrentIndex(5);
     for (int item : {2, 3, 1}) {
-        form.Buttons[item]->click();
+        ui.Buttons[item]->click();
     }
     QApplication::processEvents();
     const auto save = [&](const char* name) {
@@ -48,12 +50,12 @@ int main(int argc, char* argv[]) {
     };
     save("e5-worksheet");
     for (int i = 0; i < 3; ++i) {
-        form.SpinEdit1->stepBy(1);
-        form.SpinEdit2->stepBy(1);
+        ui.SpinEdit1->stepBy(1);
+        ui.SpinEdit2->stepBy(1);
     }
-    form.BitBtn1->click();
+    ui.BitBtn1->click();
     for (int i = 0; i < 60; ++i) {
-        form.Timer1Timer();
+        ui.Timer1Timer();
     }
     QApplication::processEvents();
     save("e5-after-60-trials");

@@ -10,6 +10,7 @@
 //   timer_bench [ticks] [outcomes|closed] [exercise]     (run under Xvfb or on a desktop)
 #include "Main_h.h"
 #include "dialogs.h"
+#include "main_form_testing.h"
 #include "on_demand_help.h"
 #include "widgets/SpinEdit.h"
 
@@ -52,19 +53,20 @@ int main(int argc, char* argv[]) {
     NoDialogs boxes;
     winhelp::OnDemandHelp help(boxes);
     TMainForm form(MainFormServices{boxes, help, QStringLiteral("/nonexistent/kubos.cfg")});
+    MainFormTesting ui(form);
     form.startUp();
     form.show();
     form.FormActivate();
     if (outcomes) {
-        form.CompletedLevel = 6;  // the exact chances are drawn too
+        ui.CompletedLevel = 6;  // the exact chances are drawn too
     }
-    form.RebuildTabs(exercise);
+    ui.RebuildTabs(exercise);
     for (int i = 0; i < 3; ++i) {
-        form.SpinEdit1->stepBy(1);
-        form.SpinEdit2->stepBy(1);
+        ui.SpinEdit1->stepBy(1);
+        ui.SpinEdit2->stepBy(1);
     }
     if (outcomes) {
-        form.Outcomes->trigger();
+        ui.Outcomes->trigger();
     }
 
     std::vector<qint64> stamps;
@@ -75,12 +77,12 @@ int main(int argc, char* argv[]) {
     double cpuAtStart = 0;
     qint64 runNs = 0;
 
-    QObject::connect(form.Timer1, &QTimer::timeout, &form, [&] {
+    QObject::connect(ui.Timer1, &QTimer::timeout, &form, [&] {
         stamps.push_back(clock.nsecsElapsed());
         if (static_cast<int>(stamps.size()) == ticks + 1) {
             runCpu = cpuSeconds() - cpuAtStart;
             runNs = clock.nsecsElapsed();
-            form.BitBtn1->click();  // Stop
+            ui.BitBtn1->click();  // Stop
             // The same time idle, the window open and nothing running.
             const double idleStart = cpuSeconds();
             QTimer::singleShot(static_cast<int>(runNs / 1000000), &app, [&, idleStart] {
@@ -92,7 +94,7 @@ int main(int argc, char* argv[]) {
     QTimer::singleShot(500, &form, [&] {
         cpuAtStart = cpuSeconds();
         clock.start();
-        form.BitBtn1->click();  // Start
+        ui.BitBtn1->click();  // Start
     });
     QApplication::exec();
 
@@ -115,7 +117,7 @@ int main(int argc, char* argv[]) {
     std::sort(jitter.begin(), jitter.end());
     const double seconds = static_cast<double>(runNs) / 1e9;
     std::printf("exercise %d, Outcomes window %s, %s trials\n", exercise,
-                outcomes ? "open" : "closed", qPrintable(form.Edit_r1->text()));
+                outcomes ? "open" : "closed", qPrintable(ui.Edit_r1->text()));
     std::printf("ticks: %zu over %.2f s\n", periods.size(), seconds);
     std::printf("mean period: %.3f ms (target within 1%% of 100 ms)\n",
                 sum / static_cast<double>(periods.size()));

@@ -7,6 +7,7 @@
 #include "Main.h"
 #include "dos.h"
 #include "scripted_dialogs.h"
+#include "setup_form_testing.h"
 
 #include <QApplication>
 #include <QPixmap>
@@ -28,8 +29,9 @@ int main(int argc, char* argv[]) {
     dos::Dos dos(drives);
     dialogs::ScriptedDialogs boxes;
     TForm1 form(SetupServices{boxes, dos, nullptr, QStringLiteral("A:\\Setup.exe"), {}, {}});
+    SetupFormTesting ui(form);
     form.FormActivate();
-    form.RadioButton1->click();
+    ui.RadioButton1->click();
     form.show();
     if (!form.grab().save(QString::fromLocal8Bit(argv[1]), "PNG")) {
         std::fprintf(stderr, "render_screenshot: cannot write %s\n", argv[1]);

@@ -54,6 +54,19 @@ class TForm1 : public QWidget {
 
     // The start-up checks; main() runs them once, as the window is first shown.
     void FormActivate();
+
+    QString SourceDir() const { return SourceDir_; }
+
+  protected:
+    // The window asks for no close box; a close request from the window manager (a close box
+    // drawn anyway, Alt+F4, its menu) asks as Abort does, and does nothing while Abort is
+    // unavailable.
+    void closeEvent(QCloseEvent* e) override;
+
+  private:
+    // Tests and tools reach the controls through this one class.
+    friend class SetupFormTesting;
+
     void RadioButton1Click();
     void RadioButton2Click();
     void RadioButton3Click();
@@ -63,8 +76,6 @@ class TForm1 : public QWidget {
 
     // Step guidance and field states for the operation now checked.
     void ShowSteps();
-
-    QString SourceDir() const { return SourceDir_; }
 
     QLabel* LabelHeader;
     QLabel* Label1;
@@ -85,13 +96,6 @@ class TForm1 : public QWidget {
     QPushButton* BitBtn2;
     QPushButton* BitBtn3;
 
-  protected:
-    // The window asks for no close box; a close request from the window manager (a close box
-    // drawn anyway, Alt+F4, its menu) asks as Abort does, and does nothing while Abort is
-    // unavailable.
-    void closeEvent(QCloseEvent* e) override;
-
-  private:
     class Progress;
 
     int ask(const QString& text);

@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "Main.h"
+#include "setup_form_testing.h"
 
 #include "accessible_names.h"
 #include "dos.h"
@@ -181,6 +182,9 @@ class SetupWindowTest : public QObject {
 
     fs::path root() const { return fs::path(temp->path().toStdString()); }
 
+    // The window's controls.
+    SetupFormTesting ui() const { return SetupFormTesting(*form); }
+
     void fillDisk(const fs::path& folder) {
         fs::create_directories(folder);
         for (std::size_t i = 0; i < kProducts.size(); ++i) {
@@ -203,7 +207,7 @@ class SetupWindowTest : public QObject {
 
     void pressOk(std::initializer_list<int> answers) {
         boxes.answer(answers);
-        QTest::mouseClick(form->BitBtn1, Qt::LeftButton);
+        QTest::mouseClick(ui().BitBtn1, Qt::LeftButton);
     }
 
     bool installed(const fs::path& folder) const {
@@ -287,26 +291,26 @@ class SetupWindowTest : public QObject {
     void startFromTheDisk() {
         start("A:\\Setup.exe");
         QCOMPARE(form->SourceDir(), QString("A:"));
-        QVERIFY(!form->RadioButton3->isEnabled());
-        QCOMPARE(form->Edit1->text(), QString("c:\\kubos"));
-        QVERIFY(!form->BitBtn1->isEnabled());
-        QVERIFY(!form->Edit1->isEnabled());
+        QVERIFY(!ui().RadioButton3->isEnabled());
+        QCOMPARE(ui().Edit1->text(), QString("c:\\kubos"));
+        QVERIFY(!ui().BitBtn1->isEnabled());
+        QVERIFY(!ui().Edit1->isEnabled());
         QVERIFY(boxes.texts().isEmpty());
         QCOMPARE(form->windowTitle(), QString("KUBOS SETUP"));
         QCOMPARE(form->size(), QSize(416, 274));
-        QCOMPARE(form->Edit1->accessibleName(), QString("Directory"));
-        QCOMPARE(form->Edit2->accessibleName(), QString("Group name"));
+        QCOMPARE(ui().Edit1->accessibleName(), QString("Directory"));
+        QCOMPARE(ui().Edit2->accessibleName(), QString("Group name"));
         // Each step is told by the controls it explains; the options' step by the group
         // they share, said once as the focus enters it.
-        for (QWidget* option : {form->RadioButton1, form->RadioButton2, form->RadioButton3}) {
+        for (QWidget* option : {ui().RadioButton1, ui().RadioButton2, ui().RadioButton3}) {
             QCOMPARE(option->parentWidget()->accessibleName(),
                      QString("1. Select required operation."));
             QVERIFY(option->accessibleDescription().isEmpty());
         }
         const std::pair<QWidget*, const char*> steps[] = {
-            {form->Edit1, "2. Accept or modify installation directory."},
-            {form->Edit2, "3. Accept or modify group name."},
-            {form->BitBtn1, "4. Then press OK."}};
+            {ui().Edit1, "2. Accept or modify installation directory."},
+            {ui().Edit2, "3. Accept or modify group name."},
+            {ui().BitBtn1, "4. Then press OK."}};
         for (const auto& [control, step] : steps) {
             QCOMPARE(control->accessibleDescription(), QString(step));
         }
@@ -327,7 +331,7 @@ class SetupWindowTest : public QObject {
         write(diskA / extra.toStdString(), "x");
         boxes.answer({mrOk});
         start("A:\\Setup.exe");
-        QVERIFY(!form->RadioButton3->isEnabled());
+        QVERIFY(!ui().RadioButton3->isEnabled());
         QCOMPARE(boxes.texts(),
                  QStringList{"This folder is marked as an installation disk by its file "
                              ".kubos-disk, so KUBOS cannot be un-installed from it.\r\n"
@@ -337,8 +341,8 @@ class SetupWindowTest : public QObject {
     void startFromTheHardDisk() {
         start("C:\\KUBOS\\Setup.exe");
         QCOMPARE(form->SourceDir(), QString("C:\\KUBOS"));
-        QVERIFY(form->RadioButton3->isEnabled());
-        QCOMPARE(form->Edit1->text(), QString("C:\\KUBOS"));
+        QVERIFY(ui().RadioButton3->isEnabled());
+        QCOMPARE(ui().Edit1->text(), QString("C:\\KUBOS"));
     }
 
     void versionQuestion_data() {
@@ -399,25 +403,25 @@ class SetupWindowTest : public QObject {
 
     void choosingShowsTheSteps() {
         start("A:\\Setup.exe");
-        choose(form->RadioButton2);
+        choose(ui().RadioButton2);
         QCOMPARE(boxes.texts().last(),
                  QString("Files will be copied into specified directory only."));
-        QVERIFY(form->BitBtn1->isEnabled());
-        QVERIFY(form->Edit1->isEnabled());
-        QVERIFY(!form->Edit2->isEnabled());
-        QVERIFY(form->Label3->isHidden());
-        QVERIFY(!form->LabelOK->isHidden());
-        QCOMPARE(form->Edit1->palette().color(QPalette::Text), QColor(Qt::black));
-        QCOMPARE(form->Edit2->palette().color(QPalette::Text), QColor(0xc0, 0xc0, 0xc0));
-        QCOMPARE(form->Label2->palette().color(QPalette::WindowText), QColor(Qt::yellow));
-        QCOMPARE(form->Label1->palette().color(QPalette::WindowText), QColor(Qt::white));
+        QVERIFY(ui().BitBtn1->isEnabled());
+        QVERIFY(ui().Edit1->isEnabled());
+        QVERIFY(!ui().Edit2->isEnabled());
+        QVERIFY(ui().Label3->isHidden());
+        QVERIFY(!ui().LabelOK->isHidden());
+        QCOMPARE(ui().Edit1->palette().color(QPalette::Text), QColor(Qt::black));
+        QCOMPARE(ui().Edit2->palette().color(QPalette::Text), QColor(0xc0, 0xc0, 0xc0));
+        QCOMPARE(ui().Label2->palette().color(QPalette::WindowText), QColor(Qt::yellow));
+        QCOMPARE(ui().Label1->palette().color(QPalette::WindowText), QColor(Qt::white));
 
-        choose(form->RadioButton1);
+        choose(ui().RadioButton1);
         QCOMPARE(boxes.texts().last(), QString("Files will be copied into specified directory\r\n"
                                                " and a WINDOWS 3.1 group created."));
-        QVERIFY(form->Edit2->isEnabled());
-        QVERIFY(!form->Label3->isHidden());
-        QCOMPARE(form->Edit2->palette().color(QPalette::Text), QColor(Qt::black));
+        QVERIFY(ui().Edit2->isEnabled());
+        QVERIFY(!ui().Label3->isHidden());
+        QCOMPARE(ui().Edit2->palette().color(QPalette::Text), QColor(Qt::black));
     }
 
     void okChecksTheDirectory_data() {
@@ -438,33 +442,33 @@ class SetupWindowTest : public QObject {
         QFETCH(QString, message);
         QFETCH(bool, focusOnDirectory);
         start("A:\\Setup.exe");
-        choose(form->RadioButton2);
-        form->Edit1->setText(directory);
+        choose(ui().RadioButton2);
+        ui().Edit1->setText(directory);
         pressOk({});
         QCOMPARE(boxes.texts().last(), message);
         // Pressing OK focused the button; only some messages send the user to the field.
         QCOMPARE(form->focusWidget(),
-                 focusOnDirectory ? static_cast<QWidget*>(form->Edit1) : form->BitBtn1);
+                 focusOnDirectory ? static_cast<QWidget*>(ui().Edit1) : ui().BitBtn1);
         QCOMPARE(boxes.scripted.shown.size(), 2u);
-        QCOMPARE(form->Edit1->text(), directory);
+        QCOMPARE(ui().Edit1->text(), directory);
         QCOMPARE(quits, 0);
     }
 
     void abort() {
         start("A:\\Setup.exe");
         boxes.answer({mrNo});
-        QTest::mouseClick(form->BitBtn2, Qt::LeftButton);
+        QTest::mouseClick(ui().BitBtn2, Qt::LeftButton);
         QCOMPARE(boxes.texts(), QStringList{"Abort KUBOS setup?"});
         QCOMPARE(quits, 0);
         boxes.answer({mrYes});
-        QTest::mouseClick(form->BitBtn2, Qt::LeftButton);
+        QTest::mouseClick(ui().BitBtn2, Qt::LeftButton);
         QCOMPARE(quits, 1);
         QCOMPARE(eventRounds, 1);
     }
 
     void notesOpensTheReadMe() {
         start("A:\\Setup.exe");
-        QTest::mouseClick(form->BitBtn3, Qt::LeftButton);
+        QTest::mouseClick(ui().BitBtn3, Qt::LeftButton);
         QVERIFY(boxes.texts().isEmpty());
         QCOMPARE(opened, QStringList({QString::fromStdString((diskA / "Readme.txt").string()),
                                       QString::fromStdString(diskA.string())}));
@@ -473,14 +477,14 @@ class SetupWindowTest : public QObject {
     void notesWithoutTheReadMe() {
         fs::remove(diskA / "Readme.txt");
         start("A:\\Setup.exe");
-        QTest::mouseClick(form->BitBtn3, Qt::LeftButton);
+        QTest::mouseClick(ui().BitBtn3, Qt::LeftButton);
         QCOMPARE(boxes.texts(), QStringList{"Unable to locate A:\\README.TXT"});
         QVERIFY(opened.isEmpty());
     }
 
     void copyOnlyFromTheDisk() {
         start("A:\\Setup.exe");
-        choose(form->RadioButton2);
+        choose(ui().RadioButton2);
         pressOk({mrYes, mrOk});
         QCOMPARE(
             boxes.texts().mid(1),
@@ -489,8 +493,8 @@ class SetupWindowTest : public QObject {
         QVERIFY(installed(driveC / "kubos"));
         QCOMPARE(quits, 1);
         QVERIFY(conversation.sent.empty());
-        QCOMPARE(form->Label3->text(), QString("% of file copied = 100%"));
-        QCOMPARE(form->Label2->text(), QString("Kubos.exe"));
+        QCOMPARE(ui().Label3->text(), QString("% of file copied = 100%"));
+        QCOMPARE(ui().Label2->text(), QString("Kubos.exe"));
     }
 
     void copyPaintsTheLastFigureOfEachFile() {
@@ -499,8 +503,8 @@ class SetupWindowTest : public QObject {
         start("A:\\Setup.exe");
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-        const PaintedCaptions painted(form->Label3, form->Label2);
-        choose(form->RadioButton2);
+        const PaintedCaptions painted(ui().Label3, ui().Label2);
+        choose(ui().RadioButton2);
         pressOk({mrYes, mrOk});
         QVERIFY(installed(driveC / "kubos"));
         for (const auto& name : kProducts) {
@@ -515,9 +519,10 @@ class SetupWindowTest : public QObject {
             TForm1* form;
             QStringList shown;
             bool eventFilter(QObject*, QEvent* e) override {
-                if (e->type() == QEvent::Paint && form->Label1->text() == "Copying : " &&
-                    (shown.isEmpty() || shown.last() != form->Label2->text())) {
-                    shown << form->Label2->text();
+                const SetupFormTesting ui(*form);
+                if (e->type() == QEvent::Paint && ui.Label1->text() == "Copying : " &&
+                    (shown.isEmpty() || shown.last() != ui.Label2->text())) {
+                    shown << ui.Label2->text();
                     form->close();
                 }
                 return false;
@@ -527,8 +532,8 @@ class SetupWindowTest : public QObject {
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
         watch.form = form.get();
-        form->Label2->installEventFilter(&watch);
-        choose(form->RadioButton2);
+        ui().Label2->installEventFilter(&watch);
+        choose(ui().RadioButton2);
         pressOk({mrYes, mrOk});
         QStringList expected;
         for (const auto& name : kProducts) {
@@ -558,8 +563,8 @@ class SetupWindowTest : public QObject {
 
     void fullInstallCreatesTheGroup() {
         start("A:\\Setup.exe");
-        choose(form->RadioButton1);
-        form->Edit2->setText("  Kubos");
+        choose(ui().RadioButton1);
+        ui().Edit2->setText("  Kubos");
         pressOk({mrYes, mrOk});
         QVERIFY(installed(driveC / "kubos"));
         QCOMPARE(
@@ -591,7 +596,7 @@ class SetupWindowTest : public QObject {
         QFETCH(QStringList, messages);
         conversation.refused = {refused.begin(), refused.end()};
         start("A:\\Setup.exe");
-        choose(form->RadioButton1);
+        choose(ui().RadioButton1);
         pressOk({mrYes});
         QCOMPARE(boxes.texts().mid(2),
                  messages + QStringList{"Group creation error, see \"Readme.txt\" for advice"});
@@ -644,14 +649,14 @@ class SetupWindowTest : public QObject {
         write(driveC / "disk" / dos::kDiskLabelFile, "label");
         const QStringList before = tree();
         start("A:\\Setup.exe");
-        choose(form->RadioButton1);
-        form->Edit1->setText(directory);
-        form->Edit2->setText(group);
+        choose(ui().RadioButton1);
+        ui().Edit1->setText(directory);
+        ui().Edit2->setText(group);
         pressOk({mrOk});
         QVERIFY2(boxes.texts().last().startsWith(message), qPrintable(boxes.texts().last()));
         QCOMPARE(boxes.texts().size(), 2);
         QCOMPARE(form->focusWidget(),
-                 focusOnGroup ? form->Edit2 : static_cast<QWidget*>(form->Edit1));
+                 focusOnGroup ? ui().Edit2 : static_cast<QWidget*>(ui().Edit1));
         QVERIFY(conversation.sent.empty());
         QCOMPARE(tree(), before);
         QCOMPARE(quits, 0);
@@ -659,23 +664,23 @@ class SetupWindowTest : public QObject {
 
     void longestGroupNameIsTaken() {
         start("A:\\Setup.exe");
-        choose(form->RadioButton1);
-        form->Edit2->setText(QString(25, QChar(0x20ac)));  // 75 bytes
+        choose(ui().RadioButton1);
+        ui().Edit2->setText(QString(25, QChar(0x20ac)));  // 75 bytes
         pressOk({mrYes, mrOk});
         QCOMPARE(boxes.texts().last(), QString("Installation successful"));
     }
 
     void tooLongADirectoryIsRefused() {
         start("A:\\Setup.exe");
-        choose(form->RadioButton2);
-        form->Edit1->setText("c:\\" + QString(61, 'k'));
+        choose(ui().RadioButton2);
+        ui().Edit1->setText("c:\\" + QString(61, 'k'));
         pressOk({mrOk});
         QVERIFY(
             boxes.texts().last().startsWith("The directory name is longer than 63 characters."));
-        QCOMPARE(form->focusWidget(), form->Edit1);
+        QCOMPARE(form->focusWidget(), ui().Edit1);
         QVERIFY(fs::is_empty(driveC));
         // 63 characters are taken in full.
-        form->Edit1->setText("c:\\" + QString(60, 'k'));
+        ui().Edit1->setText("c:\\" + QString(60, 'k'));
         pressOk({mrYes, mrOk});
         QVERIFY(installed(driveC / std::string(60, 'k')));
     }
@@ -685,15 +690,15 @@ class SetupWindowTest : public QObject {
         fs::rename(diskA, disk);
         fs::create_directories(diskA);
         start("C:\\KUBOS\\Setup.exe");
-        choose(form->RadioButton2);
-        form->Edit1->setText("c:\\kubos");
+        choose(ui().RadioButton2);
+        ui().Edit1->setText("c:\\kubos");
         const QString question =
             "Place KUBOS installation disk in drive A: and press OK to continue\r\nor ABORT to "
             "terminate.";
         pressOk({mrAbort});
         QCOMPARE(boxes.texts().last(), question);
         QCOMPARE(form->SourceDir(), QString("C:\\KUBOS"));
-        QVERIFY(form->BitBtn1->isEnabled());
+        QVERIFY(ui().BitBtn1->isEnabled());
 
         // The second question finds no disk; the disk goes in before the third.
         boxes.onShow = [&](const dialogs::MessageBox&, int number) {
@@ -711,8 +716,8 @@ class SetupWindowTest : public QObject {
 
     void floppyTargetIsRefused() {
         start("A:\\Setup.exe");
-        choose(form->RadioButton2);
-        form->Edit1->setText("b:\\kubos");
+        choose(ui().RadioButton2);
+        ui().Edit1->setText("b:\\kubos");
         pressOk({mrOk});
         QCOMPARE(boxes.texts().last(),
                  QString("The specified drive is not a fixed drive, please correct."));
@@ -721,32 +726,32 @@ class SetupWindowTest : public QObject {
 
     void unknownDriveAsksAboutSpace() {
         start("A:\\Setup.exe");
-        choose(form->RadioButton2);
-        form->Edit1->setText("q:\\kubos");
+        choose(ui().RadioButton2);
+        ui().Edit1->setText("q:\\kubos");
         pressOk({mrNo});
         QCOMPARE(boxes.texts().last(),
                  QString("The specified drive has appears to have insufficient space.\r\n"
                          "Do you want to continue ?"));
-        QVERIFY(form->Label4->isHidden());
+        QVERIFY(ui().Label4->isHidden());
         QCOMPARE(quits, 0);
     }
 
     void missingSourceFileStopsAtTheSpaceCheck() {
         fs::remove(diskA / "Gauge.vbx");
         start("A:\\Setup.exe");
-        choose(form->RadioButton2);
+        choose(ui().RadioButton2);
         pressOk({mrOk});
         QCOMPARE(boxes.texts().last(), QString("File not found"));
         QCOMPARE(boxes.scripted.shown.back().kind, dialogs::Kind::Error);
         QVERIFY(fs::is_empty(driveC));
-        QVERIFY(form->Label4->isHidden());
+        QVERIFY(ui().Label4->isHidden());
         QCOMPARE(quits, 0);
     }
 
     void existingDirectoryCanBeChanged() {
         fs::create_directories(driveC / "kubos");
         start("A:\\Setup.exe");
-        choose(form->RadioButton2);
+        choose(ui().RadioButton2);
         pressOk({mrYes});
         QCOMPARE(boxes.texts().last(), QString("The specified directory already exists.\r\n"
                                                "Do you want to modify the directory name?"));
@@ -756,7 +761,7 @@ class SetupWindowTest : public QObject {
 
     void declinedCreationStops() {
         start("A:\\Setup.exe");
-        choose(form->RadioButton2);
+        choose(ui().RadioButton2);
         pressOk({mrNo, mrOk});
         QCOMPARE(boxes.texts().last(), QString("Please modify the directory name."));
         QVERIFY(fs::is_empty(driveC));
@@ -771,18 +776,18 @@ class SetupWindowTest : public QObject {
         write(target / "notes.txt", "the user's own");
         const QStringList before = tree();
         start("A:\\Setup.exe");
-        choose(form->RadioButton2);
+        choose(ui().RadioButton2);
         pressOk({mrNo, mrOk});
         QCOMPARE(boxes.texts().last(),
                  QString("An error occured in copying the files to c:\\kubos.\r\nThe KUBOS "
                          "files already there are as they were\r\nInstallation abandoned."));
         QCOMPARE(tree(), before);
-        QCOMPARE(form->Label1->text(), QString("1. Select required operation."));
-        QCOMPARE(form->Label2->text(), QString("2. Accept or modify installation directory."));
-        QCOMPARE(form->Label3->text(), QString("3. Accept or modify group name."));
-        QVERIFY(!form->LabelOK->isHidden());
-        QVERIFY(form->BitBtn1->isEnabled() && form->BitBtn2->isEnabled() &&
-                form->BitBtn3->isEnabled());
+        QCOMPARE(ui().Label1->text(), QString("1. Select required operation."));
+        QCOMPARE(ui().Label2->text(), QString("2. Accept or modify installation directory."));
+        QCOMPARE(ui().Label3->text(), QString("3. Accept or modify group name."));
+        QVERIFY(!ui().LabelOK->isHidden());
+        QVERIFY(ui().BitBtn1->isEnabled() && ui().BitBtn2->isEnabled() &&
+                ui().BitBtn3->isEnabled());
         QCOMPARE(quits, 0);
     }
 
@@ -819,7 +824,7 @@ class SetupWindowTest : public QObject {
         }
         const QStringList before = tree();
         start("A:\\Setup.exe");
-        choose(form->RadioButton2);
+        choose(ui().RadioButton2);
         pressOk({mrYes, earlierInstallation ? mrNo : mrYes, mrOk});
         const QString what = earlierInstallation ? "The KUBOS files already there are as they were"
                                                  : "All KUBOS files removed";
@@ -833,8 +838,8 @@ class SetupWindowTest : public QObject {
     void driveRelativeDirectoryInstallsIntoIt() {
         fs::create_directories(driveC / "kubos");
         start("A:\\Setup.exe");
-        choose(form->RadioButton2);
-        form->Edit1->setText("c:kubos");
+        choose(ui().RadioButton2);
+        ui().Edit1->setText("c:kubos");
         pressOk({mrNo, mrOk});
         QCOMPARE(boxes.texts().last(), QString("Installation successful"));
         QVERIFY(installed(driveC / "kubos"));
@@ -859,7 +864,7 @@ class SetupWindowTest : public QObject {
         write(cache / "1234.sources", (target / "Kubos~su.hlp").string() + "\n");
         qputenv("XDG_CACHE_HOME", (root() / "cache").c_str());
         start("C:\\KUBOS\\Setup.exe");
-        choose(form->RadioButton3);
+        choose(ui().RadioButton3);
         pressOk({mrYes, mrYes, mrYes, mrOk});
         QCOMPARE(boxes.texts().mid(1),
                  QStringList({"Please confirm you want to un-install KUBOS",
@@ -884,12 +889,12 @@ class SetupWindowTest : public QObject {
         fillDisk(driveC / "KUBOS");
         start("C:\\KUBOS\\Setup.exe");
         QCOMPARE(form->windowTitle(), QString("KUBOS EINRICHTEN"));
-        QCOMPARE(form->RadioButton3->text(), QString("KUBOS deinstallieren"));
-        QCOMPARE(form->BitBtn2->accessibleName(), QString("Ende"));
-        choose(form->RadioButton3);
-        form->Edit2->setText("a,b");
+        QCOMPARE(ui().RadioButton3->text(), QString("KUBOS deinstallieren"));
+        QCOMPARE(ui().BitBtn2->accessibleName(), QString("Ende"));
+        choose(ui().RadioButton3);
+        ui().Edit2->setText("a,b");
         pressOk({mrOk});
-        form->Edit2->setText("Kubos Spiele");
+        ui().Edit2->setText("Kubos Spiele");
         pressOk({mrYes, mrYes, mrYes, mrOk});
         QCOMPARE(boxes.texts(),
                  QStringList({"Die Kubos-Dateien werden aus dem angegebenen Verzeichnis gelöscht.",
@@ -919,7 +924,7 @@ class SetupWindowTest : public QObject {
         fs::remove(target / "Mhdc200.vbx");
         fs::remove(target / "Kubos.exe");
         start("C:\\KUBOS\\Setup.exe");
-        choose(form->RadioButton3);
+        choose(ui().RadioButton3);
         pressOk({mrYes, mrYes, mrYes, mrNo, mrYes, mrOk});
         QCOMPARE(boxes.texts().mid(2, 4),
                  QStringList({"Could not find file : Mhdc200.vbx\r\n\r\nDo you want to continue "
@@ -937,8 +942,8 @@ class SetupWindowTest : public QObject {
     void uninstallOfAnEmptyDirectoryCountsNothing() {
         fs::create_directories(driveC / "empty");
         start("C:\\KUBOS\\Setup.exe");
-        choose(form->RadioButton3);
-        form->Edit1->setText("c:\\empty");
+        choose(ui().RadioButton3);
+        ui().Edit1->setText("c:\\empty");
         pressOk({mrYes, mrYes, mrYes, mrYes, mrYes, mrYes, mrYes, mrYes, mrYes, mrNo, mrNo});
         QCOMPARE(boxes.texts()[2], QString("Could not find file : Setup.exe\r\n\r\nDo you want "
                                            "to continue un-install?"));
@@ -979,40 +984,40 @@ class SetupWindowTest : public QObject {
         fillDisk(target);
         fs::remove(target / "Gauge.vbx");
         start("C:\\KUBOS\\Setup.exe");
-        choose(form->RadioButton3);
+        choose(ui().RadioButton3);
         for (int a : answers) {
             boxes.scripted.answers.push_back(a);
         }
-        QTest::mouseClick(form->BitBtn1, Qt::LeftButton);
+        QTest::mouseClick(ui().BitBtn1, Qt::LeftButton);
         QCOMPARE(boxes.texts().last(), last);
         QCOMPARE(productFilesIn(target), productsLeft);
         QCOMPARE(fs::exists(target), directoryLeft);
         QCOMPARE(quits, expectedQuits);
         QCOMPARE(form->focusWidget(),
-                 focusOnDirectory ? static_cast<QWidget*>(form->Edit1) : form->BitBtn1);
+                 focusOnDirectory ? static_cast<QWidget*>(ui().Edit1) : ui().BitBtn1);
     }
 
     void uninstallOfAMissingDirectory() {
         start("C:\\KUBOS\\Setup.exe");
-        choose(form->RadioButton3);
+        choose(ui().RadioButton3);
         pressOk({mrOk});
         QCOMPARE(boxes.texts().last(), QString("The specified directory does not exist.\r\n\r\n"
                                                "Please modify the directory name."));
-        QCOMPARE(form->focusWidget(), form->Edit1);
+        QCOMPARE(form->focusWidget(), ui().Edit1);
     }
 
     void uninstallNeverEmptiesAnInstallationDisk() {
         start("C:\\KUBOS\\Setup.exe");
-        choose(form->RadioButton3);
+        choose(ui().RadioButton3);
         const QStringList before = tree();
         for (const char* disk : {"a:\\.", "A:\\.\\."}) {
-            form->Edit1->setText(disk);
+            ui().Edit1->setText(disk);
             pressOk({mrOk});
             QCOMPARE(boxes.texts().last(),
                      QString("The specified directory is a KUBOS installation disk: the file "
                              ".kubos-disk in it marks it as one.\r\n\r\n"
                              "Please modify the directory name."));
-            QCOMPARE(form->focusWidget(), form->Edit1);
+            QCOMPARE(form->focusWidget(), ui().Edit1);
         }
         QCOMPARE(tree(), before);
     }
@@ -1029,7 +1034,7 @@ class SetupWindowTest : public QObject {
                 dosDrives = std::make_unique<dos::Dos>(drives);
                 dos::setDefault(dosDrives.get());
                 start("C:\\KUBOS\\Setup.exe");
-                choose(form->RadioButton3);
+                choose(ui().RadioButton3);
                 pressOk({mrYes, mrNo, mrYes, mrOk});
                 QCOMPARE(boxes.texts().mid(2),
                          QStringList({"0 out of 8 KUBOS files have been removed.\r\n\r\n"
@@ -1062,7 +1067,7 @@ class SetupWindowTest : public QObject {
                     }
                 };
                 start("C:\\KUBOS\\Setup.exe");
-                choose(form->RadioButton3);
+                choose(ui().RadioButton3);
                 pressOk({mrYes, mrYes, mrNo, mrYes, mrOk});
                 fs::permissions(c / "KUBOS", fs::perms::owner_write, fs::perm_options::add);
                 QCOMPARE(boxes.texts().mid(3),
@@ -1081,12 +1086,12 @@ class SetupWindowTest : public QObject {
         const fs::path target = driveC / "KUBOS";
         fillDisk(target);
         start("C:\\KUBOS\\Setup.exe");
-        choose(form->RadioButton3);
-        form->Edit2->setText("   ");
+        choose(ui().RadioButton3);
+        ui().Edit2->setText("   ");
         pressOk({mrYes, mrYes, mrOk});
         QCOMPARE(boxes.texts().last(),
                  QString("Terminating un-install\r\n\r\nNo group specified."));
-        QCOMPARE(form->focusWidget(), form->Edit2);
+        QCOMPARE(form->focusWidget(), ui().Edit2);
         QVERIFY(conversation.sent.empty());
         QCOMPARE(quits, 1);
     }
@@ -1096,7 +1101,7 @@ class SetupWindowTest : public QObject {
         fillDisk(target);
         conversation.refused = {1};
         start("C:\\KUBOS\\Setup.exe");
-        choose(form->RadioButton3);
+        choose(ui().RadioButton3);
         pressOk({mrYes, mrYes, mrYes, mrOk, mrOk});
         QCOMPARE(boxes.texts().mid(boxes.texts().size() - 2),
                  QStringList({"Unable to delelte group Kubos", "Un-install incomplete."}));
@@ -1111,7 +1116,7 @@ class SetupWindowTest : public QObject {
         fs::create_symlink(root() / "precious.txt", target / "Readme.txt");
         write(target / "other.dat", "not ours");
         start("C:\\KUBOS\\Setup.exe");
-        choose(form->RadioButton3);
+        choose(ui().RadioButton3);
         pressOk({mrYes, mrYes, mrOk, mrYes, mrOk});
         QVERIFY(
             boxes.texts().contains("8 out of 8 KUBOS files have been removed.\r\n\r\n"
@@ -1140,7 +1145,7 @@ class SetupWindowTest : public QObject {
         }
         fs::create_directory_symlink(real, driveC / "kubos");
         start("C:\\kubos\\Setup.exe");
-        choose(form->RadioButton3);
+        choose(ui().RadioButton3);
         pressOk({mrYes, mrYes, userFile ? mrOk : mrYes, mrYes, mrOk});
         QCOMPARE(boxes.texts().contains("Unable to remove directory C:\\kubos"), userFile);
         QCOMPARE(fs::is_symlink(driveC / "kubos"), userFile);
@@ -1158,7 +1163,7 @@ class SetupWindowTest : public QObject {
         dosDrives = std::make_unique<dos::Dos>(drives);
         dos::setDefault(dosDrives.get());
         start("A:\\Setup.exe");
-        choose(form->RadioButton2);
+        choose(ui().RadioButton2);
         const QStringList before = tree();
         pressOk({mrOk});
         QCOMPARE(boxes.texts().last(),
@@ -1172,8 +1177,8 @@ class SetupWindowTest : public QObject {
         const fs::path target = driveC / "KUBOS";
         fillDisk(target);
         start("C:\\KUBOS\\Setup.exe");
-        choose(form->RadioButton3);
-        form->Edit2->setText("Kubos)][DeleteGroup(Main");
+        choose(ui().RadioButton3);
+        ui().Edit2->setText("Kubos)][DeleteGroup(Main");
         pressOk({mrOk});
         QVERIFY(boxes.texts().last().startsWith("The group name can not contain"));
         QCOMPARE(productFilesIn(target), 8);

@@ -11,6 +11,7 @@
 #include "learners/cp1252.h"
 #include "learners/name_caps.h"
 #include "learners/pin_filter.h"
+#include "learners/progress.h"
 #include "winhelp.h"
 
 #include <QApplication>
@@ -31,8 +32,7 @@ constexpr int kNameLength = 255;
 
 }  // namespace
 
-TNew_user::TNew_user(const learners::UserRecord& UserRecord, std::int16_t& ProgressValid,
-                     dialogs::Dialogs& dialogs, winhelp::Help& help, QWidget* parent)
+TNew_user::TNew_user(dialogs::Dialogs& dialogs, winhelp::Help& help, QWidget* parent)
     : TLearnerDialog(dialogs, help, parent),
       Edit1(addEdit()),
       Label1(new QLabel(tr("User Name"), this)),
@@ -42,9 +42,7 @@ TNew_user::TNew_user(const learners::UserRecord& UserRecord, std::int16_t& Progr
       Label3(new QLabel(tr("Re-enter PIN"), this)),
       OKBtn(addButton(tr("OK"), "OKBtn", {220, 8, 77, 27}, looks::Glyph::Ok)),
       CancelBtn(addButton(tr("Cancel"), "CancelBtn", {220, 40, 77, 27}, looks::Glyph::Cancel)),
-      BitBtn1(addButton(tr("&Help"), "BitBtn1", {220, 72, 77, 27}, looks::Glyph::Help)),
-      UserRecord_(UserRecord),
-      ProgressValid_(ProgressValid) {
+      BitBtn1(addButton(tr("&Help"), "BitBtn1", {220, 72, 77, 27}, looks::Glyph::Help)) {
     setObjectName(QStringLiteral("New_user"));
     setWindowTitle(tr("New User"));
     setFixedSize(317, 105);
@@ -92,8 +90,28 @@ QString TNew_user::PinText() const {
     return Edit2->text();
 }
 
-void TNew_user::KeepEntriesForRetry() {
-    keepEntries_ = true;
+void TNew_user::setLearner(const learners::UserRecord& current) {
+    UserRecord_ = current;
+}
+
+NewUserResult TNew_user::Ask(learners::Date today) {
+    sessionIgnored_ = false;
+    NewUserResult result;
+    result.modalResult = ShowModal();
+    result.sessionIgnored = sessionIgnored_;
+    if (result.modalResult != dialogs::mrOk) {
+        return result;
+    }
+    learners::UserRecord learner = UserRecord_;
+    result.refusal = learners::prepareSave(learner, UserNameText().toStdU32String(),
+                                           PinText().toStdU32String(), today);
+    if (result.refusal) {
+        // The retry shows the name and PIN as typed, to be put right.
+        keepEntries_ = true;
+    } else {
+        result.learner = learner;
+    }
+    return result;
 }
 
 void TNew_user::FormActivate() {
@@ -197,7 +215,7 @@ void TNew_user::CancelBtnClick() {
         dialogs::Kind::Warning, tr("Any exercises completed this session will be ignored"),
         dialogs::mbOK | dialogs::mbAbort);
     if (answer == dialogs::mrOk) {
-        ProgressValid_ = 0;
+        sessionIgnored_ = true;
     }
     done(dialogs::mrCancel);
 }

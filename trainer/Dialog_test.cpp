@@ -24,7 +24,6 @@ class NewUserTest : public QObject {
     dialogs::ScriptedDialogs boxes;
     winhelp::RecordingHelp help;
     learners::UserRecord record;
-    std::int16_t ProgressValid = 1;
     std::unique_ptr<TNew_user> dlg;
 
     // The dialog for a learner with `name` (empty: a new learner) and `pin`, shown.
@@ -34,15 +33,18 @@ class NewUserTest : public QObject {
         record = {};
         learners::setUserName(record, name);
         record.Pin = pin;
-        ProgressValid = 1;
-        dlg = std::make_unique<TNew_user>(record, ProgressValid, boxes, help);
+        dlg = std::make_unique<TNew_user>(boxes, help);
+        dlg->setLearner(record);
         dlg->show();
         // Xvfb has no window manager to give the window the focus.
         dlg->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(dlg.get()));
     }
 
-    int runModal(const std::function<void()>& whileOpen) { return RunModal(*dlg, whileOpen); }
+    // The dialog asked, doing `whileOpen` while it is open.
+    NewUserResult ask(const std::function<void()>& whileOpen) {
+        return RunModal(*dlg, whileOpen, [this] { return dlg->Ask(learners::Date{2024, 6, 1}); });
+    }
 
     bool reEnterRowShown() const { return dlg->Edit3->isVisible() && dlg->Label3->isVisible(); }
 
@@ -147,14 +149,14 @@ class NewUserTest : public QObject {
         QCOMPARE(dlg->Edit1->text(), QString("Ann Lee"));
         QCOMPARE(QApplication::focusWidget(), dlg->Edit2);
         QVERIFY(!dlg->OKBtn->isEnabled());
-        const int result = runModal([this] {
+        const NewUserResult result = ask([this] {
             QTest::keyClicks(dlg->Edit2, "0815");
             QVERIFY(reEnterRowShown());
             QCOMPARE(dlg->Edit3->text(), QString("0815"));
             QVERIFY(dlg->OKBtn->isEnabled());
             QTest::keyClick(dlg->Edit2, Qt::Key_Return);
         });
-        QCOMPARE(result, 1);
+        QCOMPARE(result.modalResult, 1);
         QCOMPARE(dlg->UserNameText(), QString("Ann Lee"));
         QCOMPARE(dlg->PinText(), QString("0815"));
     }
@@ -225,36 +227,36 @@ class NewUserTest : public QObject {
         QFETCH(int, progressAfter);
         open(U"Ann", 1234);
         boxes.answers = {answer};
-        const int result = runModal([this, byEscape] {
+        const NewUserResult result = ask([this, byEscape] {
             if (byEscape) {
                 QTest::keyClick(dlg->Edit2, Qt::Key_Escape);
             } else {
                 QTest::mouseClick(dlg->CancelBtn, Qt::LeftButton);
             }
         });
-        QCOMPARE(result, 2);
+        QCOMPARE(result.modalResult, 2);
         QCOMPARE(boxes.texts(),
                  QStringList{"Any exercises completed this session will be ignored"});
         QCOMPARE(boxes.shown.at(0).buttons, dialogs::Buttons(dialogs::mbOK | dialogs::mbAbort));
         QCOMPARE(int(boxes.shown.at(0).kind), int(dialogs::Kind::Warning));
-        QCOMPARE(int(ProgressValid), progressAfter);
+        QCOMPARE(result.sessionIgnored, progressAfter == 0);
     }
 
     void closingFromTheSystemMenuGivesTwoWithoutWarning() {
         open();
-        const int result = runModal([this] { dlg->close(); });
-        QCOMPARE(result, 2);
+        const NewUserResult result = ask([this] { dlg->close(); });
+        QCOMPARE(result.modalResult, 2);
         QVERIFY(boxes.shown.empty());
-        QCOMPARE(int(ProgressValid), 1);
+        QVERIFY(!result.sessionIgnored);
     }
 
     void enterDoesNothingWhileOkIsOff() {
         open(U"Ann", 1234);
-        const int result = runModal([this] {
+        const NewUserResult result = ask([this] {
             QTest::keyClicks(dlg->Edit2, "12");
             QTest::keyClick(dlg->Edit2, Qt::Key_Return);
         });
-        QCOMPARE(result, -1);
+        QCOMPARE(result.modalResult, -1);
     }
 
     void eachShowingStartsAfresh() {

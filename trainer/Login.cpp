@@ -199,8 +199,7 @@ void TLearnerDialog::openHelp(QPushButton* button) {
                   quint32(outside::helpContextFor(button)));
 }
 
-TPasswordDlg::TPasswordDlg(const learners::UserRecord& UserRecord, std::int8_t& CompletedLevel,
-                           dialogs::Dialogs& dialogs, winhelp::Help& help, QWidget* parent)
+TPasswordDlg::TPasswordDlg(dialogs::Dialogs& dialogs, winhelp::Help& help, QWidget* parent)
     : TLearnerDialog(dialogs, help, parent),
       Label2(new QLabel(tr("Enter PIN"), this)),
       Edit1(addPinEdit("Edit1", {7, 8, 37, 20})),
@@ -208,8 +207,6 @@ TPasswordDlg::TPasswordDlg(const learners::UserRecord& UserRecord, std::int8_t& 
       OKBtn(addButton(tr("OK"), "OKBtn", {5, 78, 67, 27}, looks::Glyph::Ok)),
       BitBtn2(addButton(tr("New User"), "BitBtn2", {76, 78, 67, 27}, std::nullopt)),
       BitBtn1(addButton(tr("&Help"), "BitBtn1", {146, 78, 67, 27}, looks::Glyph::Help)),
-      UserRecord_(UserRecord),
-      CompletedLevel_(CompletedLevel),
       today_(systemToday) {
     setObjectName(QStringLiteral("PasswordDlg"));
     setWindowTitle(tr("Log In"));
@@ -245,6 +242,16 @@ TPasswordDlg::TPasswordDlg(const learners::UserRecord& UserRecord, std::int8_t& 
 
 void TPasswordDlg::setToday(std::function<learners::Date()> today) {
     today_ = std::move(today);
+}
+
+void TPasswordDlg::setLearner(const learners::UserRecord& stored) {
+    UserRecord_ = stored;
+}
+
+LoginResult TPasswordDlg::LogIn() {
+    CompletedLevel_ = 0;
+    const int result = ShowModal();
+    return {result, CompletedLevel_};
 }
 
 void TPasswordDlg::FormActivate() {

@@ -83,17 +83,29 @@ class TLearnerDialog : public QDialog {
     winhelp::Help& help_;
 };
 
+// What the log-in decided, for the main window to apply.
+struct LoginResult {
+    // 1 for the right PIN, 6 for "New User", 2 when closed from the system menu.
+    int modalResult = 0;
+    // After the right PIN: the level the learner has completed.
+    std::int8_t completedLevel = 0;
+};
+
 // The log-in dialog: the stored learner's name, exactly four PIN characters, and
 // "New User" for a record more than three days old. ShowModal returns 1 for the right
 // PIN, 6 for "New User", 2 when closed from the system menu. Enter and Escape do nothing.
 class TPasswordDlg : public TLearnerDialog {
     Q_OBJECT
   public:
-    TPasswordDlg(const learners::UserRecord& UserRecord, std::int8_t& CompletedLevel,
-                 dialogs::Dialogs& dialogs, winhelp::Help& help, QWidget* parent = nullptr);
+    TPasswordDlg(dialogs::Dialogs& dialogs, winhelp::Help& help, QWidget* parent = nullptr);
 
     // Where today's date comes from; the system clock unless replaced.
     void setToday(std::function<learners::Date()> today);
+
+    // The learner the dialog asks for, from its next showing on.
+    void setLearner(const learners::UserRecord& stored);
+    // Asks the learner set for the PIN, modally; what was decided.
+    LoginResult LogIn();
 
     // Handlers, named as designed.
     void FormActivate();
@@ -114,7 +126,7 @@ class TPasswordDlg : public TLearnerDialog {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    const learners::UserRecord& UserRecord_;
-    std::int8_t& CompletedLevel_;
+    learners::UserRecord UserRecord_{};
+    std::int8_t CompletedLevel_ = 0;
     std::function<learners::Date()> today_;
 };

@@ -43,7 +43,6 @@ class LoginTest : public QObject {
     dialogs::ScriptedDialogs boxes;
     winhelp::RecordingHelp help;
     learners::UserRecord record;
-    std::int8_t CompletedLevel = 0;
     std::unique_ptr<TPasswordDlg> dlg;
 
     // A dialog for the stored learner, shown and active.
@@ -51,8 +50,8 @@ class LoginTest : public QObject {
         boxes = {};
         help.calls.clear();
         record = storedLearner(pin, daysOld);
-        CompletedLevel = 0;
-        dlg = std::make_unique<TPasswordDlg>(record, CompletedLevel, boxes, help);
+        dlg = std::make_unique<TPasswordDlg>(boxes, help);
+        dlg->setLearner(record);
         dlg->setToday([] { return kToday; });
         dlg->show();
         // Xvfb has no window manager to give the window the focus.
@@ -60,14 +59,18 @@ class LoginTest : public QObject {
         QVERIFY(QTest::qWaitForWindowActive(dlg.get()));
     }
 
-    int runModal(const std::function<void()>& whileOpen) { return RunModal(*dlg, whileOpen); }
+    // The log-in, doing `whileOpen` while the dialog is open.
+    LoginResult logIn(const std::function<void()>& whileOpen) {
+        return RunModal(*dlg, whileOpen, [this] { return dlg->LogIn(); });
+    }
 
   private slots:
     void aLongNameShowsFromItsStart() {
         learners::UserRecord stored = storedLearner(4711, 10);
         learners::setUserName(stored, U"Maximiliane Hohenzollern-Sigma");
         record = stored;
-        dlg = std::make_unique<TPasswordDlg>(record, CompletedLevel, boxes, help);
+        dlg = std::make_unique<TPasswordDlg>(boxes, help);
+        dlg->setLearner(record);
         dlg->setToday([] { return kToday; });
         dlg->show();
         QCOMPARE(dlg->Edit2->text().size(), 30);
@@ -183,18 +186,18 @@ class LoginTest : public QObject {
 
     void aWrongPinIsAnsweredAndTheDialogStaysOpen() {
         open(4711);
-        const int result = runModal([this] {
+        const LoginResult result = logIn([this] {
             QTest::keyClicks(dlg->Edit1, "4712");
             QTest::mouseClick(dlg->OKBtn, Qt::LeftButton);
             QCOMPARE(dlg->Edit1->text(), QString());
             QVERIFY(!dlg->OKBtn->isEnabled());
             QCOMPARE(dlg->focusWidget(), dlg->Edit1);
         });
-        QCOMPARE(result, -1);
+        QCOMPARE(result.modalResult, -1);
         QCOMPARE(boxes.texts(), QStringList{"PIN not recognised"});
         QCOMPARE(int(boxes.shown.at(0).kind), int(dialogs::Kind::Information));
         QCOMPARE(boxes.shown.at(0).buttons, dialogs::Buttons(dialogs::mbOK));
-        QCOMPARE(CompletedLevel, 0);
+        QCOMPARE(result.completedLevel, 0);
     }
 
     void theRightPinLogsInAtTheStoredLevel_data() {
@@ -209,12 +212,12 @@ class LoginTest : public QObject {
         QFETCH(int, pin);
         QFETCH(QString, typed);
         open(static_cast<std::uint16_t>(pin));
-        const int result = runModal([this, typed] {
+        const LoginResult result = logIn([this, typed] {
             QTest::keyClicks(dlg->Edit1, typed);
             QTest::mouseClick(dlg->OKBtn, Qt::LeftButton);
         });
-        QCOMPARE(result, 1);
-        QCOMPARE(CompletedLevel, 3);
+        QCOMPARE(result.modalResult, 1);
+        QCOMPARE(result.completedLevel, 3);
         QVERIFY(boxes.shown.empty());
     }
 
@@ -237,15 +240,16 @@ class LoginTest : public QObject {
 
     void newUserEndsWithSix() {
         open(4711, 30);
-        const int result = runModal([this] { QTest::mouseClick(dlg->BitBtn2, Qt::LeftButton); });
-        QCOMPARE(result, 6);
-        QCOMPARE(CompletedLevel, 0);
+        const LoginResult result =
+            logIn([this] { QTest::mouseClick(dlg->BitBtn2, Qt::LeftButton); });
+        QCOMPARE(result.modalResult, 6);
+        QCOMPARE(result.completedLevel, 0);
     }
 
     void enterAndEscapeDoNothingButCloseGivesTwo() {
         open();
         bool stillOpen = false;
-        const int result = runModal([this, &stillOpen] {
+        const LoginResult result = logIn([this, &stillOpen] {
             QTest::keyClicks(dlg->Edit1, "4711");
             QTest::keyClick(dlg->Edit1, Qt::Key_Return);
             QTest::keyClick(dlg->Edit1, Qt::Key_Enter, Qt::KeypadModifier);
@@ -255,8 +259,8 @@ class LoginTest : public QObject {
             dlg->close();
         });
         QVERIFY(stillOpen);
-        QCOMPARE(result, 2);
-        QCOMPARE(CompletedLevel, 0);
+        QCOMPARE(result.modalResult, 2);
+        QCOMPARE(result.completedLevel, 0);
     }
 
     void helpOpensTopicNineteen() {

@@ -83,6 +83,21 @@ class TMainForm : public QMainWindow {
     // runs it once, as the window is first shown. Runs once whoever calls it.
     void FormActivate();
 
+    // The selected exercise, 0 to 6 (-1 while the tab list is empty).
+    int currentExercise() const;
+    bool running() const;
+    bool ended() const { return ended_; }
+
+  protected:
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    // Tests and benchmarks reach the controls and the state below through this one class.
+    friend class MainFormTesting;
+
+    // Handlers and steps, named as designed.
     // Refills the tabs 0 to n and selects tab n, which sets up that exercise.
     void RebuildTabs(int n);
 
@@ -134,11 +149,6 @@ class TMainForm : public QMainWindow {
     void HelpSearch();
     void HelpHowToUse();
     void HelpAbout();
-
-    // The selected exercise, 0 to 6 (-1 while the tab list is empty).
-    int currentExercise() const;
-    bool running() const;
-    bool ended() const { return ended_; }
 
     // State of the run shared with the rules.
     std::int16_t PreviousExercise = 0;
@@ -224,12 +234,6 @@ class TMainForm : public QMainWindow {
     // The learner's run history, from the log-in on; null before it.
     std::unique_ptr<history::RunRecorder> RunHistory;
 
-  protected:
-    bool event(QEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-
-  private:
     void buildMenus();
     void buildLeftColumn();
     void buildRightColumn();
@@ -258,6 +262,9 @@ class TMainForm : public QMainWindow {
     void setStartButtonKind(bool cancelKind);
     void setMenusEnabled(bool enabled);
     void endProgram();
+    // Asks the stored learner to log in and applies what was decided: the level on the
+    // right PIN, a fresh record on "New User". False when the log-in was refused.
+    bool applyLogIn();
     // The run history of the learner who logged in; `storedLearner` is the learner file's.
     void startHistory(std::uint32_t storedLearner);
     // Records the run that has just ended; a failure is told once.

@@ -62,30 +62,45 @@ void TMainForm::FormActivate() {
             return;
         }
         startHistory(history::learnerKey(UserRecord.RandomWord1, UserRecord.RandomWord2));
-        TPasswordDlg* passwordDlg = dialog(dialogs_.passwordDlg);
-        const int result = passwordDlg != nullptr ? passwordDlg->ShowModal() : dialogs::mrNone;
-        if (result == dialogs::mrYes) {
-            EngineRecordRandom random(Engine.random());
-            const dos::TimeOfDay now = dos::GetTime();
-            learners::ResetUserRecord(UserRecord, random, today(),
-                                      {now.hour, now.minute, now.second, now.hundredths});
-            RunHistory->setLearner(
-                history::learnerKey(UserRecord.RandomWord1, UserRecord.RandomWord2));
-        } else if (result != dialogs::mrOk) {
+        if (!applyLogIn()) {
             services_.dialogs.MessageDlg(dialogs::Kind::Error,
                                          shownMessage(std::string(learners::kLoginRefused)),
                                          dialogs::mbOK);
             endProgram();
             return;
         }
+    } else {
+        CompletedLevel = static_cast<std::int8_t>(UserRecord.LastCompleted);
     }
     if (!RunHistory) {
         startHistory(history::learnerKey(UserRecord.RandomWord1, UserRecord.RandomWord2));
     }
-    CompletedLevel = static_cast<std::int8_t>(UserRecord.LastCompleted);
     ProgressValid = 1;
     PreviousExercise = -1;
     RebuildTabs(CompletedLevel);
+}
+
+bool TMainForm::applyLogIn() {
+    TPasswordDlg* passwordDlg = dialog(dialogs_.passwordDlg);
+    if (passwordDlg == nullptr) {
+        return false;
+    }
+    passwordDlg->setLearner(UserRecord);
+    const LoginResult login = passwordDlg->LogIn();
+    if (login.modalResult == dialogs::mrOk) {
+        CompletedLevel = login.completedLevel;
+        return true;
+    }
+    if (login.modalResult != dialogs::mrYes) {
+        return false;
+    }
+    EngineRecordRandom random(Engine.random());
+    const dos::TimeOfDay now = dos::GetTime();
+    learners::ResetUserRecord(UserRecord, random, today(),
+                              {now.hour, now.minute, now.second, now.hundredths});
+    RunHistory->setLearner(history::learnerKey(UserRecord.RandomWord1, UserRecord.RandomWord2));
+    CompletedLevel = static_cast<std::int8_t>(UserRecord.LastCompleted);
+    return true;
 }
 
 void TMainForm::CheckProgress() {
@@ -117,23 +132,28 @@ void TMainForm::learningpointClick() {
 
 void TMainForm::Logout1Click() {
     TNew_user* newUser = dialog(dialogs_.newUser);
-    if (newUser == nullptr || newUser->ShowModal() != dialogs::mrOk) {
+    if (newUser == nullptr) {
         return;
     }
-    const std::u32string name = newUser->UserNameText().toStdU32String();
-    learners::UserRecord record = UserRecord;
-    if (const auto refusal =
-            learners::prepareSave(record, name, newUser->PinText().toStdU32String(), today())) {
-        // Nothing is written; the retry shows the name and PIN as typed, to be put right.
-        newUser->KeepEntriesForRetry();
-        services_.dialogs.MessageDlg(dialogs::Kind::Error, shownMessage(*refusal), dialogs::mbOK);
+    newUser->setLearner(UserRecord);
+    const NewUserResult answer = newUser->Ask(today());
+    if (answer.sessionIgnored) {
+        ProgressValid = 0;
+    }
+    if (answer.modalResult != dialogs::mrOk) {
+        return;
+    }
+    if (answer.refusal) {
+        // Nothing is written.
+        services_.dialogs.MessageDlg(dialogs::Kind::Error, shownMessage(*answer.refusal),
+                                     dialogs::mbOK);
         return;
     }
     // Name and PIN stay in memory, so a retry after a failed write shows what was typed;
     // only a save writes them.
-    UserRecord = record;
+    UserRecord = *answer.learner;
     if (const auto failure =
-            learners::SaveUserRecord(services_.learnerFile.toStdString(), record)) {
+            learners::SaveUserRecord(services_.learnerFile.toStdString(), UserRecord)) {
         // The previous file is untouched; the learner may save again or leave.
         services_.dialogs.MessageDlg(dialogs::Kind::Error, shownMessage(failure->text),
                                      dialogs::mbOK);

@@ -89,11 +89,9 @@ class MainFormLearnerTest : public MainFormTestBase {
     // The window as the program makes it, dated 1 June 2024.
     void open() {
         newForm();
-        login = std::make_unique<TPasswordDlg>(form->UserRecord, form->CompletedLevel, *boxes,
-                                               *help, form.get());
+        login = std::make_unique<TPasswordDlg>(*boxes, *help, form.get());
         login->setToday([] { return learners::Date{2024, 6, 1}; });
-        newUser = std::make_unique<TNew_user>(form->UserRecord, form->ProgressValid, *boxes, *help,
-                                              form.get());
+        newUser = std::make_unique<TNew_user>(*boxes, *help, form.get());
         form->setDialogs({[this] { return login.get(); }, [this] { return newUser.get(); }, {}});
         form->startUp();
     }
@@ -116,7 +114,7 @@ class MainFormLearnerTest : public MainFormTestBase {
         QPushButton other(QStringLiteral("Glossary"));
         other.show();
         QSignalSpy otherClicks(&other, &QPushButton::clicked);
-        QSignalSpy startClicks(form->BitBtn1, &QPushButton::clicked);
+        QSignalSpy startClicks(ui().BitBtn1, &QPushButton::clicked);
         // Through the windows, where a window held up by a dialog is told apart.
         const auto click = [](QWidget* widget) {
             QTest::mouseClick(widget->window()->windowHandle(), Qt::LeftButton, {},
@@ -125,7 +123,7 @@ class MainFormLearnerTest : public MainFormTestBase {
         bool focusBack = false;
         whenOpen(login.get(), [&] {
             click(&other);
-            click(form->BitBtn1);
+            click(ui().BitBtn1);
             other.activateWindow();
             if (QTest::qWaitForWindowActive(&other)) {
                 QEvent activated(QEvent::WindowActivate);
@@ -187,12 +185,12 @@ class MainFormLearnerTest : public MainFormTestBase {
             QCOMPARE(boxes->shown.back().kind, dialogs::Kind::Error);
         }
         if (lastTab >= 0) {
-            QCOMPARE(form->TabSet1->count(), lastTab + 1);
+            QCOMPARE(ui().TabSet1->count(), lastTab + 1);
             QCOMPARE(form->currentExercise(), lastTab);
         }
         if (answer == "new user") {
-            QCOMPARE(learners::UserNameText(form->UserRecord), std::u32string());
-            QCOMPARE(form->UserRecord.LastCompleted, 0);
+            QCOMPARE(learners::UserNameText(ui().UserRecord), std::u32string());
+            QCOMPARE(ui().UserRecord.LastCompleted, 0);
         }
         // Nothing is written or deleted at log-in.
         QCOMPARE(readFile(), file);
@@ -239,7 +237,7 @@ class MainFormLearnerTest : public MainFormTestBase {
             }
             newUser->OKBtn->click();
         });
-        form->Logout1->trigger();
+        ui().Logout1->trigger();
         QCOMPARE(form->ended(), saved);
         QCOMPARE(boxes->texts(), box.isEmpty() ? QStringList() : QStringList{box});
         if (saved) {
@@ -252,7 +250,7 @@ class MainFormLearnerTest : public MainFormTestBase {
         }
         QVERIFY(readFile().isEmpty());
         if (pin == "cancel") {
-            QCOMPARE(form->ProgressValid, 0);
+            QCOMPARE(ui().ProgressValid, 0);
             return;
         }
         // The retry shows what was typed, to be put right.
@@ -265,7 +263,7 @@ class MainFormLearnerTest : public MainFormTestBase {
             repeat = newUser->Edit3->text();
             newUser->close();
         });
-        form->Logout1->trigger();
+        ui().Logout1->trigger();
         QCOMPARE(shownName, QString("Bea Lee"));
         QCOMPARE(repeat, pin);
         // A PIN that was read is stored in memory and asked for again; one that was not stays.
@@ -286,19 +284,19 @@ class MainFormLearnerTest : public MainFormTestBase {
         open();
         whenOpen(login.get(), [&] { login->BitBtn2->click(); });
         form->FormActivate();
-        const std::uint32_t newLearner = form->RunHistory->learner();
+        const std::uint32_t newLearner = ui().RunHistory->learner();
         QVERIFY(newLearner != 0);
-        form->ExerciseClick();
-        form->SpinEdit1->stepBy(2);
-        form->BitBtn1->click();
-        for (int guard = 0; guard < 1000 && form->Edit_r1->text() != "3"; ++guard) {
-            form->Timer1Timer();
+        ui().ExerciseClick();
+        ui().SpinEdit1->stepBy(2);
+        ui().BitBtn1->click();
+        for (int guard = 0; guard < 1000 && ui().Edit_r1->text() != "3"; ++guard) {
+            ui().Timer1Timer();
         }
         boxes->answers = {dialogs::mrNo};
-        form->BitBtn1->click();
-        form->Progress->trigger();
-        QCOMPARE(form->ProgressWindow->runs().size(), std::size_t{1});
-        QCOMPARE(form->ProgressWindow->runs()[0].exercise, 1);
+        ui().BitBtn1->click();
+        ui().Progress->trigger();
+        QCOMPARE(ui().ProgressWindow->runs().size(), std::size_t{1});
+        QCOMPARE(ui().ProgressWindow->runs()[0].exercise, 1);
         const auto runsOf = [&](std::uint32_t learner) {
             history::RunHistory read(file);
             std::vector<history::RecordedRun> runs;
@@ -314,7 +312,7 @@ class MainFormLearnerTest : public MainFormTestBase {
             typePin(newUser->Edit3, "2468");
             newUser->OKBtn->click();
         });
-        form->Logout1->trigger();
+        ui().Logout1->trigger();
         QVERIFY(form->ended());
         QCOMPARE(runsOf(0), std::size_t{0});
         QCOMPARE(runsOf(newLearner), std::size_t{1});

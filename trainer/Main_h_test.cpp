@@ -63,7 +63,7 @@ class MainFormTest : public MainFormTestBase {
     // A started window whose learner has reached `level`, with tabs 0 to level.
     void open(int level = 6) {
         startedForm();
-        form->RebuildTabs(level);
+        ui().RebuildTabs(level);
     }
 
     void showActive() {
@@ -72,17 +72,17 @@ class MainFormTest : public MainFormTestBase {
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
     }
 
-    void select(int exercise) { form->TabSet1->setCurrentIndex(exercise); }
+    void select(int exercise) { ui().TabSet1->setCurrentIndex(exercise); }
 
     // A cell of the worksheet by its row as the learner sees it: row 0 is the heading row.
     QTableWidgetItem* cell(int row, int column) const {
-        return row == 0 ? form->Worksheet->horizontalHeaderItem(column)
-                        : form->Worksheet->item(row - 1, column);
+        return row == 0 ? ui().Worksheet->horizontalHeaderItem(column)
+                        : ui().Worksheet->item(row - 1, column);
     }
 
     void stepBest(int times) {
         for (int i = 0; i < times; ++i) {
-            form->SpinEdit1->stepBy(1);
+            ui().SpinEdit1->stepBy(1);
         }
     }
 
@@ -90,17 +90,17 @@ class MainFormTest : public MainFormTestBase {
     void setEstimates(int bestPresses, int safePresses) {
         stepBest(bestPresses);
         for (int i = 0; i < safePresses; ++i) {
-            form->SpinEdit2->stepBy(1);
+            ui().SpinEdit2->stepBy(1);
         }
     }
 
     // Ticks until the trial count reaches `trials`.
     void runTrials(int trials) {
-        for (int guard = 0; guard < 100000 && form->Edit_r1->text() != QString::number(trials);
+        for (int guard = 0; guard < 100000 && ui().Edit_r1->text() != QString::number(trials);
              ++guard) {
-            form->Timer1Timer();
+            ui().Timer1Timer();
         }
-        QCOMPARE(form->Edit_r1->text(), QString::number(trials));
+        QCOMPARE(ui().Edit_r1->text(), QString::number(trials));
     }
 
   private slots:
@@ -114,9 +114,9 @@ class MainFormTest : public MainFormTestBase {
         const QStringList unnamed = unnamedControls(form.get());
         QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(", ")));
         // A die says its face.
-        form->MhDice1->setValue(3);
+        ui().MhDice1->setValue(3);
         QCOMPARE(
-            QAccessible::queryAccessibleInterface(form->MhDice1->widget())->text(QAccessible::Name),
+            QAccessible::queryAccessibleInterface(ui().MhDice1->widget())->text(QAccessible::Name),
             QString("Die showing 3"));
     }
 
@@ -126,7 +126,7 @@ class MainFormTest : public MainFormTestBase {
         open();
         select(2);
         QAccessibleTableInterface* table =
-            QAccessible::queryAccessibleInterface(form->Worksheet)->tableInterface();
+            QAccessible::queryAccessibleInterface(ui().Worksheet)->tableInterface();
         QVERIFY(table != nullptr);
         QCOMPARE(table->rowCount(), 12);
         QCOMPARE(table->columnCount(), 3);
@@ -156,17 +156,17 @@ class MainFormTest : public MainFormTestBase {
         QCOMPARE(columnNames(), QStringList({"Item", "Your entries", "Dice thrown"}));
         QCOMPARE(table->cellAt(0, 0)->text(QAccessible::Name), QString("1"));
         QCOMPARE(selected(), QList<QPoint>{QPoint(1, 0)});
-        form->Buttons[2]->click();  // 3 at item 1; item 2 is next
+        ui().Buttons[2]->click();  // 3 at item 1; item 2 is next
         QCOMPARE(table->cellAt(0, 1)->text(QAccessible::Name), QString("3"));
         QCOMPARE(selected(), QList<QPoint>{QPoint(1, 1)});
         // Exercise 5 throws a pair of dice into the two columns, a row at a time.
         select(5);
         QCOMPARE(columnNames(), QStringList({"Item", "First die", "Second die"}));
         setEstimates(1, 1);
-        form->BitBtn1->click();
+        ui().BitBtn1->click();
         QCOMPARE(selected(), (QList<QPoint>{QPoint(1, 0), QPoint(2, 0)}));
         for (int guard = 0; guard < 1000 && cell(2, 2)->text().isEmpty(); ++guard) {
-            form->Timer1Timer();
+            ui().Timer1Timer();
         }
         QCOMPARE(selected(), (QList<QPoint>{QPoint(1, 2), QPoint(2, 2)}));
     }
@@ -177,10 +177,10 @@ class MainFormTest : public MainFormTestBase {
         open();
         select(1);
         setEstimates(1, 1);
-        form->BitBtn1->click();
+        ui().BitBtn1->click();
         runTrials(2);
-        for (QLineEdit* box : {form->EditCur, form->EditLast, form->Edit_r1, form->edit_r2,
-                               form->Edit_r3, form->Edit_m, form->Edit_sd, form->Edit_cv}) {
+        for (QLineEdit* box : {ui().EditCur, ui().EditLast, ui().Edit_r1, ui().edit_r2,
+                               ui().Edit_r3, ui().Edit_m, ui().Edit_sd, ui().Edit_cv}) {
             QAccessibleInterface* described = QAccessible::queryAccessibleInterface(box);
             const QAccessible::State state = described->state();
             QVERIFY2(!state.editable && state.readOnly, qPrintable(box->accessibleName()));
@@ -201,11 +201,11 @@ class MainFormTest : public MainFormTestBase {
             open();
             select(1);
             setEstimates(1, 1);
-            form->BitBtn1->click();
+            ui().BitBtn1->click();
             runTrials(2);
             const QRegularExpression shape(language.isEmpty() ? " *\\d+\\.\\d{3}"
                                                               : " *\\d+,\\d{3}");
-            for (QLineEdit* box : {form->Edit_m, form->Edit_sd, form->Edit_cv}) {
+            for (QLineEdit* box : {ui().Edit_m, ui().Edit_sd, ui().Edit_cv}) {
                 QCOMPARE(box->text().size(), 8);
                 QVERIFY2(shape.match(box->text()).hasMatch(), qPrintable(box->text()));
             }
@@ -219,15 +219,15 @@ class MainFormTest : public MainFormTestBase {
         open();
         showActive();
         select(2);
-        QTRY_COMPARE(QApplication::focusWidget(), form->SpinEdit1);
-        QAccessibleInterface* tabs = QAccessible::queryAccessibleInterface(form->TabSet1);
+        QTRY_COMPARE(QApplication::focusWidget(), ui().SpinEdit1);
+        QAccessibleInterface* tabs = QAccessible::queryAccessibleInterface(ui().TabSet1);
         QCOMPARE(tabs->childCount(), 7);
         QAccessibleInterface* tab = tabs->child(2);
         QCOMPARE(tab->text(QAccessible::Name), QString("Exercise 2"));
         QVERIFY(tab->state().selected);
         QVERIFY(!tab->state().focused);
-        QVERIFY(QAccessible::queryAccessibleInterface(form->SpinEdit1)->state().focused);
-        form->TabSet1->setFocus(Qt::TabFocusReason);
+        QVERIFY(QAccessible::queryAccessibleInterface(ui().SpinEdit1)->state().focused);
+        ui().TabSet1->setFocus(Qt::TabFocusReason);
         QTRY_VERIFY(tab->state().focused);
         QCOMPARE(tabs->focusChild(), tab);
         QVERIFY(!tabs->child(1)->state().focused);
@@ -258,10 +258,10 @@ class MainFormTest : public MainFormTestBase {
         QCOMPARE(form->centralWidget()->size(), QSize(509, 393));
         QVERIFY(!(form->windowFlags() & Qt::WindowMaximizeButtonHint));
         QVERIFY(form->windowFlags() & Qt::WindowMinimizeButtonHint);
-        QCOMPARE(form->BiGauge1->Value(), 50);
-        QVERIFY(!form->MhDice1->Visible());
-        QVERIFY(!form->Timer1->isActive());
-        QCOMPARE(form->Timer1->interval(), 100);
+        QCOMPARE(ui().BiGauge1->Value(), 50);
+        QVERIFY(!ui().MhDice1->Visible());
+        QVERIFY(!ui().Timer1->isActive());
+        QCOMPARE(ui().Timer1->interval(), 100);
     }
 
     // The table is drawn when first shown and kept: a new size or colour draws it again.
@@ -285,15 +285,15 @@ class MainFormTest : public MainFormTestBase {
         form = std::make_unique<TMainForm>(
             MainFormServices{*boxes, *help, dir->filePath(QStringLiteral("kubos.cfg"))});
         form->startUp();
-        QCOMPARE(form->TabSet1->count(), 7);
+        QCOMPARE(ui().TabSet1->count(), 7);
         QCOMPARE(form->currentExercise(), 0);
         form->FormActivate();
         // No learner file: no log-in, a new learner at level 0.
         QVERIFY(boxes->shown.empty());
-        QCOMPARE(form->TabSet1->count(), 1);
-        QCOMPARE(form->TabSet1->tabText(0), QString("  0  "));
-        QCOMPARE(form->ProgressValid, 1);
-        QCOMPARE(form->PreviousExercise, -1);
+        QCOMPARE(ui().TabSet1->count(), 1);
+        QCOMPARE(ui().TabSet1->tabText(0), QString("  0  "));
+        QCOMPARE(ui().ProgressValid, 1);
+        QCOMPARE(ui().PreviousExercise, -1);
     }
 
     // Shown as the program shows it, the window is drawn first with the learner's tabs, never
@@ -311,25 +311,25 @@ class MainFormTest : public MainFormTestBase {
         } firstDrawing;
         newForm();
         form->startUp();
-        form->TabSet1->installEventFilter(&firstDrawing);
+        ui().TabSet1->installEventFilter(&firstDrawing);
         form->setAttribute(Qt::WA_ShowWithoutActivating);
         frames::runOnFirstShow(*form, [this] { form->FormActivate(); });
         form->show();
-        QTRY_COMPARE(form->ProgressValid, 1);
+        QTRY_COMPARE(ui().ProgressValid, 1);
         QTRY_VERIFY(firstDrawing.tabs >= 0);
         QCOMPARE(firstDrawing.tabs, 1);
-        QCOMPARE(form->TabSet1->count(), 1);
+        QCOMPARE(ui().TabSet1->count(), 1);
     }
 
     void rebuildTabs() {
         open(0);
-        form->RebuildTabs(3);
-        QCOMPARE(form->TabSet1->count(), 4);
-        QCOMPARE(form->TabSet1->tabText(3), QString("  3  "));
+        ui().RebuildTabs(3);
+        QCOMPARE(ui().TabSet1->count(), 4);
+        QCOMPARE(ui().TabSet1->tabText(3), QString("  3  "));
         QCOMPARE(form->currentExercise(), 3);
-        QCOMPARE(form->PreviousExercise, -1);
-        QCOMPARE(form->SpinEdit1->shownText(), QString("0"));
-        QVERIFY(looksEnabled(form->PanelWork));
+        QCOMPARE(ui().PreviousExercise, -1);
+        QCOMPARE(ui().SpinEdit1->shownText(), QString("0"));
+        QVERIFY(looksEnabled(ui().PanelWork));
     }
 
     void selection_data() {
@@ -364,27 +364,27 @@ class MainFormTest : public MainFormTestBase {
         select(exercise == 0 ? 1 : 0);  // come from another exercise
         select(exercise);
         QCOMPARE(form->currentExercise(), exercise);
-        QCOMPARE(form->PanelEst1->isVisibleTo(form.get()), estimatesShown);
-        QCOMPARE(form->PanelScore->isVisibleTo(form.get()), estimatesShown);
-        QCOMPARE(form->PanelWork->isVisibleTo(form.get()), workShown);
+        QCOMPARE(ui().PanelEst1->isVisibleTo(form.get()), estimatesShown);
+        QCOMPARE(ui().PanelScore->isVisibleTo(form.get()), estimatesShown);
+        QCOMPARE(ui().PanelWork->isVisibleTo(form.get()), workShown);
         if (workShown) {
-            QCOMPARE(looksEnabled(form->PanelWork), workEnabled);
-            QCOMPARE(form->Buttons[0]->isEnabled(), workEnabled);
+            QCOMPARE(looksEnabled(ui().PanelWork), workEnabled);
+            QCOMPARE(ui().Buttons[0]->isEnabled(), workEnabled);
         }
-        QCOMPARE(looksEnabled(form->PanelDice), diceEnabled);
-        QVERIFY(!looksEnabled(form->PanelScore));
-        QVERIFY(!looksEnabled(form->PanelRes));
-        QCOMPARE(form->BitBtn1->isEnabled(), startEnabled);
-        QCOMPARE(form->MhDice2->Enabled(), dice == 2);
-        QCOMPARE(form->RadioButton2->isChecked(), dice == 2);
-        QVERIFY(!form->MhDice1->Visible());
-        QCOMPARE(form->Edit_r1->text(), QString());
-        QCOMPARE(form->EditCur->text(), QString("0"));
+        QCOMPARE(looksEnabled(ui().PanelDice), diceEnabled);
+        QVERIFY(!looksEnabled(ui().PanelScore));
+        QVERIFY(!looksEnabled(ui().PanelRes));
+        QCOMPARE(ui().BitBtn1->isEnabled(), startEnabled);
+        QCOMPARE(ui().MhDice2->Enabled(), dice == 2);
+        QCOMPARE(ui().RadioButton2->isChecked(), dice == 2);
+        QVERIFY(!ui().MhDice1->Visible());
+        QCOMPARE(ui().Edit_r1->text(), QString());
+        QCOMPARE(ui().EditCur->text(), QString("0"));
         if (estimatesShown) {
-            QCOMPARE(form->SpinEdit1->shownText(), QString("0"));
+            QCOMPARE(ui().SpinEdit1->shownText(), QString("0"));
             stepBest(1);
-            QCOMPARE(form->SpinEdit1->shownText(), QString::number(firstBest));
-            QCOMPARE(form->SpinEdit2->shownText(), QString::number(firstBest));
+            QCOMPARE(ui().SpinEdit1->shownText(), QString::number(firstBest));
+            QCOMPARE(ui().SpinEdit2->shownText(), QString::number(firstBest));
         }
     }
 
@@ -393,76 +393,76 @@ class MainFormTest : public MainFormTestBase {
         open();
         showActive();
         select(0);
-        form->BitBtn1->click();
+        ui().BitBtn1->click();
         QVERIFY(form->running());
-        QVERIFY(!looksEnabled(form->PanelDice));
-        form->Timer1Timer();
-        form->SpinButton1->setFocus();  // the speed changed during the run
-        QTest::keyClick(form->SpinButton1, Qt::Key_Escape);
+        QVERIFY(!looksEnabled(ui().PanelDice));
+        ui().Timer1Timer();
+        ui().SpinButton1->setFocus();  // the speed changed during the run
+        QTest::keyClick(ui().SpinButton1, Qt::Key_Escape);
         QVERIFY(!form->running());
         QVERIFY(boxes->shown.empty());
-        QVERIFY(looksEnabled(form->PanelDice));
-        QVERIFY(form->RadioButton1->isEnabled());
-        QVERIFY(form->TabSet1->isEnabled());
-        QCOMPARE(QApplication::focusWidget(), form->BitBtn1);
-        QCOMPARE(form->BitBtn1->text(), QString("Start"));
+        QVERIFY(looksEnabled(ui().PanelDice));
+        QVERIFY(ui().RadioButton1->isEnabled());
+        QVERIFY(ui().TabSet1->isEnabled());
+        QCOMPARE(QApplication::focusWidget(), ui().BitBtn1);
+        QCOMPARE(ui().BitBtn1->text(), QString("Start"));
     }
 
     void exerciseZeroKeepsTheDiceCountOfTheLastExercise() {
         open();
         select(5);
         select(0);
-        QVERIFY(form->RadioButton2->isChecked());
-        QCOMPARE(form->MhDice1->Left(), 50);
-        form->RadioButton1->click();
-        QVERIFY(!form->MhDice2->Enabled());
-        QCOMPARE(form->MhDice1->Left(), 100);
+        QVERIFY(ui().RadioButton2->isChecked());
+        QCOMPARE(ui().MhDice1->Left(), 50);
+        ui().RadioButton1->click();
+        QVERIFY(!ui().MhDice2->Enabled());
+        QCOMPARE(ui().MhDice1->Left(), 100);
     }
 
     void clickingTheSelectedTabChangesNothing() {
         open();
         select(2);
         setEstimates(3, 0);
-        const QRect tab = form->TabSet1->tabRect(2);
-        QTest::mouseClick(form->TabSet1, Qt::LeftButton, {}, tab.center());
-        QCOMPARE(form->SpinEdit1->shownText(), QString("14"));
+        const QRect tab = ui().TabSet1->tabRect(2);
+        QTest::mouseClick(ui().TabSet1, Qt::LeftButton, {}, tab.center());
+        QCOMPARE(ui().SpinEdit1->shownText(), QString("14"));
     }
 
     void safeNeverStaysBelowBest() {
         open();
         select(1);
         setEstimates(4, 0);  // Best 4, Safe follows to 4
-        QCOMPARE(form->SpinEdit2->shownText(), QString("4"));
-        form->SpinEdit2->stepBy(-1);  // Safe back below Best: the rule lifts it again
-        QCOMPARE(form->SpinEdit2->shownText(), QString("4"));
-        QVERIFY(form->BitBtn1->isEnabled());
+        QCOMPARE(ui().SpinEdit2->shownText(), QString("4"));
+        ui().SpinEdit2->stepBy(-1);  // Safe back below Best: the rule lifts it again
+        QCOMPARE(ui().SpinEdit2->shownText(), QString("4"));
+        QVERIFY(ui().BitBtn1->isEnabled());
     }
 
     void aRunOfExerciseOneCountsEveryThrow() {
         open();
         select(1);
         setEstimates(3, 3);  // Best 3, Safe 5
-        QVERIFY(form->BitBtn1->isEnabled());
-        form->BitBtn1->click();
+        QVERIFY(ui().BitBtn1->isEnabled());
+        ui().BitBtn1->click();
         QVERIFY(form->running());
-        QVERIFY(form->Timer1->isActive());
-        QVERIFY(form->MhDice1->Visible());
-        QCOMPARE(form->BitBtn1->text(), QString("Stop"));
-        QVERIFY(!form->TabSet1->isEnabled());
-        QVERIFY(!form->Exercise->isEnabled());
-        QVERIFY(!looksEnabled(form->PanelEst1));
-        QVERIFY(looksEnabled(form->PanelScore));
-        const int firstFace = form->MhDice1->Value();
-        QCOMPARE(int(form->Die1Value), firstFace);
+        QVERIFY(ui().Timer1->isActive());
+        QVERIFY(ui().MhDice1->Visible());
+        QCOMPARE(ui().BitBtn1->text(), QString("Stop"));
+        QVERIFY(!ui().TabSet1->isEnabled());
+        QVERIFY(!ui().Exercise->isEnabled());
+        QVERIFY(!looksEnabled(ui().PanelEst1));
+        QVERIFY(looksEnabled(ui().PanelScore));
+        const int firstFace = ui().MhDice1->Value();
+        QCOMPARE(int(ui().Die1Value), firstFace);
         runTrials(1);
-        QCOMPARE(form->EditCur->text(), QString::number(firstFace));
-        QCOMPARE(form->EditLast->text(), QString("0"));
+        QCOMPARE(ui().EditCur->text(), QString::number(firstFace));
+        QCOMPARE(ui().EditLast->text(), QString("0"));
         runTrials(12);
         boxes->answers = {dialogs::mrNo};
         showActive();
         QTest::keyClick(form.get(), Qt::Key_Escape);
         QVERIFY(!form->running());
-        QCOMPARE(form->BitBtn1->text(), QString("Start"));
+        QCOMPARE(ui().BitBtn1->text(), QString("Start"));
         QCOMPARE(boxes->shown.back().text, QString("Do you want to make a new estimate?"));
         QCOMPARE(boxes->shown.back().kind, Kind::Confirmation);
         // A fifth of the way in and a third of the way down the window's frame.
@@ -470,15 +470,15 @@ class MainFormTest : public MainFormTestBase {
         QCOMPARE(boxes->shown.back().left, std::optional(frame.left() + frame.width() / 5));
         QCOMPARE(boxes->shown.back().top, std::optional(frame.top() + frame.height() / 3));
         // No: the statistics stay and a new Start goes on counting.
-        QCOMPARE(form->Edit_r1->text(), QString("12"));
-        QCOMPARE(form->CompletedLevel, 1);
-        form->BitBtn1->click();
+        QCOMPARE(ui().Edit_r1->text(), QString("12"));
+        QCOMPARE(ui().CompletedLevel, 1);
+        ui().BitBtn1->click();
         runTrials(13);
         boxes->answers = {dialogs::mrYes};
-        form->BitBtn1->click();
-        QCOMPARE(form->Edit_r1->text(), QString());
-        QCOMPARE(form->SpinEdit1->shownText(), QString("0"));
-        QVERIFY(!form->BitBtn1->isEnabled());
+        ui().BitBtn1->click();
+        QCOMPARE(ui().Edit_r1->text(), QString());
+        QCOMPARE(ui().SpinEdit1->shownText(), QString("0"));
+        QVERIFY(!ui().BitBtn1->isEnabled());
     }
 
     // The new run's worksheet, row and result boxes show at once, before any throw counts.
@@ -494,29 +494,29 @@ class MainFormTest : public MainFormTestBase {
         QFETCH(bool, learnerColumnKept);
         open();
         select(exercise);
-        form->Buttons[2]->click();  // an own entry of 3 at item 1 (exercise 5: a first factor)
-        form->Buttons[2]->click();
+        ui().Buttons[2]->click();  // an own entry of 3 at item 1 (exercise 5: a first factor)
+        ui().Buttons[2]->click();
         setEstimates(40, 0);
-        form->BitBtn1->click();
+        ui().BitBtn1->click();
         // Past the first trial and into the second one.
         runTrials(1);
-        for (int guard = 0; guard < 1000 && form->SpinEdit3->shownText() != "4"; ++guard) {
-            form->Timer1Timer();
+        for (int guard = 0; guard < 1000 && ui().SpinEdit3->shownText() != "4"; ++guard) {
+            ui().Timer1Timer();
         }
-        QVERIFY(form->EditLast->text() != "0");
-        QVERIFY(form->EditCur->text() != "0");
+        QVERIFY(ui().EditLast->text() != "0");
+        QVERIFY(ui().EditCur->text() != "0");
         boxes->answers = {dialogs::mrNo};
-        form->BitBtn1->click();
-        form->BitBtn1->click();
+        ui().BitBtn1->click();
+        ui().BitBtn1->click();
         QVERIFY(form->running());
         for (int row = 1; row <= 12; ++row) {
             QCOMPARE(cell(row, 2)->text(), QString());
         }
         QCOMPARE(cell(1, 1)->text().isEmpty(), !learnerColumnKept);
         QCOMPARE(cell(4, 1)->text(), QString());
-        QCOMPARE(form->SpinEdit3->shownText(), QString("1"));
-        QCOMPARE(form->EditCur->text(), QString("0"));
-        QCOMPARE(form->EditLast->text(), QString("0"));
+        QCOMPARE(ui().SpinEdit3->shownText(), QString("1"));
+        QCOMPARE(ui().EditCur->text(), QString("0"));
+        QCOMPARE(ui().EditLast->text(), QString("0"));
         // The highlight is on row 1 and nowhere else.
         const QColor highlight = cell(1, 2)->background().color();
         QVERIFY(highlight != cell(4, 2)->background().color());
@@ -527,12 +527,12 @@ class MainFormTest : public MainFormTestBase {
         open();
         showActive();
         select(2);
-        QCOMPARE(QApplication::focusWidget(), form->SpinEdit1);
-        QCOMPARE(form->SpinEdit1->shownText(), QString("0"));
+        QCOMPARE(QApplication::focusWidget(), ui().SpinEdit1);
+        QCOMPARE(ui().SpinEdit1->shownText(), QString("0"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(form->SpinEdit1->shownText(), QString("12"));
-        QCOMPARE(form->SpinEdit2->shownText(), QString("12"));
-        QVERIFY(form->BitBtn1->isEnabled());
+        QCOMPARE(ui().SpinEdit1->shownText(), QString("12"));
+        QCOMPARE(ui().SpinEdit2->shownText(), QString("12"));
+        QVERIFY(ui().BitBtn1->isEnabled());
     }
 
     void enterStartsAndEscapeStops() {
@@ -540,9 +540,9 @@ class MainFormTest : public MainFormTestBase {
         showActive();
         select(1);
         setEstimates(2, 2);
-        form->SpinEdit1->setFocus();
+        ui().SpinEdit1->setFocus();
         boxes->answers = {dialogs::mrNo};
-        QTest::keyClick(form->SpinEdit1, Qt::Key_Return);
+        QTest::keyClick(ui().SpinEdit1, Qt::Key_Return);
         QVERIFY(form->running());
         QTest::keyClick(form.get(), Qt::Key_Escape);
         QVERIFY(!form->running());
@@ -570,35 +570,35 @@ class MainFormTest : public MainFormTestBase {
         open();
         showActive();
         select(exercise);
-        form->CheckBox1->setChecked(false);
+        ui().CheckBox1->setChecked(false);
         if (exercise != 0) {
-            form->Buttons[4]->click();  // worksheet total 5, not transferred
+            ui().Buttons[4]->click();  // worksheet total 5, not transferred
             setEstimates(20, 0);
         }
-        const QString best = form->SpinEdit1->shownText();
-        const bool oneDie = form->RadioButton1->isChecked();
+        const QString best = ui().SpinEdit1->shownText();
+        const bool oneDie = ui().RadioButton1->isChecked();
         const QHash<QString, QWidget*> controls{
-            {"SpinEdit1", form->SpinEdit1},      {"SpinEdit2", form->SpinEdit2},
-            {"SpinEdit3", form->SpinEdit3},      {"EditEst", form->EditEst},
-            {"CheckBox1", form->CheckBox1},      {"TabSet1", form->TabSet1},
-            {"SpinButton1", form->SpinButton1},  {"RadioButton1", form->RadioButton1},
-            {"RadioButton2", form->RadioButton2}};
+            {"SpinEdit1", ui().SpinEdit1},      {"SpinEdit2", ui().SpinEdit2},
+            {"SpinEdit3", ui().SpinEdit3},      {"EditEst", ui().EditEst},
+            {"CheckBox1", ui().CheckBox1},      {"TabSet1", ui().TabSet1},
+            {"SpinButton1", ui().SpinButton1},  {"RadioButton1", ui().RadioButton1},
+            {"RadioButton2", ui().RadioButton2}};
         QWidget* target = controls.value(control);
         target->setFocus();
         QCOMPARE(QApplication::focusWidget(), target);
         QTest::keyClick(target, Qt::Key_Return);
         QVERIFY(form->running());
-        QVERIFY(!form->CheckBox1->isChecked());
-        QCOMPARE(form->SpinEdit1->shownText(), best);
-        QCOMPARE(form->RadioButton1->isChecked(), oneDie);
+        QVERIFY(!ui().CheckBox1->isChecked());
+        QCOMPARE(ui().SpinEdit1->shownText(), best);
+        QCOMPARE(ui().RadioButton1->isChecked(), oneDie);
     }
 
     void enterOnAnItemButtonPressesThatButton() {
         open();
         showActive();
         select(2);
-        form->Buttons[3]->setFocus();
-        QTest::keyClick(form->Buttons[3], Qt::Key_Return);
+        ui().Buttons[3]->setFocus();
+        QTest::keyClick(ui().Buttons[3], Qt::Key_Return);
         QVERIFY(!form->running());
         QCOMPARE(cell(1, 1)->text(), QString("4"));
     }
@@ -609,8 +609,8 @@ class MainFormTest : public MainFormTestBase {
         showActive();
         select(3);
         setEstimates(5, 0);
-        form->SpinEdit3->stepBy(-1);
-        for (TSpinEdit* box : {form->SpinEdit1, form->SpinEdit2, form->SpinEdit3}) {
+        ui().SpinEdit3->stepBy(-1);
+        for (TSpinEdit* box : {ui().SpinEdit1, ui().SpinEdit2, ui().SpinEdit3}) {
             box->setFocus();
             const QString before = box->shownText();
             QTest::keyClick(box, Qt::Key_PageUp);
@@ -626,15 +626,15 @@ class MainFormTest : public MainFormTestBase {
         open();
         select(2);
         setEstimates(30, 20);
-        form->BitBtn1->click();
+        ui().BitBtn1->click();
         for (int guard = 0; guard < 1000 && cell(3, 2)->text().isEmpty(); ++guard) {
-            form->Timer1Timer();
+            ui().Timer1Timer();
         }
         QVERIFY(!cell(1, 2)->text().isEmpty());
         QVERIFY(cell(4, 2)->text().isEmpty());
         const int total =
             cell(1, 2)->text().toInt() + cell(2, 2)->text().toInt() + cell(3, 2)->text().toInt();
-        QCOMPARE(form->EditCur->text(), QString::number(total));
+        QCOMPARE(ui().EditCur->text(), QString::number(total));
         QCOMPARE(cell(0, 0)->text(), QString("Item"));
         QCOMPARE(cell(12, 0)->text(), QString("12"));
     }
@@ -642,14 +642,14 @@ class MainFormTest : public MainFormTestBase {
     void itemButtonsBuildTheBestEstimate() {
         open();
         select(3);
-        form->SpinEdit3->stepBy(-1);  // the down arrow moves to item 2
-        QCOMPARE(form->SpinEdit3->shownText(), QString("2"));
-        form->Buttons[3]->click();  // 4 at item 2
+        ui().SpinEdit3->stepBy(-1);  // the down arrow moves to item 2
+        QCOMPARE(ui().SpinEdit3->shownText(), QString("2"));
+        ui().Buttons[3]->click();  // 4 at item 2
         QCOMPARE(cell(2, 1)->text(), QString("8"));
-        QCOMPARE(form->EditEst->text(), QString("8"));
-        QCOMPARE(form->SpinEdit3->shownText(), QString("3"));
+        QCOMPARE(ui().EditEst->text(), QString("8"));
+        QCOMPARE(ui().SpinEdit3->shownText(), QString("3"));
         // Transfer is ticked: Best takes the total, held within 78 to 468.
-        QCOMPARE(form->SpinEdit1->shownText(), QString("78"));
+        QCOMPARE(ui().SpinEdit1->shownText(), QString("78"));
     }
 
     // Ticking Transfer copies the typed worksheet total to Best, held within the range;
@@ -657,22 +657,22 @@ class MainFormTest : public MainFormTestBase {
     void transferCopiesTheTotalToBest() {
         open();
         select(5);
-        form->CheckBox1->click();
-        QVERIFY(!form->CheckBox1->isChecked());
-        form->EditEst->selectAll();
-        QTest::keyClicks(form->EditEst, "500");
-        QCOMPARE(form->SpinEdit1->shownText(), QString("0"));
-        form->CheckBox1->click();
-        QCOMPARE(form->SpinEdit1->shownText(), QString("432"));
-        QCOMPARE(form->SpinEdit2->shownText(), QString("432"));
-        QVERIFY(form->BitBtn1->isEnabled());
+        ui().CheckBox1->click();
+        QVERIFY(!ui().CheckBox1->isChecked());
+        ui().EditEst->selectAll();
+        QTest::keyClicks(ui().EditEst, "500");
+        QCOMPARE(ui().SpinEdit1->shownText(), QString("0"));
+        ui().CheckBox1->click();
+        QCOMPARE(ui().SpinEdit1->shownText(), QString("432"));
+        QCOMPARE(ui().SpinEdit2->shownText(), QString("432"));
+        QVERIFY(ui().BitBtn1->isEnabled());
     }
 
     void badWorksheetTotalIsRefused() {
         open();
         select(2);
-        QTest::keyClicks(form->EditEst, "x");
-        form->Buttons[1]->click();
+        QTest::keyClicks(ui().EditEst, "x");
+        ui().Buttons[1]->click();
         QCOMPARE(boxes->texts().back(), QString("'0x' is not a valid integer value"));
         QCOMPARE(cell(1, 1)->text(), QString());
     }
@@ -680,13 +680,13 @@ class MainFormTest : public MainFormTestBase {
     void speedArrowsMoveTheGauge() {
         open();
         for (int i = 0; i < 20; ++i) {
-            form->SpinButton1DownClick();
+            ui().SpinButton1DownClick();
         }
-        QCOMPARE(form->BiGauge1->Value(), 0);
+        QCOMPARE(ui().BiGauge1->Value(), 0);
         for (int i = 0; i < 14; ++i) {
-            form->SpinButton1UpClick();
+            ui().SpinButton1UpClick();
         }
-        QCOMPARE(form->BiGauge1->Value(), 88);
+        QCOMPARE(ui().BiGauge1->Value(), 88);
     }
 
     void helpMenuCalls_data() {
@@ -707,7 +707,7 @@ class MainFormTest : public MainFormTestBase {
         QFETCH(unsigned, command);
         QFETCH(QString, text);
         open();
-        for (QAction* action : form->HelpMenu->actions()) {
+        for (QAction* action : ui().HelpMenu->actions()) {
             if (action->text() == item) {
                 action->trigger();
             }
@@ -738,7 +738,7 @@ class MainFormTest : public MainFormTestBase {
         showActive();
         select(1);
         if (control == "SpinButton1") {
-            form->SpinButton1->setFocus();
+            ui().SpinButton1->setFocus();
         } else if (control.isEmpty()) {
             form->setFocus();
         }
@@ -772,7 +772,7 @@ class MainFormTest : public MainFormTestBase {
         QFETCH(int, number);
         open();
         QList<QAction*> items = form->menuBar()->actions();
-        for (QMenu* menu : {form->User1, form->HelpMenu}) {
+        for (QMenu* menu : {ui().User1, ui().HelpMenu}) {
             items += menu->actions();
         }
         const auto found =
@@ -798,22 +798,22 @@ class MainFormTest : public MainFormTestBase {
         QWidget* focus = QApplication::focusWidget();
         if (opening == Qt::Key_E) {
             QTest::keyClick(focus, Qt::Key_E, Qt::AltModifier);
-            QTRY_VERIFY(form->User1->isVisible());
+            QTRY_VERIFY(ui().User1->isVisible());
         } else if (opening == Qt::Key_F10) {
             QTest::keyClick(focus, Qt::Key_F10);
         } else {
             QTest::keyPress(focus, Qt::Key_Alt, Qt::AltModifier);
             QTest::keyRelease(focus, Qt::Key_Alt);
         }
-        QCOMPARE(form->menuBar()->activeAction(), form->User1->menuAction());
+        QCOMPARE(form->menuBar()->activeAction(), ui().User1->menuAction());
         const auto keys = [] {
             QWidget* popup = QApplication::activePopupWidget();
             return popup != nullptr ? popup : QApplication::focusWidget();
         };
         QTest::keyClick(keys(), Qt::Key_Right);
-        QTRY_COMPARE(form->menuBar()->activeAction(), form->Exercise);
+        QTRY_COMPARE(form->menuBar()->activeAction(), ui().Exercise);
         QTest::keyClick(keys(), Qt::Key_Return);
-        QTRY_COMPARE(form->TabSet1->count(), 2);
+        QTRY_COMPARE(ui().TabSet1->count(), 2);
         QVERIFY(!form->running());
         QCOMPARE(std::get<QString>(help->calls.back().data),
                  QString("JumpID(\"\",\"Kubossu_cs11\")"));
@@ -827,13 +827,13 @@ class MainFormTest : public MainFormTestBase {
         showActive();
         for (int time = 0; time < 3; ++time) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_E, Qt::AltModifier);
-            QTRY_VERIFY2(form->User1->isVisible(), qPrintable(QString::number(time)));
-            QCOMPARE(form->User1->activeAction(), form->Logout1);
+            QTRY_VERIFY2(ui().User1->isVisible(), qPrintable(QString::number(time)));
+            QCOMPARE(ui().User1->activeAction(), ui().Logout1);
             QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
-            QTRY_VERIFY(!form->User1->isVisible());
+            QTRY_VERIFY(!ui().User1->isVisible());
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         }
-        QCOMPARE(form->TabSet1->count(), 1);
+        QCOMPARE(ui().TabSet1->count(), 1);
         QVERIFY(help->calls.empty());
     }
 
@@ -844,37 +844,37 @@ class MainFormTest : public MainFormTestBase {
         open();
         showActive();
         select(2);
-        QTRY_COMPARE(QApplication::focusWidget(), form->SpinEdit1);
+        QTRY_COMPARE(QApplication::focusWidget(), ui().SpinEdit1);
         const auto unchanged = [this] {
-            return form->SpinEdit1->shownText() == "0" && form->SpinEdit2->shownText() == "0" &&
-                   !form->BitBtn1->isEnabled();
+            return ui().SpinEdit1->shownText() == "0" && ui().SpinEdit2->shownText() == "0" &&
+                   !ui().BitBtn1->isEnabled();
         };
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_H, Qt::AltModifier);
-        QTRY_VERIFY(form->HelpMenu->isVisible());
+        QTRY_VERIFY(ui().HelpMenu->isVisible());
         QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
-        QTRY_VERIFY(!form->HelpMenu->isVisible());
+        QTRY_VERIFY(!ui().HelpMenu->isVisible());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         QVERIFY(unchanged());
         QWidget* focus = QApplication::focusWidget();
         QTest::keyPress(focus, Qt::Key_Alt, Qt::AltModifier);
         QTest::keyRelease(focus, Qt::Key_Alt);
-        QCOMPARE(form->menuBar()->activeAction(), form->User1->menuAction());
+        QCOMPARE(form->menuBar()->activeAction(), ui().User1->menuAction());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-        QTRY_COMPARE(QApplication::focusWidget(), form->SpinEdit1);
+        QTRY_COMPARE(QApplication::focusWidget(), ui().SpinEdit1);
         QVERIFY(unchanged());
         // Moving on to Safe is leaving Best.
-        form->SpinEdit2->setFocus(Qt::TabFocusReason);
-        QCOMPARE(form->SpinEdit1->shownText(), QString("12"));
-        QVERIFY(form->BitBtn1->isEnabled());
+        ui().SpinEdit2->setFocus(Qt::TabFocusReason);
+        QCOMPARE(ui().SpinEdit1->shownText(), QString("12"));
+        QVERIFY(ui().BitBtn1->isEnabled());
     }
 
     void exerciseAndLearningPointOpenTheirTopics() {
         open(0);
-        form->Exercise->trigger();
-        QCOMPARE(form->TabSet1->count(), 2);
+        ui().Exercise->trigger();
+        QCOMPARE(ui().TabSet1->count(), 2);
         QCOMPARE(std::get<QString>(help->calls.back().data),
                  QString("JumpID(\"\",\"Kubossu_cs11\")"));
-        form->learningpoint->trigger();
+        ui().learningpoint->trigger();
         QCOMPARE(boxes->texts().back(),
                  QString("You must complete an exercise before reading the learning point"));
         QCOMPARE(form->currentExercise(), 1);
@@ -887,11 +887,11 @@ class MainFormTest : public MainFormTestBase {
         file.write(QByteArray(47, '\0'));
         file.close();
         boxes->answers = {dialogs::mrCancel};
-        form->Exit1->trigger();
+        ui().Exit1->trigger();
         QVERIFY(file.exists());
         QVERIFY(!form->ended());
         boxes->answers = {dialogs::mrOk};
-        form->Exit1->trigger();
+        ui().Exit1->trigger();
         QCOMPARE(boxes->shown.back().text, QString("All work will be lost"));
         QVERIFY(!file.exists());
         QVERIFY(form->ended());

@@ -44,14 +44,14 @@ class OutcomesTest : public MainFormTestBase {
     // A started window whose learner has completed `level`, with tabs up to the next one.
     void open(int level) {
         startedForm();
-        form->UserRecord.LastCompleted = static_cast<std::int16_t>(level);
-        form->CompletedLevel = static_cast<std::int8_t>(level);
-        form->RebuildTabs(std::min(level + 1, 6));
+        ui().UserRecord.LastCompleted = static_cast<std::int16_t>(level);
+        ui().CompletedLevel = static_cast<std::int8_t>(level);
+        ui().RebuildTabs(std::min(level + 1, 6));
     }
 
     TOutcomes* outcomes() {
-        form->Outcomes->trigger();
-        return form->OutcomesWindow;
+        ui().Outcomes->trigger();
+        return ui().OutcomesWindow;
     }
 
     // The window's picture as it stands on the screen once the updates it asked for are
@@ -93,10 +93,10 @@ class OutcomesTest : public MainFormTestBase {
     // Best and Safe by their arrows; the first press lands on the lowest value.
     void setEstimates(int bestPresses, int safePresses) {
         for (int i = 0; i < bestPresses; ++i) {
-            form->SpinEdit1->stepBy(1);
+            ui().SpinEdit1->stepBy(1);
         }
         for (int i = 0; i < safePresses; ++i) {
-            form->SpinEdit2->stepBy(1);
+            ui().SpinEdit2->stepBy(1);
         }
     }
 
@@ -104,19 +104,19 @@ class OutcomesTest : public MainFormTestBase {
     // new-estimate question with `answer`. With `watched` its picture is compared after
     // every trial.
     void run(int trials, int answer = dialogs::mrNo, TOutcomes* watched = nullptr) {
-        const int until = form->Edit_r1->text().toInt() + trials;
-        form->BitBtn1->click();
-        for (int guard = 0; guard < 200000 && form->Edit_r1->text().toInt() < until; ++guard) {
-            const QString before = form->Edit_r1->text();
-            form->Timer1Timer();
-            if (watched != nullptr && form->Edit_r1->text() != before) {
+        const int until = ui().Edit_r1->text().toInt() + trials;
+        ui().BitBtn1->click();
+        for (int guard = 0; guard < 200000 && ui().Edit_r1->text().toInt() < until; ++guard) {
+            const QString before = ui().Edit_r1->text();
+            ui().Timer1Timer();
+            if (watched != nullptr && ui().Edit_r1->text() != before) {
                 QVERIFY2(pictureIsCurrent(watched),
-                         qPrintable("after trial " + form->Edit_r1->text()));
+                         qPrintable("after trial " + ui().Edit_r1->text()));
             }
         }
-        QCOMPARE(form->Edit_r1->text().toInt(), until);
+        QCOMPARE(ui().Edit_r1->text().toInt(), until);
         boxes->answers = {answer};
-        form->BitBtn1->click();
+        ui().BitBtn1->click();
     }
 
     // The cell's text as a screen reader gets it from the table.
@@ -437,20 +437,20 @@ class OutcomesTest : public MainFormTestBase {
         QFETCH(int, bestPresses);
         QFETCH(int, safePresses);
         open(6);
-        form->TabSet1->setCurrentIndex(exercise);
+        ui().TabSet1->setCurrentIndex(exercise);
         setEstimates(bestPresses, safePresses);
         TOutcomes* window = outcomes();
         QVERIFY(window->isVisible());
         QCOMPARE(window->windowTitle(), QString("Outcomes"));
-        const int best = form->SpinEdit1->text().toInt();
-        const int safe = form->SpinEdit2->text().toInt();
+        const int best = ui().SpinEdit1->text().toInt();
+        const int safe = ui().SpinEdit2->text().toInt();
         QCOMPARE(window->BestName->text(), QString("Best %1").arg(best));
         QCOMPARE(window->SafeRight->text(), QString("Safe right: no trials yet"));
 
         run(exercise == 5 ? 40 : 60, dialogs::mrNo, window);
         run(20);  // a second run without a new estimate goes on counting
-        const int lowest = form->Engine.estimates().best().minValue();
-        const int rows = form->Engine.estimates().best().maxValue() - lowest + 1;
+        const int lowest = ui().Engine.estimates().best().minValue();
+        const int rows = ui().Engine.estimates().best().maxValue() - lowest + 1;
         int total = 0;
         int atBest = 0;
         int upToSafe = 0;
@@ -461,7 +461,7 @@ class OutcomesTest : public MainFormTestBase {
             atBest += lowest + row == best ? count : 0;
             upToSafe += lowest + row <= safe ? count : 0;
         }
-        QCOMPARE(QString::number(total), form->Edit_r1->text());
+        QCOMPARE(QString::number(total), ui().Edit_r1->text());
         // Where outcomes share a bar, the table and the picture's description say which.
         if (exercise == 5) {
             QCOMPARE(columns(window->Table), 4);
@@ -470,8 +470,8 @@ class OutcomesTest : public MainFormTestBase {
             QVERIFY2(window->Chart->accessibleDescription().contains("5 outcomes to a bar"),
                      qPrintable(window->Chart->accessibleDescription()));
         }
-        QCOMPARE(QString::number(atBest), form->edit_r2->text());
-        QCOMPARE(QString::number(upToSafe), form->Edit_r3->text());
+        QCOMPARE(QString::number(atBest), ui().edit_r2->text());
+        QCOMPARE(QString::number(upToSafe), ui().Edit_r3->text());
         // "Best right: 3 of 20 (15 %)": the share as shown, to its last digit.
         const auto rightText = [total](QLabel* label, const QString& estimate, int n) {
             const QString text = label->text();
@@ -494,11 +494,11 @@ class OutcomesTest : public MainFormTestBase {
         QVERIFY2(unnamedControls(window).isEmpty(), qPrintable(unnamedControls(window).join(",")));
 
         // A new estimate clears the statistics, and the window with them.
-        form->BitBtn1->click();
-        form->Timer1Timer();
+        ui().BitBtn1->click();
+        ui().Timer1Timer();
         boxes->answers = {dialogs::mrYes};
-        form->BitBtn1->click();
-        QCOMPARE(form->Edit_r1->text(), QString());
+        ui().BitBtn1->click();
+        QCOMPARE(ui().Edit_r1->text(), QString());
         QCOMPARE(window->Heading->text(), QString("Exercise %1: 0 trials").arg(exercise));
         for (int row = 0; row < rows; ++row) {
             QCOMPARE(cell(window->Table, row, 1), QString("0"));
@@ -508,7 +508,7 @@ class OutcomesTest : public MainFormTestBase {
 
     void exactChancesOnlyOnceTheExerciseIsCompleted() {
         open(3);
-        form->TabSet1->setCurrentIndex(4);
+        ui().TabSet1->setCurrentIndex(4);
         setEstimates(12, 8);  // Best 12, Safe 20
         TOutcomes* window = outcomes();
         QCOMPARE(window->ExactNote->text(),
@@ -523,7 +523,7 @@ class OutcomesTest : public MainFormTestBase {
         // Twelve trials complete the exercise at the stop; the chances appear with it.
         run(12);
         QVERIFY(pictureIsCurrent(window));
-        QCOMPARE(form->CompletedLevel, 4);
+        QCOMPARE(ui().CompletedLevel, 4);
         QVERIFY(window->ExactNote->isHidden());
         QCOMPARE(window->BestChance->text(), QString("could be right 11.1 % (1 in 9) of the time"));
         QCOMPARE(window->SafeChance->text(), QString("could be right 83.3 % of the time"));
@@ -533,18 +533,18 @@ class OutcomesTest : public MainFormTestBase {
         QCOMPARE(cell(window->Table, 6, 2), QString("impossible"));  // no two faces make 7
 
         // A new Best moves its line and its name.
-        form->BitBtn1->click();
+        ui().BitBtn1->click();
         boxes->answers = {dialogs::mrYes};
-        form->BitBtn1->click();
+        ui().BitBtn1->click();
         QVERIFY(pictureIsCurrent(window));
         setEstimates(6, 0);
         QVERIFY(pictureIsCurrent(window));
-        form->SpinEdit1->stepBy(-1);  // Safe stays at 6
+        ui().SpinEdit1->stepBy(-1);  // Safe stays at 6
         QCOMPARE(window->BestName->text(), QString("Best 5"));
         QVERIFY(pictureIsCurrent(window));
 
         // An exercise completed earlier shows them from the start.
-        form->TabSet1->setCurrentIndex(1);
+        ui().TabSet1->setCurrentIndex(1);
         QVERIFY(window->ExactNote->isHidden());
         QCOMPARE(columns(window->Table), 3);
         QCOMPARE(cell(window->Table, 0, 2), QString("16.7 % (1 in 6)"));
@@ -554,17 +554,17 @@ class OutcomesTest : public MainFormTestBase {
     // both views, until another exercise is chosen.
     void lastRunStaysInViewUntilTheExerciseChanges() {
         open(6);
-        form->TabSet1->setCurrentIndex(4);
+        ui().TabSet1->setCurrentIndex(4);
         setEstimates(6, 7);  // Best 6, Safe 13
         TOutcomes* window = outcomes();
         run(20);
-        const QString rightBest = form->edit_r2->text();
-        const QString rightSafe = form->Edit_r3->text();
+        const QString rightBest = ui().edit_r2->text();
+        const QString rightSafe = ui().Edit_r3->text();
         QVERIFY(window->Previous->isHidden());
-        form->BitBtn1->click();
+        ui().BitBtn1->click();
         boxes->answers = {dialogs::mrYes};
-        form->BitBtn1->click();
-        QCOMPARE(form->Edit_r1->text(), QString());
+        ui().BitBtn1->click();
+        QCOMPARE(ui().Edit_r1->text(), QString());
         const QString last = window->Previous->text();
         QVERIFY2(last.startsWith(QString("Last run: Best 6 right: %1 of 20 (").arg(rightBest)),
                  qPrintable(last));
@@ -578,11 +578,11 @@ class OutcomesTest : public MainFormTestBase {
         window->Views->setCurrentIndex(1);
         QCOMPARE(window->Chart->view(), TOutcomeChart::View::AtOrBelow);
         QVERIFY(window->Chart->accessibleDescription().contains(
-            "at or below Safe: " + form->Edit_r3->text() + " of 6"));
+            "at or below Safe: " + ui().Edit_r3->text() + " of 6"));
         run(4, dialogs::mrNo, window);
         QCOMPARE(window->Previous->text(), last);
 
-        form->TabSet1->setCurrentIndex(1);
+        ui().TabSet1->setCurrentIndex(1);
         QVERIFY(window->Previous->isHidden());
         QCOMPARE(window->engine().outcomes().previous(), nullptr);
         QVERIFY(pictureIsCurrent(window));
@@ -630,19 +630,19 @@ class OutcomesTest : public MainFormTestBase {
 
     void exerciseZeroShowsTheFacesOfEachDie() {
         open(0);
-        form->TabSet1->setCurrentIndex(0);
-        form->RadioButton2->click();
+        ui().TabSet1->setCurrentIndex(0);
+        ui().RadioButton2->click();
         TOutcomes* window = outcomes();
-        form->BitBtn1->click();
+        ui().BitBtn1->click();
         for (int throws = 0; throws < 30;) {
-            const auto before = form->Engine.outcomes().total();
-            form->Timer1Timer();
-            throws += static_cast<int>(form->Engine.outcomes().total() - before);
+            const auto before = ui().Engine.outcomes().total();
+            ui().Timer1Timer();
+            throws += static_cast<int>(ui().Engine.outcomes().total() - before);
         }
-        form->BitBtn1->click();
+        ui().BitBtn1->click();
         QCOMPARE(window->Heading->text(), QString("Exercise 0: 30 throws of two dice"));
         QCOMPARE(columns(window->Table), 3);
-        const engine::DicePair last = form->Engine.cycle().dice();
+        const engine::DicePair last = ui().Engine.cycle().dice();
         QVERIFY(cell(window->Table, last.die1 - 1, 1).toInt() >= 1);
         QVERIFY(cell(window->Table, last.die2 - 1, 2).toInt() >= 1);
         int first = 0;
@@ -659,7 +659,7 @@ class OutcomesTest : public MainFormTestBase {
         }
         QVERIFY(window->Views->isHidden());
         // The heading and the faces follow the dice chosen at once.
-        form->RadioButton1->click();
+        ui().RadioButton1->click();
         QCOMPARE(window->Heading->text(), QString("Exercise 0: 0 throws of one die"));
         QCOMPARE(columns(window->Table), 2);
         QVERIFY(pictureIsCurrent(window));
@@ -676,16 +676,16 @@ class OutcomesTest : public MainFormTestBase {
         QCOMPARE(texts, QStringList({"&Exit", "Exercise", "Learning point", "&Outcomes",
                                      "&Progress", "&Help"}));
         QCOMPARE(numbers, QList<int>({32, 32, 32, 40, 41, 5}));
-        QCOMPARE(outside::helpContext(form->Logout1), 20);
-        QCOMPARE(outside::helpContext(form->Exit1), 47);
-        QCOMPARE(outside::helpContext(form->Instructions1), 10);
-        QCOMPARE(outside::helpContext(form->HelpHowToUseItem), 5);
+        QCOMPARE(outside::helpContext(ui().Logout1), 20);
+        QCOMPARE(outside::helpContext(ui().Exit1), 47);
+        QCOMPARE(outside::helpContext(ui().Instructions1), 10);
+        QCOMPARE(outside::helpContext(ui().HelpHowToUseItem), 5);
 
         // Opening the window during a run changes nothing of it; a second use brings the
         // same window back.
-        form->TabSet1->setCurrentIndex(0);
-        form->BitBtn1->click();
-        QVERIFY(form->Outcomes->isEnabled());
+        ui().TabSet1->setCurrentIndex(0);
+        ui().BitBtn1->click();
+        QVERIFY(ui().Outcomes->isEnabled());
         TOutcomes* window = outcomes();
         QVERIFY(form->running());
         window->close();
@@ -703,7 +703,7 @@ class OutcomesTest : public MainFormTestBase {
         form->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_O, Qt::AltModifier);
-        TOutcomes* window = form->OutcomesWindow;
+        TOutcomes* window = ui().OutcomesWindow;
         QVERIFY(window != nullptr);
         QVERIFY(QTest::qWaitForWindowActive(window));
         QTRY_COMPARE(QApplication::focusWidget(), window->Table);

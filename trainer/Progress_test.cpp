@@ -36,27 +36,27 @@ class ProgressTest : public MainFormTestBase {
 
     // Exercise 1 with Best 3 and Safe 5, started.
     void startExercise1() {
-        form->ExerciseClick();
-        form->SpinEdit1->stepBy(3);
-        form->SpinEdit2->stepBy(2);
-        QCOMPARE(form->SpinEdit1->shownText(), QString("3"));
-        QCOMPARE(form->SpinEdit2->shownText(), QString("5"));
-        form->BitBtn1->click();
+        ui().ExerciseClick();
+        ui().SpinEdit1->stepBy(3);
+        ui().SpinEdit2->stepBy(2);
+        QCOMPARE(ui().SpinEdit1->shownText(), QString("3"));
+        QCOMPARE(ui().SpinEdit2->shownText(), QString("5"));
+        ui().BitBtn1->click();
         QVERIFY(form->running());
     }
 
     void runTrials(int trials) {
-        for (int guard = 0; guard < 100000 && form->Edit_r1->text() != QString::number(trials);
+        for (int guard = 0; guard < 100000 && ui().Edit_r1->text() != QString::number(trials);
              ++guard) {
-            form->Timer1Timer();
+            ui().Timer1Timer();
         }
-        QCOMPARE(form->Edit_r1->text(), QString::number(trials));
+        QCOMPARE(ui().Edit_r1->text(), QString::number(trials));
     }
 
     // Stops the run and answers the new-estimate question.
     void stop(int answer) {
         boxes->answers = {answer};
-        form->BitBtn1->click();
+        ui().BitBtn1->click();
         QVERIFY(!form->running());
     }
 
@@ -85,28 +85,28 @@ class ProgressTest : public MainFormTestBase {
         stop(dialogs::mrNo);
         std::vector<history::RecordedRun> runs = recorded();
         QCOMPARE(runs.size(), std::size_t{1});
-        QCOMPARE(QString::number(runs[0].trials), form->Edit_r1->text());
-        QCOMPARE(QString::number(runs[0].bestRight), form->edit_r2->text());
-        QCOMPARE(QString::number(runs[0].safeRight), form->Edit_r3->text());
-        QCOMPARE(QString::fromStdString(engine::formatFixed3(runs[0].mean)), form->Edit_m->text());
+        QCOMPARE(QString::number(runs[0].trials), ui().Edit_r1->text());
+        QCOMPARE(QString::number(runs[0].bestRight), ui().edit_r2->text());
+        QCOMPARE(QString::number(runs[0].safeRight), ui().Edit_r3->text());
+        QCOMPARE(QString::fromStdString(engine::formatFixed3(runs[0].mean)), ui().Edit_m->text());
         QCOMPARE(QString::fromStdString(engine::formatFixed3(runs[0].stdDev)),
-                 form->Edit_sd->text());
+                 ui().Edit_sd->text());
         QCOMPARE(runs[0].best, 3);
         QCOMPARE(runs[0].safe, 5);
         QCOMPARE(runs[0].safeChance, 5.0 / 6);
 
-        form->BitBtn1->click();
+        ui().BitBtn1->click();
         runTrials(15);
-        const QString bestRight = form->edit_r2->text();
-        const QString mean = form->Edit_m->text();
+        const QString bestRight = ui().edit_r2->text();
+        const QString mean = ui().Edit_m->text();
         stop(dialogs::mrYes);
         runs = recorded();
         QCOMPARE(runs.size(), std::size_t{1});
         QCOMPARE(runs[0].trials, 15);
         QCOMPARE(QString::number(runs[0].bestRight), bestRight);
         // A new estimate: a row of its own.
-        form->SpinEdit1->stepBy(1);
-        form->BitBtn1->click();
+        ui().SpinEdit1->stepBy(1);
+        ui().BitBtn1->click();
         runTrials(2);
         stop(dialogs::mrNo);
         QCOMPARE(recorded().size(), std::size_t{2});
@@ -114,9 +114,9 @@ class ProgressTest : public MainFormTestBase {
         // The next day: nothing is read before the window opens.
         form.reset();
         startedForm();
-        QVERIFY(!form->RunHistory->history().isOpen());
-        form->Progress->trigger();
-        TProgress* window = form->ProgressWindow;
+        QVERIFY(!ui().RunHistory->history().isOpen());
+        ui().Progress->trigger();
+        TProgress* window = ui().ProgressWindow;
         QVERIFY(window != nullptr && window->isVisible());
         QCOMPARE(window->runs().size(), std::size_t{2});
         QCOMPARE(cell(window->Runs, 0, 6), QString("2"));
@@ -129,7 +129,7 @@ class ProgressTest : public MainFormTestBase {
                  qPrintable(window->Verdicts[1]->text()));
         QCOMPARE(window->Pages->indexOf(window->ExercisePages[2]), -1);
         QCOMPARE(window->Pages->tabText(1), QString("Exercise &1"));
-        form->CompletedLevel = 1;
+        ui().CompletedLevel = 1;
         window->refresh();
         QCOMPARE(cell(window->Runs, 1, 10), QString("83.3 %"));
         QVERIFY2(
@@ -144,7 +144,7 @@ class ProgressTest : public MainFormTestBase {
         stop(dialogs::mrNo);
         QVERIFY(std::filesystem::exists(historyFile()));
         boxes->answers = {dialogs::mrOk};
-        form->Exit1->trigger();
+        ui().Exit1->trigger();
         QVERIFY(form->ended());
         for (const auto& file : history::historyFiles(historyFile())) {
             QVERIFY2(!std::filesystem::exists(file), file.c_str());
@@ -171,7 +171,7 @@ class ProgressTest : public MainFormTestBase {
         startExercise1();
         runTrials(2);
         stop(dialogs::mrNo);
-        form->BitBtn1->click();
+        ui().BitBtn1->click();
         runTrials(3);
         stop(dialogs::mrNo);
         QStringList warnings;
@@ -185,14 +185,14 @@ class ProgressTest : public MainFormTestBase {
             warnings[0].startsWith("Your runs cannot be recorded in the run history kubos.hst: "
                                    "it is damaged or not a Kubos run history"),
             qPrintable(warnings[0]));
-        QCOMPARE(form->Edit_r1->text(), QString("3"));
+        QCOMPARE(ui().Edit_r1->text(), QString("3"));
         QFile left(QString::fromStdString(historyFile().string()));
         QVERIFY(left.open(QIODevice::ReadOnly));
         QCOMPARE(left.readAll(), QByteArray(2048, 'k'));
         // The window says it cannot read it, instead of showing nothing.
-        form->Progress->trigger();
-        QVERIFY2(form->ProgressWindow->Status->text().startsWith("The run history cannot be read"),
-                 qPrintable(form->ProgressWindow->Status->text()));
+        ui().Progress->trigger();
+        QVERIFY2(ui().ProgressWindow->Status->text().startsWith("The run history cannot be read"),
+                 qPrintable(ui().ProgressWindow->Status->text()));
     }
 
     // The worked example of the help topic, by the window's own words.
@@ -222,12 +222,12 @@ class ProgressTest : public MainFormTestBase {
 
     void exportWritesTheColumnsAndTheClassTableReadsThem() {
         startedForm();
-        learners::setUserName(form->UserRecord, U"Ann Lee");
+        learners::setUserName(ui().UserRecord, U"Ann Lee");
         startExercise1();
         runTrials(12);
         stop(dialogs::mrNo);
-        form->Progress->trigger();
-        TProgress* window = form->ProgressWindow;
+        ui().Progress->trigger();
+        TProgress* window = ui().ProgressWindow;
         const QString csv = dir->filePath("ann.csv");
         QVERIFY(window->exportTo(csv));
         QFile file(csv);
@@ -242,7 +242,7 @@ class ProgressTest : public MainFormTestBase {
         QCOMPARE(cells[0], QByteArray("Ann Lee"));
         QVERIFY2(QDateTime::fromString(QString(cells[1]), Qt::ISODate).isValid(), cells[1]);
         QCOMPARE(cells[2] + cells[3] + cells[5] + cells[7], QByteArray("13512"));
-        QCOMPARE(cells[4], form->edit_r2->text().toUtf8());
+        QCOMPARE(cells[4], ui().edit_r2->text().toUtf8());
 
         QFile other(dir->filePath("notes.csv"));
         QVERIFY(other.open(QIODevice::WriteOnly));
@@ -288,7 +288,7 @@ class ProgressTest : public MainFormTestBase {
         form->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::AltModifier);
-        TProgress* window = form->ProgressWindow;
+        TProgress* window = ui().ProgressWindow;
         QVERIFY(window != nullptr);
         QVERIFY(QTest::qWaitForWindowActive(window));
         QTRY_VERIFY(window->isAncestorOf(QApplication::focusWidget()));

@@ -9,9 +9,10 @@
 
 #include <functional>
 
-// Runs `dialog` modally and does `whileOpen` inside its loop; the result it ended with,
-// or -1 when it was still open afterwards.
-inline int RunModal(QDialog& dialog, const std::function<void()>& whileOpen) {
+// Runs `show`, which shows `dialog` modally, and does `whileOpen` inside its loop; what
+// `show` gave, the dialog having been ended with -1 when it was still open afterwards.
+template <typename Show>
+auto RunModal(QDialog& dialog, const std::function<void()>& whileOpen, Show show) {
     dialog.hide();
     QTimer::singleShot(0, &dialog, [&dialog, whileOpen] {
         whileOpen();
@@ -19,5 +20,11 @@ inline int RunModal(QDialog& dialog, const std::function<void()>& whileOpen) {
             dialog.done(-1);
         }
     });
-    return dialog.exec();
+    return show();
+}
+
+// Runs `dialog` modally and does `whileOpen` inside its loop; the result it ended with,
+// or -1 when it was still open afterwards.
+inline int RunModal(QDialog& dialog, const std::function<void()>& whileOpen) {
+    return RunModal(dialog, whileOpen, [&dialog] { return dialog.exec(); });
 }

@@ -87,10 +87,8 @@ int main(int argc, char* argv[]) {
     std::unique_ptr<TAboutBox> AboutBox;
     TMainForm& form = *MainForm;
     MainForm->setDialogs({
-        [&] {
-            return madeOnce(PasswordDlg, form.UserRecord, form.CompletedLevel, boxes, help, &form);
-        },
-        [&] { return madeOnce(New_user, form.UserRecord, form.ProgressValid, boxes, help, &form); },
+        [&] { return madeOnce(PasswordDlg, boxes, help, &form); },
+        [&] { return madeOnce(New_user, boxes, help, &form); },
         [&] { return madeOnce(AboutBox, &form); },
     });
 

@@ -18,6 +18,7 @@
 #include "i18n.h"
 #include "main_form_testing.h"
 #include "product_group.h"
+#include "setup_form_testing.h"
 #include "widgets/SpinEdit.h"
 
 #include <QAbstractButton>
@@ -307,8 +308,6 @@ class TranslatedLayoutTest : public MainFormTestBase {
     Q_OBJECT
 
     learners::UserRecord record{};
-    std::int8_t completed = 0;
-    std::int16_t progressValid = 1;
     std::map<QString, Overlaps> english;
     std::map<QString, QString> englishTitles;
     std::map<QString, std::map<QString, QString>> englishTexts;
@@ -321,17 +320,17 @@ class TranslatedLayoutTest : public MainFormTestBase {
     // A run of exercise 1 stopped after twelve trials, so the Progress window has a row, a
     // page and a verdict to show.
     void runExercise1() {
-        form->TabSet1->setCurrentIndex(1);
-        form->SpinEdit1->stepBy(3);
-        form->SpinEdit2->stepBy(2);
-        form->BitBtn1->click();
+        ui().TabSet1->setCurrentIndex(1);
+        ui().SpinEdit1->stepBy(3);
+        ui().SpinEdit2->stepBy(2);
+        ui().BitBtn1->click();
         QVERIFY(form->running());
-        for (int guard = 0; guard < 100000 && form->Edit_r1->text() != QStringLiteral("12");
+        for (int guard = 0; guard < 100000 && ui().Edit_r1->text() != QStringLiteral("12");
              ++guard) {
-            form->Timer1Timer();
+            ui().Timer1Timer();
         }
         boxes->answers = {dialogs::mrNo};
-        form->BitBtn1->click();
+        ui().BitBtn1->click();
         QVERIFY(!form->running());
     }
 
@@ -340,41 +339,43 @@ class TranslatedLayoutTest : public MainFormTestBase {
         freshServices();
         startedForm();
         // All exercises open and one with the worksheet shown, so every panel is there.
-        form->RebuildTabs(6);
-        form->TabSet1->setCurrentIndex(3);
+        ui().RebuildTabs(6);
+        ui().TabSet1->setCurrentIndex(3);
         form->show();
         check(QStringLiteral("main window"), form.get());
-        form->OutcomesClick();
+        ui().OutcomesClick();
         // Its layout places the controls once it is shown.
-        QVERIFY(QTest::qWaitForWindowExposed(form->OutcomesWindow));
+        QVERIFY(QTest::qWaitForWindowExposed(ui().OutcomesWindow));
         QCoreApplication::processEvents();
-        check(QStringLiteral("Outcomes"), form->OutcomesWindow);
-        form->OutcomesWindow->close();
+        check(QStringLiteral("Outcomes"), ui().OutcomesWindow);
+        ui().OutcomesWindow->close();
         runExercise1();
         // After a run of a completed exercise: the estimates, their hit rates, exact chances
         // and luck's bands.
-        form->OutcomesClick();
-        QVERIFY(QTest::qWaitForWindowExposed(form->OutcomesWindow));
+        ui().OutcomesClick();
+        QVERIFY(QTest::qWaitForWindowExposed(ui().OutcomesWindow));
         QCoreApplication::processEvents();
-        check(QStringLiteral("Outcomes after a run"), form->OutcomesWindow);
-        form->OutcomesWindow->close();
-        form->Progress->trigger();
-        QVERIFY(form->ProgressWindow != nullptr && form->ProgressWindow->isVisible());
-        QVERIFY(QTest::qWaitForWindowExposed(form->ProgressWindow));
+        check(QStringLiteral("Outcomes after a run"), ui().OutcomesWindow);
+        ui().OutcomesWindow->close();
+        ui().Progress->trigger();
+        QVERIFY(ui().ProgressWindow != nullptr && ui().ProgressWindow->isVisible());
+        QVERIFY(QTest::qWaitForWindowExposed(ui().ProgressWindow));
         QCoreApplication::processEvents();
-        for (int page = 0; page < form->ProgressWindow->Pages->count(); ++page) {
-            form->ProgressWindow->Pages->setCurrentIndex(page);
+        for (int page = 0; page < ui().ProgressWindow->Pages->count(); ++page) {
+            ui().ProgressWindow->Pages->setCurrentIndex(page);
             QCoreApplication::processEvents();
-            check(QStringLiteral("Progress %1").arg(page + 1), form->ProgressWindow);
+            check(QStringLiteral("Progress %1").arg(page + 1), ui().ProgressWindow);
         }
-        form->ProgressWindow->close();
+        ui().ProgressWindow->close();
         TAboutBox about;
         about.show();
         check(QStringLiteral("About"), &about);
-        TPasswordDlg login(record, completed, *boxes, *help);
+        TPasswordDlg login(*boxes, *help);
+        login.setLearner(record);
         login.show();
         check(QStringLiteral("Log In"), &login);
-        TNew_user newUser(record, progressValid, *boxes, *help);
+        TNew_user newUser(*boxes, *help);
+        newUser.setLearner(record);
         newUser.show();
         check(QStringLiteral("New User"), &newUser);
         // Setup with every step's hint shown; nothing it is asked reaches a drive.
@@ -382,8 +383,9 @@ class TranslatedLayoutTest : public MainFormTestBase {
         NoProgramManager progman;
         TForm1 setupWindow(
             SetupServices{*boxes, drives, &progman, QStringLiteral("A:\\Setup.exe"), {}, {}});
-        setupWindow.ShowSteps();
-        setupWindow.Label4->show();
+        SetupFormTesting setup(setupWindow);
+        setup.ShowSteps();
+        setup.Label4->show();
         setupWindow.show();
         check(QStringLiteral("Setup"), &setupWindow);
         form.reset();
