@@ -660,7 +660,7 @@ void TMainForm::StopRun() {
     const engine::QuestionPlace place =
         engine::questionPlacement(frame.left(), frame.top(), frame.width(), frame.height());
     const int answer = services_.dialogs.MessageDlg(dialogs::MessageBox{
-        dialogs::Kind::Confirmation, QString::fromLatin1(engine::kNewEstimateQuestion),
+        dialogs::Kind::Confirmation, shownMessage(engine::kNewEstimateQuestion),
         dialogs::mbYes | dialogs::mbNo, place.x, place.y});
     if (answer == dialogs::mrYes) {
         TabSet1Click();

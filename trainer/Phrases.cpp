@@ -45,6 +45,7 @@ constexpr std::array kMessages{
     QT_TRANSLATE_NOOP("learners",
                       "You must complete an exercise before reading the learning point"),
     QT_TRANSLATE_NOOP("learners", "All work will be lost"),
+    QT_TRANSLATE_NOOP("learners", "Do you want to make a new estimate?"),
     QT_TRANSLATE_NOOP("learners", "'%1' is not a valid integer value"),
     QT_TRANSLATE_NOOP("learners",
                       "The name cannot be stored: the character '%1' is not in the "

@@ -1423,6 +1423,10 @@ Kubos macht weiter, ohne sie festzuhalten; deine Benutzerdatei bleibt davon unbe
         <source>%1 was not written by Kubos: it is not an ordinary file.</source>
         <translation>%1 wurde nicht von Kubos geschrieben: Es ist keine gewöhnliche Datei.</translation>
     </message>
+    <message>
+        <source>Do you want to make a new estimate?</source>
+        <translation>Willst du neu schätzen?</translation>
+    </message>
 </context>
 <context>
     <name>opendocument</name>

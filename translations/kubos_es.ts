@@ -1423,6 +1423,10 @@ Kubos sigue sin registrarlas; tu archivo de alumno no se ve afectado.</translati
         <source>%1 was not written by Kubos: it is not an ordinary file.</source>
         <translation>%1 no lo ha escrito Kubos: no es un archivo normal.</translation>
     </message>
+    <message>
+        <source>Do you want to make a new estimate?</source>
+        <translation>¿Quieres hacer una nueva estimación?</translation>
+    </message>
 </context>
 <context>
     <name>opendocument</name>

@@ -1423,6 +1423,10 @@ Kubos continue sans les enregistrer&#xa0;; ton fichier d&apos;élève n&apos;est
         <source>%1 was not written by Kubos: it is not an ordinary file.</source>
         <translation>%1 n&apos;a pas été écrit par Kubos : ce n&apos;est pas un fichier ordinaire.</translation>
     </message>
+    <message>
+        <source>Do you want to make a new estimate?</source>
+        <translation>Veux-tu faire une nouvelle estimation ?</translation>
+    </message>
 </context>
 <context>
     <name>opendocument</name>
