@@ -12,9 +12,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-// Each wait is for a program started by the opener; a loaded machine may take seconds to
-// start one.
-constexpr int kProcessWait = 60000;
+// Each wait is for a program started by the opener, or a window it shows; a loaded machine
+// may take seconds for either. Two such waits still fit the test's time limit.
+constexpr int kProcessWait = 30000;
 
 // Where the desktop has a program for a document it opens it; where it has none (xdg-open
 // finds no method, or there is no xdg-open) the document is shown here, or the user is told
@@ -102,7 +102,9 @@ class DocumentOpenerTest : public QObject {
                  QString::fromUtf8("KUBOS \xc3\xa9tude\n  Setup.exe  the installer\n"));
         QCOMPARE(opened().size(), xdgOpen ? 2 : 0);
         QCOMPARE(done, 0);
-        // Closing the window ends it.
+        // Closing the window ends it. Esc is the window's shortcut, which takes an active
+        // window: a loaded machine may not have made it active yet.
+        QVERIFY(QTest::qWaitForWindowActive(window, kProcessWait));
         QTest::keyClick(window, Qt::Key_Escape);
         QTRY_COMPARE_WITH_TIMEOUT(done, 1, kProcessWait);
         QTRY_VERIFY_WITH_TIMEOUT(opener.isNull(), kProcessWait);
