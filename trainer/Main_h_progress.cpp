@@ -56,7 +56,7 @@ void TMainForm::FormActivate() {
     const std::filesystem::path file = services_.learnerFile.toStdString();
     if (learners::userFileExists(file)) {
         if (const auto failure = learners::LoadUserRecord(file, UserRecord)) {
-            services_.dialogs.MessageDlg(dialogs::Kind::Error, shownMessage(failure->text),
+            services_.dialogs.MessageDlg(dialogs::Kind::Error, shownFileError(*failure),
                                          dialogs::mbOK);
             endProgram();
             return;
@@ -155,8 +155,7 @@ void TMainForm::Logout1Click() {
     if (const auto failure =
             learners::SaveUserRecord(services_.learnerFile.toStdString(), UserRecord)) {
         // The previous file is untouched; the learner may save again or leave.
-        services_.dialogs.MessageDlg(dialogs::Kind::Error, shownMessage(failure->text),
-                                     dialogs::mbOK);
+        services_.dialogs.MessageDlg(dialogs::Kind::Error, shownFileError(*failure), dialogs::mbOK);
         return;
     }
     ProgressValid = 0;

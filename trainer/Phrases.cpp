@@ -5,6 +5,7 @@
 #include "Phrases.h"
 
 #include "i18n.h"
+#include "system_error.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>
@@ -62,6 +63,8 @@ constexpr std::array kMessages{
                       "%1 was not written by Kubos: its last exercise completed is "
                       "%2, not one of 0 to 6."),
     QT_TRANSLATE_NOOP("learners", "%1 was not written by Kubos: it is not an ordinary file."),
+    QT_TRANSLATE_NOOP("learners", "it is not a run history exported by Kubos"),
+    QT_TRANSLATE_NOOP("learners", "row %1 is not a run"),
 };
 
 // The pattern as an expression that takes its values, in order.
@@ -111,6 +114,14 @@ QString shownMessage(const std::string& english) {
                               : engine::fill(translated, {values[0], values[1]}));
     }
     return text;
+}
+
+QString shownFileError(const learners::FileError& failure) {
+    if (failure.systemError == 0 || i18n::installedLanguage().isEmpty()) {
+        return shownMessage(failure.text);
+    }
+    return QCoreApplication::translate("learners", "File error: %1")
+        .arg(i18n::systemErrorText(failure.systemError));
 }
 
 const engine::Wording& learnersWording() {

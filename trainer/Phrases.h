@@ -6,6 +6,7 @@
 // their English.
 #pragma once
 
+#include "learners/user_record.h"
 #include "outcome_summary.h"
 
 #include <QString>
@@ -20,3 +21,7 @@ const engine::Wording& learnersWording();
 // known by its English, with what it sets in ("'12a' is not a valid integer value") kept.
 // A message the table lacks, and every message in English, stays as it is.
 QString shownMessage(const std::string& english);
+
+// A failure of the learner file for a box: shownMessage of its text, with what the system
+// said in the installed language.
+QString shownFileError(const learners::FileError& failure);

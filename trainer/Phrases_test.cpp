@@ -17,6 +17,8 @@
 #include <QTest>
 #include <QTranslator>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
@@ -82,6 +84,23 @@ class PhrasesTest : public QObject {
                                   "gewöhnliche Datei.",
                          "Der Name kann nicht gespeichert werden: Das Zeichen „ć“ gehört "
                          "nicht zum Windows-Zeichensatz."}));
+    }
+
+    // What the system says of a failure reaches the learner in the language, with no locale
+    // of the system's needed; English keeps the C library's words.
+    void systemFailuresInTheLanguage() {
+        const learners::FileError io{learners::FileError::Kind::Other,
+                                     std::string("File error: ") + std::strerror(EIO), EIO};
+        QCOMPARE(shownFileError(io), QString::fromStdString(io.text));
+        const std::string notAHistory = "it is not a run history exported by Kubos";
+        QCOMPARE(shownMessage("row 3 is not a run"), QString("row 3 is not a run"));
+        speak("de");
+        QCOMPARE(shownFileError(io), QString("Dateifehler: Ein-/Ausgabefehler"));
+        QCOMPARE(shownFileError({learners::FileError::Kind::Other, "File error: x", 9999}),
+                 QString("Dateifehler: Systemfehler 9999"));
+        speak("es");
+        QCOMPARE(shownMessage("row 3 is not a run"), QString("la fila 3 no es una serie"));
+        QCOMPARE(shownMessage(notAHistory), QString("no es un historial exportado por Kubos"));
     }
 
     void outcomesInTheLanguage() {

@@ -5,6 +5,7 @@
 #include "Progress.h"
 
 #include "LocalFigures.h"
+#include "Phrases.h"
 #include "ProgressChart.h"
 #include "WindowPlace.h"
 #include "context_help.h"
@@ -459,7 +460,7 @@ void TProgress::openClassFiles(const QStringList& files) {
             read = history::parseHistoryCsv(std::string_view(text.constData(), text.size()), why);
         }
         if (!read) {
-            refused << tr("%1: %2").arg(name, qs(why));
+            refused << tr("%1: %2").arg(name, shownMessage(why));
             continue;
         }
         all.insert(all.end(), read->begin(), read->end());

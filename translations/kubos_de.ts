@@ -653,6 +653,26 @@ Kubos macht weiter, ohne sie festzuhalten; deine Benutzerdatei bleibt davon unbe
         <source>Trials %1. Correct best %2. Correct safe %3.</source>
         <translation>Versuche %1. Beste richtig %2. Sicher richtig %3.</translation>
     </message>
+    <message>
+        <source>reading or writing the disk failed</source>
+        <translation>das Lesen oder Schreiben auf dem Datenträger ist fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>there is not enough memory</source>
+        <translation>der Arbeitsspeicher reicht nicht aus</translation>
+    </message>
+    <message>
+        <source>the record is too large</source>
+        <translation>der Eintrag ist zu groß</translation>
+    </message>
+    <message>
+        <source>the file system cannot hold a file this large</source>
+        <translation>das Dateisystem fasst keine so große Datei</translation>
+    </message>
+    <message>
+        <source>the database failed with error %1</source>
+        <translation>die Datenbank meldet den Fehler %1</translation>
+    </message>
 </context>
 <context>
     <name>TNew_user</name>
@@ -1427,6 +1447,14 @@ Kubos macht weiter, ohne sie festzuhalten; deine Benutzerdatei bleibt davon unbe
         <source>Do you want to make a new estimate?</source>
         <translation>Willst du neu schätzen?</translation>
     </message>
+    <message>
+        <source>it is not a run history exported by Kubos</source>
+        <translation>keine von Kubos exportierte Verlaufsdatei</translation>
+    </message>
+    <message>
+        <source>row %1 is not a run</source>
+        <translation>Zeile %1 ist kein Durchgang</translation>
+    </message>
 </context>
 <context>
     <name>opendocument</name>
@@ -1503,6 +1531,105 @@ Kubos macht weiter, ohne sie festzuhalten; deine Benutzerdatei bleibt davon unbe
     <message>
         <source>No program on this computer opens %1, and it cannot be shown as text: %2.</source>
         <translation>Kein Programm auf diesem Computer öffnet %1, und als Text lässt es sich nicht zeigen: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>system</name>
+    <message>
+        <source>Operation not permitted</source>
+        <translation>Vorgang nicht erlaubt</translation>
+    </message>
+    <message>
+        <source>No such file or directory</source>
+        <translation>Datei oder Ordner nicht vorhanden</translation>
+    </message>
+    <message>
+        <source>Input/output error</source>
+        <translation>Ein-/Ausgabefehler</translation>
+    </message>
+    <message>
+        <source>No such device or address</source>
+        <translation>Gerät oder Adresse nicht vorhanden</translation>
+    </message>
+    <message>
+        <source>Cannot allocate memory</source>
+        <translation>Nicht genug Arbeitsspeicher</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Zugriff verweigert</translation>
+    </message>
+    <message>
+        <source>Device or resource busy</source>
+        <translation>Gerät oder Ressource belegt</translation>
+    </message>
+    <message>
+        <source>File exists</source>
+        <translation>Datei ist schon vorhanden</translation>
+    </message>
+    <message>
+        <source>No such device</source>
+        <translation>Gerät nicht vorhanden</translation>
+    </message>
+    <message>
+        <source>Not a directory</source>
+        <translation>Kein Ordner</translation>
+    </message>
+    <message>
+        <source>Is a directory</source>
+        <translation>Ist ein Ordner</translation>
+    </message>
+    <message>
+        <source>Invalid argument</source>
+        <translation>Ungültiges Argument</translation>
+    </message>
+    <message>
+        <source>Too many open files in system</source>
+        <translation>Zu viele offene Dateien im System</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>Zu viele offene Dateien</translation>
+    </message>
+    <message>
+        <source>Text file busy</source>
+        <translation>Programmdatei wird gerade ausgeführt</translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation>Datei zu groß</translation>
+    </message>
+    <message>
+        <source>No space left on device</source>
+        <translation>Kein Platz mehr auf dem Datenträger</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>Schreibgeschütztes Dateisystem</translation>
+    </message>
+    <message>
+        <source>File name too long</source>
+        <translation>Dateiname zu lang</translation>
+    </message>
+    <message>
+        <source>Too many levels of symbolic links</source>
+        <translation>Zu viele Ebenen symbolischer Verknüpfungen</translation>
+    </message>
+    <message>
+        <source>Resource temporarily unavailable</source>
+        <translation>Ressource vorübergehend nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>Stale file handle</source>
+        <translation>Veraltetes Dateihandle</translation>
+    </message>
+    <message>
+        <source>Disk quota exceeded</source>
+        <translation>Speicherkontingent überschritten</translation>
+    </message>
+    <message>
+        <source>system error %1</source>
+        <translation>Systemfehler %1</translation>
     </message>
 </context>
 <context>

@@ -653,6 +653,26 @@ Kubos sigue sin registrarlas; tu archivo de alumno no se ve afectado.</translati
         <source>Trials %1. Correct best %2. Correct safe %3.</source>
         <translation>Ensayos %1. Mejor acertó %2. Segura acertó %3.</translation>
     </message>
+    <message>
+        <source>reading or writing the disk failed</source>
+        <translation>ha fallado la lectura o escritura en el disco</translation>
+    </message>
+    <message>
+        <source>there is not enough memory</source>
+        <translation>no hay memoria suficiente</translation>
+    </message>
+    <message>
+        <source>the record is too large</source>
+        <translation>el registro es demasiado grande</translation>
+    </message>
+    <message>
+        <source>the file system cannot hold a file this large</source>
+        <translation>el sistema de archivos no admite un archivo tan grande</translation>
+    </message>
+    <message>
+        <source>the database failed with error %1</source>
+        <translation>la base de datos ha dado el error %1</translation>
+    </message>
 </context>
 <context>
     <name>TNew_user</name>
@@ -1427,6 +1447,14 @@ Kubos sigue sin registrarlas; tu archivo de alumno no se ve afectado.</translati
         <source>Do you want to make a new estimate?</source>
         <translation>¿Quieres hacer una nueva estimación?</translation>
     </message>
+    <message>
+        <source>it is not a run history exported by Kubos</source>
+        <translation>no es un historial exportado por Kubos</translation>
+    </message>
+    <message>
+        <source>row %1 is not a run</source>
+        <translation>la fila %1 no es una serie</translation>
+    </message>
 </context>
 <context>
     <name>opendocument</name>
@@ -1503,6 +1531,105 @@ Kubos sigue sin registrarlas; tu archivo de alumno no se ve afectado.</translati
     <message>
         <source>No program on this computer opens %1, and it cannot be shown as text: %2.</source>
         <translation>Ningún programa de este equipo abre %1, y no se puede mostrar como texto: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>system</name>
+    <message>
+        <source>Operation not permitted</source>
+        <translation>Operación no permitida</translation>
+    </message>
+    <message>
+        <source>No such file or directory</source>
+        <translation>No existe el archivo o la carpeta</translation>
+    </message>
+    <message>
+        <source>Input/output error</source>
+        <translation>Error de entrada/salida</translation>
+    </message>
+    <message>
+        <source>No such device or address</source>
+        <translation>No existe el dispositivo o la dirección</translation>
+    </message>
+    <message>
+        <source>Cannot allocate memory</source>
+        <translation>No hay memoria suficiente</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Permiso denegado</translation>
+    </message>
+    <message>
+        <source>Device or resource busy</source>
+        <translation>Dispositivo o recurso ocupado</translation>
+    </message>
+    <message>
+        <source>File exists</source>
+        <translation>El archivo ya existe</translation>
+    </message>
+    <message>
+        <source>No such device</source>
+        <translation>No existe el dispositivo</translation>
+    </message>
+    <message>
+        <source>Not a directory</source>
+        <translation>No es una carpeta</translation>
+    </message>
+    <message>
+        <source>Is a directory</source>
+        <translation>Es una carpeta</translation>
+    </message>
+    <message>
+        <source>Invalid argument</source>
+        <translation>Argumento no válido</translation>
+    </message>
+    <message>
+        <source>Too many open files in system</source>
+        <translation>Demasiados archivos abiertos en el sistema</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>Demasiados archivos abiertos</translation>
+    </message>
+    <message>
+        <source>Text file busy</source>
+        <translation>El archivo de programa está en ejecución</translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation>Archivo demasiado grande</translation>
+    </message>
+    <message>
+        <source>No space left on device</source>
+        <translation>No queda espacio en el disco</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>Sistema de archivos de solo lectura</translation>
+    </message>
+    <message>
+        <source>File name too long</source>
+        <translation>Nombre de archivo demasiado largo</translation>
+    </message>
+    <message>
+        <source>Too many levels of symbolic links</source>
+        <translation>Demasiados niveles de enlaces simbólicos</translation>
+    </message>
+    <message>
+        <source>Resource temporarily unavailable</source>
+        <translation>Recurso no disponible temporalmente</translation>
+    </message>
+    <message>
+        <source>Stale file handle</source>
+        <translation>Identificador de archivo obsoleto</translation>
+    </message>
+    <message>
+        <source>Disk quota exceeded</source>
+        <translation>Cuota de disco superada</translation>
+    </message>
+    <message>
+        <source>system error %1</source>
+        <translation>error del sistema %1</translation>
     </message>
 </context>
 <context>

@@ -653,6 +653,26 @@ Kubos continue sans les enregistrer&#xa0;; ton fichier d&apos;élève n&apos;est
         <source>Trials %1. Correct best %2. Correct safe %3.</source>
         <translation>Essais %1. Meilleure juste %2. Sûre juste %3.</translation>
     </message>
+    <message>
+        <source>reading or writing the disk failed</source>
+        <translation>la lecture ou l&apos;écriture sur le disque a échoué</translation>
+    </message>
+    <message>
+        <source>there is not enough memory</source>
+        <translation>la mémoire ne suffit pas</translation>
+    </message>
+    <message>
+        <source>the record is too large</source>
+        <translation>l&apos;enregistrement est trop grand</translation>
+    </message>
+    <message>
+        <source>the file system cannot hold a file this large</source>
+        <translation>le système de fichiers ne peut pas contenir un fichier aussi grand</translation>
+    </message>
+    <message>
+        <source>the database failed with error %1</source>
+        <translation>la base de données signale l&apos;erreur %1</translation>
+    </message>
 </context>
 <context>
     <name>TNew_user</name>
@@ -1425,7 +1445,15 @@ Kubos continue sans les enregistrer&#xa0;; ton fichier d&apos;élève n&apos;est
     </message>
     <message>
         <source>Do you want to make a new estimate?</source>
-        <translation>Veux-tu faire une nouvelle estimation ?</translation>
+        <translation>Veux-tu faire une nouvelle estimation&#xa0;?</translation>
+    </message>
+    <message>
+        <source>it is not a run history exported by Kubos</source>
+        <translation>ce n&apos;est pas un historique exporté par Kubos</translation>
+    </message>
+    <message>
+        <source>row %1 is not a run</source>
+        <translation>la ligne %1 n&apos;est pas une série</translation>
     </message>
 </context>
 <context>
@@ -1503,6 +1531,105 @@ Kubos continue sans les enregistrer&#xa0;; ton fichier d&apos;élève n&apos;est
     <message>
         <source>No program on this computer opens %1, and it cannot be shown as text: %2.</source>
         <translation>Aucun programme de cet ordinateur n&apos;ouvre %1, et il ne peut pas être affiché comme texte&#xa0;: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>system</name>
+    <message>
+        <source>Operation not permitted</source>
+        <translation>Opération non autorisée</translation>
+    </message>
+    <message>
+        <source>No such file or directory</source>
+        <translation>Aucun fichier ou dossier de ce nom</translation>
+    </message>
+    <message>
+        <source>Input/output error</source>
+        <translation>Erreur d&apos;entrée/sortie</translation>
+    </message>
+    <message>
+        <source>No such device or address</source>
+        <translation>Aucun périphérique ou adresse de ce nom</translation>
+    </message>
+    <message>
+        <source>Cannot allocate memory</source>
+        <translation>Mémoire insuffisante</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Permission refusée</translation>
+    </message>
+    <message>
+        <source>Device or resource busy</source>
+        <translation>Périphérique ou ressource occupé</translation>
+    </message>
+    <message>
+        <source>File exists</source>
+        <translation>Le fichier existe déjà</translation>
+    </message>
+    <message>
+        <source>No such device</source>
+        <translation>Aucun périphérique de ce nom</translation>
+    </message>
+    <message>
+        <source>Not a directory</source>
+        <translation>Ce n&apos;est pas un dossier</translation>
+    </message>
+    <message>
+        <source>Is a directory</source>
+        <translation>C&apos;est un dossier</translation>
+    </message>
+    <message>
+        <source>Invalid argument</source>
+        <translation>Argument non valide</translation>
+    </message>
+    <message>
+        <source>Too many open files in system</source>
+        <translation>Trop de fichiers ouverts dans le système</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>Trop de fichiers ouverts</translation>
+    </message>
+    <message>
+        <source>Text file busy</source>
+        <translation>Fichier programme en cours d&apos;exécution</translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation>Fichier trop volumineux</translation>
+    </message>
+    <message>
+        <source>No space left on device</source>
+        <translation>Plus de place sur le disque</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>Système de fichiers en lecture seule</translation>
+    </message>
+    <message>
+        <source>File name too long</source>
+        <translation>Nom de fichier trop long</translation>
+    </message>
+    <message>
+        <source>Too many levels of symbolic links</source>
+        <translation>Trop de niveaux de liens symboliques</translation>
+    </message>
+    <message>
+        <source>Resource temporarily unavailable</source>
+        <translation>Ressource temporairement indisponible</translation>
+    </message>
+    <message>
+        <source>Stale file handle</source>
+        <translation>Descripteur de fichier périmé</translation>
+    </message>
+    <message>
+        <source>Disk quota exceeded</source>
+        <translation>Quota de disque dépassé</translation>
+    </message>
+    <message>
+        <source>system error %1</source>
+        <translation>erreur système %1</translation>
     </message>
 </context>
 <context>

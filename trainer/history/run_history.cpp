@@ -203,6 +203,8 @@ std::optional<HistoryError> RunHistory::failure(int code, const std::string& doi
             break;
     }
     error.text = doing + ": " + sqlite3_errstr(code);
+    error.databaseError = code & 0xFF;
+    error.systemError = db_ != nullptr ? sqlite3_system_errno(db_) : 0;
     return error;
 }
 
@@ -212,14 +214,16 @@ std::optional<HistoryError> RunHistory::open() {
     }
     if (const int error = prepareFile(file_); error != 0) {
         return HistoryError{HistoryError::Kind::CannotOpen,
-                            file_.filename().string() + ": " + std::strerror(error)};
+                            file_.filename().string() + ": " + std::strerror(error), error};
     }
     const int code = sqlite3_open_v2(
         file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW | SQLITE_OPEN_EXRESCODE,
         nullptr);
     if (code != SQLITE_OK) {
+        // Read before closing: the handle holds the system's errno.
+        const auto error = failure(code, "Opening " + file_.filename().string());
         close();
-        return failure(code, "Opening " + file_.filename().string());
+        return error;
     }
     sqlite3_busy_timeout(db_, kBusyMilliseconds);
     std::int64_t applicationId = 0;

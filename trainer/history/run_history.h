@@ -57,6 +57,10 @@ struct HistoryError {
     enum class Kind { CannotOpen, NotAHistory, Damaged, ReadOnly, DiskFull, Locked, Other };
     Kind kind = Kind::Other;
     std::string text;
+    // Behind `text`, for wording it in another language: the system's errno, where a system
+    // call failed, and SQLite's primary result code, where SQLite failed (0 for none).
+    int systemError = 0;
+    int databaseError = 0;
 };
 
 class RunHistory {

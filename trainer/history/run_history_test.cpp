@@ -14,7 +14,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <random>
 #include <set>
@@ -243,6 +245,19 @@ INSTANTIATE_TEST_SUITE_P(
                     Unusable{"readOnlyFile", "", true, false, HistoryError::Kind::ReadOnly},
                     Unusable{"readOnlyFolder", "", false, true, HistoryError::Kind::CannotOpen}),
     [](const auto& test) { return std::string(test.param.name); });
+
+// The system's errno rides with the English text, for the trainer to word in the language.
+TEST(RunHistory, AFolderInItsPlaceCarriesTheSystemsError) {
+    Folder folder;
+    const fs::path file = folder / kHistoryFileName;
+    fs::create_directory(file);
+    RunRecorder recorder(file, 0);
+    const auto error = recorder.recordRunEnd(1, 1, 2, statisticsOf(1, 0, 1), 1);
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->kind, HistoryError::Kind::CannotOpen) << error->text;
+    EXPECT_EQ(error->systemError, EISDIR);
+    EXPECT_EQ(error->text, kHistoryFileName + std::string(": ") + std::strerror(EISDIR));
+}
 
 TEST(RunHistory, ADamagedPageIsReportedAsDamaged) {
     Folder folder;

@@ -82,7 +82,8 @@ FileError fileErrorFromErrno(int error) {
         case ENOTDIR:
             return {FileError::Kind::NotFound, "File not found"};
         default:
-            return {FileError::Kind::Other, std::string("File error: ") + std::strerror(error)};
+            return {FileError::Kind::Other, std::string("File error: ") + std::strerror(error),
+                    error};
     }
 }
 

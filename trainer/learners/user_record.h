@@ -52,7 +52,8 @@ struct FileError {
         Other,
     };
     Kind kind = Kind::Other;
-    std::string text;  // UTF-8
+    std::string text;     // UTF-8
+    int systemError = 0;  // the errno behind an Other failure, for wording it elsewhere
 };
 
 // The failure for a C library error number, with the platform's text.

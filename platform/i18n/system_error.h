@@ -1,0 +1,17 @@
+// SPDX-FileCopyrightText: The Kubos developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// What a failed system call says, in the user's language.
+#pragma once
+
+#include <QString>
+
+namespace i18n {
+
+// The C library's text for `errnum` while no translation is installed, exactly as it was;
+// under a translation the programs' own words for it, which need no system locale. An
+// error without words of its own gives its number in a translated sentence.
+QString systemErrorText(int errnum);
+
+}  // namespace i18n
