@@ -9,6 +9,7 @@
 #include "dialogs.h"
 #include "dos.h"
 #include "help_cache.h"
+#include "i18n.h"
 #include "looks.h"
 #include "product_files.h"
 #include "product_group.h"
@@ -17,6 +18,7 @@
 #include "setup_checks.h"
 #include "shell.h"
 #include "spoken_line.h"
+#include "translated_notes.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -403,7 +405,14 @@ void TForm1::BitBtn2Click() {
 void TForm1::BitBtn3Click() {
     const QString path = cutTo(SourceDir_ + QStringLiteral("\\README.TXT"), kMaxDirLength);
     if (services_.dos.FileExists(dosText(path))) {
-        shell::ShellExecute(this, QString(), path, QString(), SourceDir_, shell::SW_SHOW);
+        // The notes in the language setup speaks, where it carries them, else the disk's.
+        const QString notes = setup::writeTranslatedNotes(i18n::installedLanguage());
+        if (notes.isEmpty() ||
+            !shell::OpenHostDocument(
+                notes,
+                QString::fromStdString(services_.dos.toHost(dosText(SourceDir_)).string()))) {
+            shell::ShellExecute(this, QString(), path, QString(), SourceDir_, shell::SW_SHOW);
+        }
     } else {
         inform(tr("Unable to locate %1").arg(path));
     }
@@ -618,9 +627,15 @@ bool TForm1::CopyProductFiles(const QString& target, const TargetDirectory& dire
     {
         Progress progress(*this);
         setup::StagedFiles staged;
+        // The read-me notes go in in the language setup speaks.
+        const QString notes = setup::writeTranslatedNotes(i18n::installedLanguage());
         for (const char* name : setup::ProductFiles) {
-            result = setup::CopyProductFile(services_.dos, progress, staged, QLatin1String(name),
-                                            QLatin1String(name), SourceDir_, directory.path);
+            const QLatin1String file(name);
+            result = !notes.isEmpty() && file == QLatin1String(setup::kNotesFile)
+                         ? setup::CopyProductFileFrom(services_.dos, progress, staged,
+                                                      notes.toStdString(), file, directory.path)
+                         : setup::CopyProductFile(services_.dos, progress, staged, file, file,
+                                                  SourceDir_, directory.path);
             if (result != setup::kCopied) {
                 break;
             }

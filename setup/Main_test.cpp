@@ -13,9 +13,11 @@
 #include "recording_conversation_test.h"
 #include "scripted_dialogs.h"
 #include "shell.h"
+#include "translated_notes.h"
 
 #include <QCloseEvent>
 #include <QEvent>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QHash>
 #include <QLabel>
@@ -915,6 +917,44 @@ class SetupWindowTest : public QObject {
         }
         QCOMPARE(kinds, QList<Kind>({Kind::Information, Kind::Information, Kind::Confirmation,
                                      Kind::Confirmation, Kind::Confirmation, Kind::Information}));
+        boxes.scripted.shown.clear();
+    }
+
+    // Notes shows, and the installation puts in, the read-me notes in setup's language; the
+    // other files and the disk stay as they are.
+    void notesInTheLearnersLanguage() {
+        QVERIFY(i18n::installTranslations(*QCoreApplication::instance(), "fr"));
+        qputenv("XDG_CACHE_HOME", (root() / "cache").c_str());
+        const auto english = qScopeGuard([] {
+            qDeleteAll(QCoreApplication::instance()->findChildren<QTranslator*>());
+            qunsetenv("XDG_CACHE_HOME");
+        });
+        const std::string disk = content(diskA / "Readme.txt");
+        const QByteArray french = setup::translatedNotes("fr");
+        QVERIFY(french.startsWith("KUBOS - l'entra\xc3\xaeneur"));
+        start("A:\\Setup.exe");
+        QTest::mouseClick(ui().BitBtn3, Qt::LeftButton);
+        QVERIFY(boxes.texts().isEmpty());
+        QCOMPARE(opened.size(), 2);
+        QCOMPARE(QFileInfo(opened[0]).fileName(), QString("Readme.txt"));
+        QCOMPARE(QByteArray::fromStdString(content(opened[0].toStdString())), french);
+        QCOMPARE(opened[1], QString::fromStdString(diskA.string()));
+        choose(ui().RadioButton2);
+        pressOk({mrYes, mrOk});
+        QCOMPARE(boxes.texts().last(), QString("Installation réussie"));
+        const fs::path target = driveC / "kubos";
+        QCOMPARE(QByteArray::fromStdString(content(target / "Readme.txt")), french);
+        for (const auto& name : kProducts) {
+            if (std::string(name) != "Readme.txt") {
+                QCOMPARE(content(target / name), content(diskA / name));
+            }
+        }
+        QCOMPARE(content(diskA / "Readme.txt"), disk);
+        // Every language setup speaks has its notes.
+        for (const QString& language : i18n::shippedLanguages()) {
+            QVERIFY2(setup::translatedNotes(language).size() > 5000, qPrintable(language));
+        }
+        // cleanup() knows the boxes by their English texts.
         boxes.scripted.shown.clear();
     }
 

@@ -31,12 +31,18 @@ int CopyProductFile(dos::Dos& dos, CopyProgress& progress, StagedFiles& staged,
                     const QString& targetDir) {
     const QString source = cutTo(sourceName, kMaxDirLength);
     std::filesystem::path from;
-    std::filesystem::path to;
     try {
         from = dos.toHost(dosText(pathIn(cutTo(sourceDir, kMaxDirLength), source)));
     } catch (const dos::DosError&) {
         return kSourceNotOpened;
     }
+    return CopyProductFileFrom(dos, progress, staged, from, targetName, targetDir);
+}
+
+int CopyProductFileFrom(dos::Dos& dos, CopyProgress& progress, StagedFiles& staged,
+                        const std::filesystem::path& from, const QString& targetName,
+                        const QString& targetDir) {
+    std::filesystem::path to;
     try {
         to = dos.toHost(
             dosText(pathIn(cutTo(targetDir, kMaxDirLength), cutTo(targetName, kMaxDirLength))));
@@ -46,7 +52,7 @@ int CopyProductFile(dos::Dos& dos, CopyProgress& progress, StagedFiles& staged,
     if (dos::isInstallationDisk(to.parent_path())) {
         return kTargetNotCreated;
     }
-    return staged.Copy(from, to, source, progress,
+    return staged.Copy(from, to, cutTo(targetName, kMaxDirLength), progress,
                        static_cast<std::size_t>(std::min<std::int64_t>(
                            dos::MaxAvail(), static_cast<std::int64_t>(kMaxBlock))));
 }

@@ -24,6 +24,9 @@ inline constexpr std::array<const char*, 8> ProductFiles{
     "Gauge.vbx", "Mhrun300.dll", "Bivbx11.dll", "Kubos.exe",
 };
 
+// The read-me notes among them.
+inline constexpr char kNotesFile[] = "Readme.txt";
+
 // The trainer's learner file, removed by the un-install beside the product files.
 inline constexpr char kLearnerFile[] = "kubos.cfg";
 // The learner's run history, which the trainer keeps beside the learner file, with what
@@ -41,6 +44,12 @@ QString pathIn(const QString& directory, const QString& name);
 int CopyProductFile(dos::Dos& dos, CopyProgress& progress, StagedFiles& staged,
                     const QString& sourceName, const QString& targetName, const QString& sourceDir,
                     const QString& targetDir);
+
+// As CopyProductFile, from the host file `from` in place of the disk's file: the read-me
+// notes in the user's language, which setup carries.
+int CopyProductFileFrom(dos::Dos& dos, CopyProgress& progress, StagedFiles& staged,
+                        const std::filesystem::path& from, const QString& targetName,
+                        const QString& targetDir);
 
 // True when any product file is in `directory`.
 bool holdsProductFiles(const dos::Dos& dos, const QString& directory);

@@ -306,7 +306,7 @@ Installation abgebrochen.</translation>
     </message>
     <message>
         <source>Group creation error, see &quot;Readme.txt&quot; for advice</source>
-        <translation>Fehler beim Anlegen der Gruppe, Rat gibt „Readme.txt“</translation>
+        <translation>Fehler beim Anlegen der Gruppe, Hinweise in „Readme.txt“</translation>
     </message>
     <message>
         <source>The specified directory does not exist.<byte value="xd"/>

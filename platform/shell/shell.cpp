@@ -82,10 +82,15 @@ int ShellExecute(QWidget* /*owner*/, const QString& operation, const QString& fi
     if (!system.FileExists(file.toStdString())) {
         return fs::is_directory(hostFile.parent_path(), ec) ? SE_FILE_NOT_FOUND : SE_PATH_NOT_FOUND;
     }
+    return OpenHostDocument(QString::fromStdString(hostFile.string()),
+                            QString::fromStdString(hostFolder.string()))
+               ? SE_SUCCESS
+               : SE_OUT_OF_MEMORY;
+}
+
+bool OpenHostDocument(const QString& hostFile, const QString& hostFolder) {
     const auto open = customOpener ? customOpener : Opener(openWithDesktop);
-    const bool started = open(QString::fromStdString(hostFile.string()),
-                              QString::fromStdString(hostFolder.string()));
-    return started ? SE_SUCCESS : SE_OUT_OF_MEMORY;
+    return open(hostFile, hostFolder);
 }
 
 void PostQuitMessage(int exitCode) {

@@ -53,6 +53,10 @@ void setOpener(Opener opener);
 int ShellExecute(QWidget* owner, const QString& operation, const QString& file,
                  const QString& parameters, const QString& directory, int showCommand);
 
+// Opens hostFile, a file of the host that may lie on no drive, with the opener ShellExecute
+// uses, in hostFolder. False when it could not be started.
+bool OpenHostDocument(const QString& hostFile, const QString& hostFolder);
+
 // Asks the program to end with exitCode once the current handler has returned to the event
 // loop (QCoreApplication::exit, queued).
 void PostQuitMessage(int exitCode);
