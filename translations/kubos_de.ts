@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>MhDice</name>
+    <message>
+        <source>Die showing %1</source>
+        <translation>Würfel zeigt %1</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>one run</source>
@@ -1630,6 +1637,25 @@ Kubos macht weiter, ohne sie festzuhalten; deine Benutzerdatei bleibt davon unbe
     <message>
         <source>system error %1</source>
         <translation>Systemfehler %1</translation>
+    </message>
+</context>
+<context>
+    <name>vbx</name>
+    <message>
+        <source>Could not load &apos;%1&apos;</source>
+        <translation>„%1“ konnte nicht geladen werden</translation>
+    </message>
+    <message>
+        <source>Could not create VBX class &apos;%1&apos;</source>
+        <translation>Die VBX-Klasse „%1“ konnte nicht erzeugt werden</translation>
+    </message>
+    <message>
+        <source>Error setting property at index #%1</source>
+        <translation>Fehler beim Setzen der Eigenschaft mit Index #%1</translation>
+    </message>
+    <message>
+        <source>Error getting property at index #%1</source>
+        <translation>Fehler beim Lesen der Eigenschaft mit Index #%1</translation>
     </message>
 </context>
 <context>

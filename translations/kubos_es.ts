@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>MhDice</name>
+    <message>
+        <source>Die showing %1</source>
+        <translation>Dado que muestra %1</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>one run</source>
@@ -1630,6 +1637,25 @@ Kubos sigue sin registrarlas; tu archivo de alumno no se ve afectado.</translati
     <message>
         <source>system error %1</source>
         <translation>error del sistema %1</translation>
+    </message>
+</context>
+<context>
+    <name>vbx</name>
+    <message>
+        <source>Could not load &apos;%1&apos;</source>
+        <translation>No se pudo cargar «%1»</translation>
+    </message>
+    <message>
+        <source>Could not create VBX class &apos;%1&apos;</source>
+        <translation>No se pudo crear la clase VBX «%1»</translation>
+    </message>
+    <message>
+        <source>Error setting property at index #%1</source>
+        <translation>Error al escribir la propiedad de índice n.º %1</translation>
+    </message>
+    <message>
+        <source>Error getting property at index #%1</source>
+        <translation>Error al leer la propiedad de índice n.º %1</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>MhDice</name>
+    <message>
+        <source>Die showing %1</source>
+        <translation>Dé montrant %1</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>one run</source>
@@ -1630,6 +1637,25 @@ Kubos continue sans les enregistrer&#xa0;; ton fichier d&apos;élève n&apos;est
     <message>
         <source>system error %1</source>
         <translation>erreur système %1</translation>
+    </message>
+</context>
+<context>
+    <name>vbx</name>
+    <message>
+        <source>Could not load &apos;%1&apos;</source>
+        <translation>Impossible de charger « %1 »</translation>
+    </message>
+    <message>
+        <source>Could not create VBX class &apos;%1&apos;</source>
+        <translation>Impossible de créer la classe VBX « %1 »</translation>
+    </message>
+    <message>
+        <source>Error setting property at index #%1</source>
+        <translation>Erreur en écrivant la propriété d&apos;indice n° %1</translation>
+    </message>
+    <message>
+        <source>Error getting property at index #%1</source>
+        <translation>Erreur en lisant la propriété d&apos;indice n° %1</translation>
     </message>
 </context>
 <context>

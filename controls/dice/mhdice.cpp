@@ -6,6 +6,7 @@
 
 #include "vbx_control.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 
 using namespace vbx::control;
@@ -105,7 +106,7 @@ void MhDice::paintEvent(QPaintEvent*) {
 }
 
 void MhDice::announceFace() {
-    setAccessibleName(QStringLiteral("Die showing %1").arg(look_.value));
+    setAccessibleName(QCoreApplication::translate("MhDice", "Die showing %1").arg(look_.value));
 }
 
 extern "C" __attribute__((visibility("default"))) const VbxModule* VbxGetModule() {

@@ -3,13 +3,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "mhdice.h"
+#include "i18n.h"
 
 #include "vbx_control.h"
 #include "vbx_testing.h"
 
 #include <QImage>
 #include <QPainter>
+#include <QScopeGuard>
 #include <QTest>
+#include <QTranslator>
 
 using namespace vbx::control;
 
@@ -148,6 +151,11 @@ class MhDiceTest : public QObject {
         QCOMPARE(die.accessibleName(), QString("Die showing 5"));
         QVERIFY(die.writeProperty(MhDice::Value, int16Value(2)));
         QCOMPARE(die.accessibleName(), QString("Die showing 2"));
+        QVERIFY(i18n::installTranslations(*QCoreApplication::instance(), "de"));
+        const auto english = qScopeGuard(
+            [] { qDeleteAll(QCoreApplication::instance()->findChildren<QTranslator*>()); });
+        QVERIFY(die.writeProperty(MhDice::Value, int16Value(6)));
+        QCOMPARE(die.accessibleName(), QString("Würfel zeigt 6"));
     }
 };
 

@@ -18,12 +18,13 @@
 namespace vbx {
 namespace {
 
+// The documented English texts, in the user's language where a translation is installed.
 [[noreturn]] void fail(const char* format, const QString& name) {
-    throw Error(QString::fromLatin1(format).arg(name).toStdString());
+    throw Error(QCoreApplication::translate("vbx", format).arg(name).toStdString());
 }
 
 [[noreturn]] void fail(const char* format, int index) {
-    throw Error(QString::fromLatin1(format).arg(index).toStdString());
+    throw Error(QCoreApplication::translate("vbx", format).arg(index).toStdString());
 }
 
 // The control host, loaded from the program's own folder on first use and kept for the rest
@@ -41,12 +42,12 @@ const VbxHost& host() {
                        ? nullptr
                        : dlopen(QFile::encodeName(path).constData(), RTLD_NOW | RTLD_LOCAL);
     if (!handle)
-        fail("Could not load '%1'", fileName);
+        fail(QT_TRANSLATE_NOOP("vbx", "Could not load '%1'"), fileName);
     auto entry = reinterpret_cast<VbxHostEntry>(dlsym(handle, VBX_HOST_ENTRY_NAME));
     const VbxHost* table = entry ? entry() : nullptr;
     if (!table || table->abi_version != VBX_HOST_ABI_VERSION) {
         dlclose(handle);
-        fail("Could not load '%1'", fileName);
+        fail(QT_TRANSLATE_NOOP("vbx", "Could not load '%1'"), fileName);
     }
     loaded = table;
     return *loaded;
@@ -65,9 +66,9 @@ Control::Control(const QString& folder, const QString& fileName, const QString& 
         case VBX_HOST_CREATED:
             return;
         case VBX_HOST_NO_FILE:
-            fail("Could not load '%1'", fileName);
+            fail(QT_TRANSLATE_NOOP("vbx", "Could not load '%1'"), fileName);
         default:
-            fail("Could not create VBX class '%1'", className);
+            fail(QT_TRANSLATE_NOOP("vbx", "Could not create VBX class '%1'"), className);
     }
 }
 
@@ -90,13 +91,13 @@ void Control::setProperty(int index, const Value& value) {
     }
     raw.data = value.data();
     if (host_->set_property(control_, index, raw) != VBX_OK)
-        fail("Error setting property at index #%1", index);
+        fail(QT_TRANSLATE_NOOP("vbx", "Error setting property at index #%1"), index);
 }
 
 Value Control::property(int index) const {
     VbxValue raw{};
     if (host_->get_property(control_, index, &raw) != VBX_OK)
-        fail("Error getting property at index #%1", index);
+        fail(QT_TRANSLATE_NOOP("vbx", "Error getting property at index #%1"), index);
     switch (raw.type) {
         case VBX_INT16:
             if (raw.data < INT16_MIN || raw.data > INT16_MAX)
@@ -109,19 +110,19 @@ Value Control::property(int index) const {
         default:
             break;
     }
-    fail("Error getting property at index #%1", index);
+    fail(QT_TRANSLATE_NOOP("vbx", "Error getting property at index #%1"), index);
 }
 
 void Control::setInt16(int index, int number) {
     if (number < INT16_MIN || number > INT16_MAX)
-        fail("Error setting property at index #%1", index);
+        fail(QT_TRANSLATE_NOOP("vbx", "Error setting property at index #%1"), index);
     setProperty(index, Value::fromInt16(static_cast<std::int16_t>(number)));
 }
 
 int Control::int16(int index) const {
     const Value value = property(index);
     if (value.type() != Value::Type::Int16)
-        fail("Error getting property at index #%1", index);
+        fail(QT_TRANSLATE_NOOP("vbx", "Error getting property at index #%1"), index);
     return value.toInt16();
 }
 

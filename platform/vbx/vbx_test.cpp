@@ -3,13 +3,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "vbx.h"
+#include "i18n.h"
 #include "vbx_testing.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 #include <QWidget>
 
 #include <dlfcn.h>
@@ -83,6 +86,16 @@ class VbxTest : public QObject {
         QWidget parent;
         QCOMPARE(errorOf([&] { vbx::Control(file, "BIGAUGE", &parent); }),
                  QString("Could not load '%1'").arg(file));
+    }
+
+    // The box at start-up speaks the user's language; the name stays as asked for.
+    void failureInTheUsersLanguage() {
+        QVERIFY(i18n::installTranslations(*QCoreApplication::instance(), "es"));
+        const auto english = qScopeGuard(
+            [] { qDeleteAll(QCoreApplication::instance()->findChildren<QTranslator*>()); });
+        QWidget parent;
+        QCOMPARE(errorOf([&] { vbx::Control("NOSUCH.VBX", "BIGAUGE", &parent); }),
+                 QString("No se pudo cargar «NOSUCH.VBX»"));
     }
 
     // A folder whose name matches too is passed over for the file (made last, so that a
