@@ -467,7 +467,7 @@ Vérifiez le répertoire et réessayez.</translation>
     </message>
     <message>
         <source>Learning point</source>
-        <translation>À retenir</translation>
+        <translation>Point clé</translation>
     </message>
     <message>
         <source>&amp;Outcomes</source>
@@ -1404,7 +1404,7 @@ Kubos continue sans les enregistrer&#xa0;; ton fichier d&apos;élève n&apos;est
     </message>
     <message>
         <source>You must complete an exercise before reading the learning point</source>
-        <translation>Tu dois terminer un exercice avant de lire son « À retenir »</translation>
+        <translation>Tu dois terminer un exercice avant de lire son point clé</translation>
     </message>
     <message>
         <source>All work will be lost</source>
