@@ -624,8 +624,7 @@ void TMainForm::BitBtn1Click() {
         StartRun();
     } else {
         services_.dialogs.MessageDlg(dialogs::Kind::Warning,
-                                     QString::fromLatin1(engine::kSafeBelowBestWarning),
-                                     dialogs::mbOK);
+                                     shownMessage(engine::kSafeBelowBestWarning), dialogs::mbOK);
         showEstimates();
         SpinEdit1->setFocus(Qt::OtherFocusReason);
     }
@@ -659,9 +658,9 @@ void TMainForm::StopRun() {
     const QRect frame = frameGeometry();
     const engine::QuestionPlace place =
         engine::questionPlacement(frame.left(), frame.top(), frame.width(), frame.height());
-    const int answer = services_.dialogs.MessageDlg(dialogs::MessageBox{
-        dialogs::Kind::Confirmation, shownMessage(engine::kNewEstimateQuestion),
-        dialogs::mbYes | dialogs::mbNo, place.x, place.y});
+    const int answer = services_.dialogs.MessageDlg(
+        dialogs::MessageBox{dialogs::Kind::Confirmation, shownMessage(engine::kNewEstimateQuestion),
+                            dialogs::mbYes | dialogs::mbNo, place.x, place.y});
     if (answer == dialogs::mrYes) {
         TabSet1Click();
     }

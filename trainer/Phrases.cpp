@@ -63,6 +63,8 @@ constexpr std::array kMessages{
                       "%1 was not written by Kubos: its last exercise completed is "
                       "%2, not one of 0 to 6."),
     QT_TRANSLATE_NOOP("learners", "%1 was not written by Kubos: it is not an ordinary file."),
+    QT_TRANSLATE_NOOP("learners", "Safe estimate is less than best estimate.\n\rPlease correct."),
+    QT_TRANSLATE_NOOP("learners", "Grid index out of range"),
     QT_TRANSLATE_NOOP("learners", "it is not a run history exported by Kubos"),
     QT_TRANSLATE_NOOP("learners", "row %1 is not a run"),
 };

@@ -10,6 +10,7 @@
 #include "integer_text.h"
 #include "learners/progress.h"
 #include "learners/user_record.h"
+#include "trainer_engine.h"
 
 #include <QCoreApplication>
 #include <QScopeGuard>
@@ -101,6 +102,10 @@ class PhrasesTest : public QObject {
         speak("es");
         QCOMPARE(shownMessage("row 3 is not a run"), QString("la fila 3 no es una serie"));
         QCOMPARE(shownMessage(notAHistory), QString("no es un historial exportado por Kubos"));
+        QCOMPARE(shownMessage(engine::kSafeBelowBestWarning),
+                 QString("La estimación Segura es menor que la Mejor.\n\rCorrígela."));
+        QCOMPARE(shownMessage("Grid index out of range"),
+                 QString("Índice de la tabla fuera de rango"));
     }
 
     void outcomesInTheLanguage() {

@@ -1462,6 +1462,16 @@ Kubos macht weiter, ohne sie festzuhalten; deine Benutzerdatei bleibt davon unbe
         <source>row %1 is not a run</source>
         <translation>Zeile %1 ist kein Durchgang</translation>
     </message>
+    <message>
+        <source>Safe estimate is less than best estimate.
+<byte value="xd"/>Please correct.</source>
+        <translation>Die Schätzung Sicher ist kleiner als die Schätzung Beste.
+<byte value="xd"/>Bitte korrigiere sie.</translation>
+    </message>
+    <message>
+        <source>Grid index out of range</source>
+        <translation>Tabellenindex außerhalb des Bereichs</translation>
+    </message>
 </context>
 <context>
     <name>opendocument</name>
@@ -1699,6 +1709,22 @@ Kubos macht weiter, ohne sie festzuhalten; deine Benutzerdatei bleibt davon unbe
     <message>
         <source>The help viewer does not know command %1.</source>
         <translation>Die Hilfeanzeige kennt den Befehl %1 nicht.</translation>
+    </message>
+    <message>
+        <source>The help file %1 cannot be opened: the folder %2 cannot be written.</source>
+        <translation>Die Hilfedatei %1 kann nicht geöffnet werden: In den Ordner %2 kann nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>Shows a help file.</source>
+        <translation>Zeigt eine Hilfedatei.</translation>
+    </message>
+    <message>
+        <source>The help file to show.</source>
+        <translation>Die Hilfedatei, die angezeigt werden soll.</translation>
+    </message>
+    <message>
+        <source>its module %1 is missing</source>
+        <translation>ihr Modul %1 fehlt</translation>
     </message>
 </context>
 <context>

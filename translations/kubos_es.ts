@@ -1462,6 +1462,16 @@ Kubos sigue sin registrarlas; tu archivo de alumno no se ve afectado.</translati
         <source>row %1 is not a run</source>
         <translation>la fila %1 no es una serie</translation>
     </message>
+    <message>
+        <source>Safe estimate is less than best estimate.
+<byte value="xd"/>Please correct.</source>
+        <translation>La estimación Segura es menor que la Mejor.
+<byte value="xd"/>Corrígela.</translation>
+    </message>
+    <message>
+        <source>Grid index out of range</source>
+        <translation>Índice de la tabla fuera de rango</translation>
+    </message>
 </context>
 <context>
     <name>opendocument</name>
@@ -1699,6 +1709,22 @@ Kubos sigue sin registrarlas; tu archivo de alumno no se ve afectado.</translati
     <message>
         <source>The help viewer does not know command %1.</source>
         <translation>El visor de ayuda no conoce la orden %1.</translation>
+    </message>
+    <message>
+        <source>The help file %1 cannot be opened: the folder %2 cannot be written.</source>
+        <translation>No se puede abrir el archivo de ayuda %1: no se puede escribir en la carpeta %2.</translation>
+    </message>
+    <message>
+        <source>Shows a help file.</source>
+        <translation>Muestra un archivo de ayuda.</translation>
+    </message>
+    <message>
+        <source>The help file to show.</source>
+        <translation>El archivo de ayuda que se mostrará.</translation>
+    </message>
+    <message>
+        <source>its module %1 is missing</source>
+        <translation>falta su módulo %1</translation>
     </message>
 </context>
 <context>

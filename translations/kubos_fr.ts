@@ -1462,6 +1462,16 @@ Kubos continue sans les enregistrer&#xa0;; ton fichier d&apos;élève n&apos;est
         <source>row %1 is not a run</source>
         <translation>la ligne %1 n&apos;est pas une série</translation>
     </message>
+    <message>
+        <source>Safe estimate is less than best estimate.
+<byte value="xd"/>Please correct.</source>
+        <translation>L&apos;estimation Sûre est inférieure à la Meilleure.
+<byte value="xd"/>Corrige-la.</translation>
+    </message>
+    <message>
+        <source>Grid index out of range</source>
+        <translation>Indice de grille hors limites</translation>
+    </message>
 </context>
 <context>
     <name>opendocument</name>
@@ -1699,6 +1709,22 @@ Kubos continue sans les enregistrer&#xa0;; ton fichier d&apos;élève n&apos;est
     <message>
         <source>The help viewer does not know command %1.</source>
         <translation>La visionneuse d&apos;aide ne connaît pas la commande %1.</translation>
+    </message>
+    <message>
+        <source>The help file %1 cannot be opened: the folder %2 cannot be written.</source>
+        <translation>Impossible d&apos;ouvrir le fichier d&apos;aide %1 : impossible d&apos;écrire dans le dossier %2.</translation>
+    </message>
+    <message>
+        <source>Shows a help file.</source>
+        <translation>Affiche un fichier d&apos;aide.</translation>
+    </message>
+    <message>
+        <source>The help file to show.</source>
+        <translation>Le fichier d&apos;aide à afficher.</translation>
+    </message>
+    <message>
+        <source>its module %1 is missing</source>
+        <translation>son module %1 est absent</translation>
     </message>
 </context>
 <context>

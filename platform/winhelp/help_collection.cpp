@@ -174,7 +174,8 @@ std::unique_ptr<HelpCollection> HelpCollection::openContent(const QByteArray& co
     const QString base = folder + QLatin1Char('/') + hash;
     const QString qchPath = base + QStringLiteral(".qch");
     if (!folders::makeFolders(folder.toStdString()) || !storeOnce(qchPath, content)) {
-        *error = QStringLiteral(
+        *error = QCoreApplication::translate(
+                     "winhelp",
                      "The help file %1 cannot be opened: the folder %2 cannot be "
                      "written.")
                      .arg(displayName, QDir::toNativeSeparators(folder));

@@ -19,9 +19,10 @@ int main(int argc, char* argv[]) {
     i18n::installEnvironmentTranslations(app);
     QApplication::setApplicationName(QStringLiteral("winhelp"));
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Shows a help file."));
+    parser.setApplicationDescription(QCoreApplication::translate("winhelp", "Shows a help file."));
     parser.addHelpOption();
-    parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("The help file to show."));
+    parser.addPositionalArgument(QStringLiteral("file"),
+                                 QCoreApplication::translate("winhelp", "The help file to show."));
     parser.process(app);
     if (parser.positionalArguments().size() != 1) {
         dialogs::defaultDialogs().MessageDlg(

@@ -5,12 +5,12 @@
 #include "on_demand_help.h"
 
 #include "dialogs.h"
+#include "system_error.h"
 
 #include <QCoreApplication>
 #include <QResource>
 
 #include <cerrno>
-#include <cstring>
 #include <string>
 
 #include <dlfcn.h>
@@ -42,16 +42,16 @@ bool writeAll(int fd, const QByteArray& bytes) {
 Help* loadViewer(const QString& module, dialogs::Dialogs& boxes, QString* error) {
     const QResource resource(module);
     if (!resource.isValid()) {
-        *error = QStringLiteral("its module %1 is missing").arg(module);
+        *error = QCoreApplication::translate("winhelp", "its module %1 is missing").arg(module);
         return nullptr;
     }
     const int fd = ::memfd_create("winhelp-viewer", MFD_CLOEXEC);
     if (fd < 0) {
-        *error = QString::fromLocal8Bit(std::strerror(errno));
+        *error = i18n::systemErrorText(errno);
         return nullptr;
     }
     if (!writeAll(fd, resource.uncompressedData())) {
-        *error = QString::fromLocal8Bit(std::strerror(errno));
+        *error = i18n::systemErrorText(errno);
         ::close(fd);
         return nullptr;
     }
