@@ -1295,11 +1295,11 @@ Kubos macht weiter, ohne sie festzuhalten; deine Benutzerdatei bleibt davon unbe
     </message>
     <message>
         <source>Safe %1 holds 9 times in 10 and 19 in 20</source>
-        <translation>Sicher %1 hält 9-mal von 10 und 19-mal von 20</translation>
+        <translation>Sicher %1 hält in 9 von 10 Fällen und in 19 von 20</translation>
     </message>
     <message>
         <source>Safe %1 holds 9 times in 10, Safe %2 19 times in 20</source>
-        <translation>Sicher %1 hält 9-mal von 10, Sicher %2 19-mal von 20</translation>
+        <translation>Sicher %1 hält in 9 von 10 Fällen, Sicher %2 in 19 von 20</translation>
     </message>
     <message numerus="yes">
         <source>Exercise %1: %n throws of two dice</source>

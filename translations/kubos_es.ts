@@ -392,11 +392,11 @@ Compruebe el directorio y vuelva a intentarlo.</translation>
     </message>
     <message>
         <source>Right so far</source>
-        <translation>Aciertos hasta ahora</translation>
+        <translation>Aciertos</translation>
     </message>
     <message>
         <source>; dashed: chance, shaded: luck</source>
-        <translation>; discontinua: probabilidad, sombreado: suerte</translation>
+        <translation>; a trazos: probabilidad, sombreado: suerte</translation>
     </message>
     <message>
         <source>No trials yet</source>
