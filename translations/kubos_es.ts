@@ -1239,11 +1239,11 @@ Kubos sigue sin registrarlas; tu archivo de alumno no se ve afectado.</translati
     <name>engine</name>
     <message>
         <source>%1 right: no trials yet</source>
-        <translation>%1 acertada: aún no hay ensayos</translation>
+        <translation>%1 acertó: aún no hay ensayos</translation>
     </message>
     <message>
         <source>%1 right: %2 of %3 (%4)</source>
-        <translation>%1 acertada: %2 de %3 (%4)</translation>
+        <translation>%1 acertó: %2 de %3 (%4)</translation>
     </message>
     <message>
         <source>can never be right</source>
