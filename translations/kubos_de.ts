@@ -1057,7 +1057,7 @@ Kubos macht weiter, ohne sie festzuhalten; deine Benutzerdatei bleibt davon unbe
     </message>
     <message>
         <source>Open the files that learners exported with &quot;Export...&quot; to see the class: a row per learner, with how often their Safe held and how often the Safes they chose hold by the exact chances.</source>
-        <translation>Öffne die Dateien, die Lernende mit „Exportieren...“ gespeichert haben, um die Klasse zu sehen: eine Zeile je Person, mit wie oft ihr Sicher stimmte und wie oft die gewählten Sicher-Werte nach den exakten Wahrscheinlichkeiten stimmen.</translation>
+        <translation>Öffne die Dateien, die Lernende mit „Exportieren...“ gespeichert haben, um die Klasse zu sehen: eine Zeile je Person, die zeigt, wie oft ihr Sicher stimmte und wie oft die gewählten Sicher-Werte nach den exakten Wahrscheinlichkeiten stimmen.</translation>
     </message>
     <message>
         <source>&amp;Class</source>
@@ -1101,7 +1101,7 @@ Kubos macht weiter, ohne sie festzuhalten; deine Benutzerdatei bleibt davon unbe
     </message>
     <message>
         <source>Over %1 runs of exercise %2 your Safe held %3 of the time</source>
-        <translation>Über %1 Durchgänge von Übung %2 stimmte dein Sicher in %3 der Fälle</translation>
+        <translation>In %1 Durchgängen von Übung %2 stimmte dein Sicher in %3 der Fälle</translation>
     </message>
     <message>
         <source>; your Best was right %1 of the time. The verdict by the exact chances appears once you have completed exercise %2.</source>
@@ -1295,11 +1295,11 @@ Kubos macht weiter, ohne sie festzuhalten; deine Benutzerdatei bleibt davon unbe
     </message>
     <message>
         <source>Safe %1 holds 9 times in 10 and 19 in 20</source>
-        <translation>Sicher %1 hält in 9 von 10 Fällen und in 19 von 20</translation>
+        <translation>Sicher %1 stimmt 9 von 10 und 19 von 20 Mal</translation>
     </message>
     <message>
         <source>Safe %1 holds 9 times in 10, Safe %2 19 times in 20</source>
-        <translation>Sicher %1 hält in 9 von 10 Fällen, Sicher %2 in 19 von 20</translation>
+        <translation>Sicher %1 stimmt 9 von 10 Mal, Sicher %2 19 von 20 Mal</translation>
     </message>
     <message numerus="yes">
         <source>Exercise %1: %n throws of two dice</source>
