@@ -427,7 +427,7 @@ Vérifiez le répertoire et réessayez.</translation>
     </message>
     <message>
         <source>Your entries</source>
-        <translation>Vos saisies</translation>
+        <translation>Tes saisies</translation>
     </message>
     <message>
         <source>Second die</source>
@@ -1251,11 +1251,11 @@ Kubos continue sans les enregistrer&#xa0;; ton fichier d&apos;élève n&apos;est
     </message>
     <message>
         <source>could be right %1 of the time</source>
-        <translation>pourrait être juste %1 du temps</translation>
+        <translation>pourrait être juste dans %1 des cas</translation>
     </message>
     <message>
         <source>could be right %1 (%2) of the time</source>
-        <translation>pourrait être juste %1 (%2) du temps</translation>
+        <translation>pourrait être juste dans %1 (%2) des cas</translation>
     </message>
     <message>
         <source>%1 by luck alone: %2</source>
@@ -1291,7 +1291,7 @@ Kubos continue sans les enregistrer&#xa0;; ton fichier d&apos;élève n&apos;est
     </message>
     <message>
         <source>The exact chances appear once you have completed exercise %1.</source>
-        <translation>Les chances exactes apparaissent une fois l&apos;exercice %1 terminé.</translation>
+        <translation>Les probabilités exactes apparaissent dès que tu as terminé l&apos;exercice %1.</translation>
     </message>
     <message>
         <source>Safe %1 holds 9 times in 10 and 19 in 20</source>
@@ -1775,7 +1775,7 @@ Kubos continue sans les enregistrer&#xa0;; ton fichier d&apos;élève n&apos;est
     </message>
     <message>
         <source>&amp;Type the first letters of the word you are looking for:</source>
-        <translation>&amp;Tapez les premières lettres du mot recherché&#xa0;:</translation>
+        <translation>&amp;Tape les premières lettres du mot recherché&#xa0;:</translation>
     </message>
     <message>
         <source>Index</source>
