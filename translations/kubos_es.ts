@@ -1295,11 +1295,11 @@ Kubos sigue sin registrarlas; tu archivo de alumno no se ve afectado.</translati
     </message>
     <message>
         <source>Safe %1 holds 9 times in 10 and 19 in 20</source>
-        <translation>Segura %1 se cumple 9 de cada 10 veces y 19 de cada 20</translation>
+        <translation>Segura %1 acierta 9 de cada 10 y 19 de cada 20</translation>
     </message>
     <message>
         <source>Safe %1 holds 9 times in 10, Safe %2 19 times in 20</source>
-        <translation>Segura %1 se cumple 9 de cada 10 veces, Segura %2 19 de cada 20</translation>
+        <translation>Segura %1 acierta 9 de cada 10, Segura %2 19 de cada 20</translation>
     </message>
     <message numerus="yes">
         <source>Exercise %1: %n throws of two dice</source>
