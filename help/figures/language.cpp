@@ -96,7 +96,7 @@ Language makeGerman() {
     l.rowOutcomes = "Ergebnisse";
     l.rowMean = "Mittelwert";
     l.rowSd = "Standardabweichung";
-    l.rowCv = "Variationskoeffizient (CV)";
+    l.rowCv = "Variationskoeffizient (VK)";
     l.rowMostLikely = "Wahrscheinlichstes Ergebnis";
     l.rowChance = "Chance, dass ein Beste mit diesem Wert genau stimmt";
     l.rowMedian = "Median";
