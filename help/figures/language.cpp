@@ -214,8 +214,8 @@ Language makeSpanish() {
     l.safe90Mark = "Segura, superada como mucho 1 de cada 10: ";
     l.safe95Mark = "Segura, superada como mucho 1 de cada 20: ";
     l.mostLikelyKey = "más probable: ";
-    l.outcomeAxis = "resultado de una prueba";
-    l.shareAxis = "proporción de pruebas";
+    l.outcomeAxis = "resultado de un ensayo";
+    l.shareAxis = "proporción de ensayos";
     l.numberWords = {
         {"un", 1},          {"uno", 1},        {"una", 1},         {"dos", 2},
         {"tres", 3},        {"cuatro", 4},     {"cinco", 5},       {"seis", 6},
