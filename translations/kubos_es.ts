@@ -419,7 +419,7 @@ Compruebe el directorio y vuelva a intentarlo.</translation>
     </message>
     <message>
         <source>Item</source>
-        <translation>Elemento</translation>
+        <translation>Fila</translation>
     </message>
     <message>
         <source>First die</source>
@@ -543,7 +543,7 @@ Compruebe el directorio y vuelva a intentarlo.</translation>
     </message>
     <message>
         <source>Item No.</source>
-        <translation>Elemento n.º</translation>
+        <translation>Fila n.º</translation>
     </message>
     <message>
         <source>Enter %1</source>

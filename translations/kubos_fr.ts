@@ -419,7 +419,7 @@ Vérifiez le répertoire et réessayez.</translation>
     </message>
     <message>
         <source>Item</source>
-        <translation>Élément</translation>
+        <translation>Ligne</translation>
     </message>
     <message>
         <source>First die</source>
@@ -543,7 +543,7 @@ Vérifiez le répertoire et réessayez.</translation>
     </message>
     <message>
         <source>Item No.</source>
-        <translation>Élément n°</translation>
+        <translation>Ligne n°</translation>
     </message>
     <message>
         <source>Enter %1</source>
