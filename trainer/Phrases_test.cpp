@@ -5,6 +5,7 @@
 // The plain logic's texts reach the learner in the installed language, and in English
 // exactly as the plain logic writes them.
 #include "Phrases.h"
+#include "HistoryFailure.h"
 #include "LocalFigures.h"
 #include "i18n.h"
 #include "integer_text.h"
@@ -17,6 +18,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
+
+#include <sqlite3.h>
 
 #include <cerrno>
 #include <cstring>
@@ -95,7 +98,20 @@ class PhrasesTest : public QObject {
         QCOMPARE(shownFileError(io), QString::fromStdString(io.text));
         const std::string notAHistory = "it is not a run history exported by Kubos";
         QCOMPARE(shownMessage("row 3 is not a run"), QString("row 3 is not a run"));
+        using Kind = history::HistoryError::Kind;
+        const history::HistoryError damaged{Kind::Damaged, "Reading kubos.hst: damaged"};
+        const history::HistoryError ioErrno{Kind::Other, "Writing kubos.hst: disk I/O error", EIO,
+                                            SQLITE_IOERR};
+        const history::HistoryError ioOnly{Kind::Other, "Writing kubos.hst: disk I/O error", 0,
+                                           SQLITE_IOERR};
+        QCOMPARE(historyFailureShown(damaged), QString::fromStdString(damaged.text));
+        QCOMPARE(historyFailureReason(ioErrno), QString::fromStdString(ioErrno.text));
         speak("de");
+        QCOMPARE(historyFailureShown(damaged),
+                 QString("sie ist beschädigt oder kein Kubos-Verlauf; sie bleibt, wie sie ist"));
+        QCOMPARE(historyFailureReason(ioErrno), QString("Ein-/Ausgabefehler"));
+        QCOMPARE(historyFailureReason(ioOnly),
+                 QString("das Lesen oder Schreiben auf dem Datenträger ist fehlgeschlagen"));
         QCOMPARE(shownFileError(io), QString("Dateifehler: Ein-/Ausgabefehler"));
         QCOMPARE(shownFileError({learners::FileError::Kind::Other, "File error: x", 9999}),
                  QString("Dateifehler: Systemfehler 9999"));

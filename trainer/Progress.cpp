@@ -4,6 +4,7 @@
 
 #include "Progress.h"
 
+#include "HistoryFailure.h"
 #include "LocalFigures.h"
 #include "Phrases.h"
 #include "ProgressChart.h"
@@ -310,7 +311,7 @@ void TProgress::refresh() {
     stale_ = false;
     std::vector<history::RecordedRun> runs;
     if (const auto error = sources_.recorder.runs(runs)) {
-        Status->setText(tr("The run history cannot be read: %1.").arg(qs(error->text)));
+        Status->setText(tr("The run history cannot be read: %1.").arg(historyFailureShown(*error)));
     } else if (runs.empty()) {
         Status->setText(
             tr("No runs yet: every run of exercises 1 to 6 is kept here once it "

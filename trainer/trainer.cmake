@@ -17,7 +17,8 @@ add_library(kubos_trainer_windows STATIC
     About.cpp About.h
     LocalFigures.cpp LocalFigures.h
     Outcomes.cpp Outcomes.h
-    Main_h_history.cpp Progress.cpp Progress.h ProgressChart.cpp ProgressChart.h
+    Main_h_history.cpp HistoryFailure.cpp HistoryFailure.h
+    Progress.cpp Progress.h ProgressChart.cpp ProgressChart.h
     WindowPlace.cpp WindowPlace.h
     Phrases.cpp Phrases.h
     widgets/OutcomeChart.cpp widgets/OutcomeChart.h
