@@ -14,6 +14,7 @@
 #include "history/run_recorder.h"
 #include "outcome_summary.h"
 #include "statistics.h"
+#include "system_error.h"
 
 #include <QAbstractTableModel>
 #include <QAccessibleWidget>
@@ -430,10 +431,10 @@ bool TProgress::exportTo(const QString& file) {
     if (!out.open(QIODevice::WriteOnly) ||
         out.write(csv.data(), static_cast<qint64>(csv.size())) != static_cast<qint64>(csv.size()) ||
         !out.commit()) {
-        sources_.dialogs.MessageDlg(
-            dialogs::Kind::Error,
-            tr("The history could not be exported to %1: %2").arg(file, out.errorString()),
-            dialogs::mbOK);
+        sources_.dialogs.MessageDlg(dialogs::Kind::Error,
+                                    tr("The history could not be exported to %1: %2")
+                                        .arg(file, i18n::systemErrorTextOf(out.errorString())),
+                                    dialogs::mbOK);
         return false;
     }
     return true;
@@ -455,7 +456,7 @@ void TProgress::openClassFiles(const QStringList& files) {
         std::string why;
         std::optional<std::vector<history::LearnerRun>> read;
         if (!file.open(QIODevice::ReadOnly)) {
-            why = file.errorString().toStdString();
+            why = i18n::systemErrorTextOf(file.errorString()).toStdString();
         } else {
             const QByteArray text = file.readAll();
             read = history::parseHistoryCsv(std::string_view(text.constData(), text.size()), why);

@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "i18n.h"
+#include "system_error.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -12,7 +13,9 @@
 #include <QTest>
 #include <QTranslator>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -71,6 +74,24 @@ class I18nTest : public QObject {
         QVERIFY(!i18n::installTranslations(*app, QStringLiteral("pt")));
         QVERIFY(i18n::installTranslations(*app, QString()));
         QCOMPARE(QCoreApplication::translate("TMainForm", "Results"), QStringLiteral("Results"));
+    }
+
+    // The system's words for a failure without a system locale: the C library's own in
+    // English, the programs' under a translation, from an errno or from the C library's text.
+    void wordsSystemFailures() {
+        QCoreApplication* app = QCoreApplication::instance();
+        const auto english = qScopeGuard([app] { i18n::installTranslations(*app, QString()); });
+        const QString readOnly = QString::fromLocal8Bit(std::strerror(EROFS));
+        QCOMPARE(i18n::systemErrorText(EROFS), readOnly);
+        QCOMPARE(i18n::systemErrorTextOf(readOnly), readOnly);
+        QVERIFY(i18n::installTranslations(*app, QStringLiteral("fr")));
+        QCOMPARE(i18n::systemErrorText(EROFS),
+                 QStringLiteral("Système de fichiers en lecture seule"));
+        QCOMPARE(i18n::systemErrorTextOf(readOnly),
+                 QStringLiteral("Système de fichiers en lecture seule"));
+        QCOMPARE(i18n::systemErrorTextOf(QStringLiteral("Unknown error")),
+                 QStringLiteral("Unknown error"));
+        QCOMPARE(i18n::systemErrorText(4095), QStringLiteral("erreur système 4095"));
     }
 
     // The environment as Qt reads it, in a child process that starts with nothing else set.

@@ -17,6 +17,10 @@ namespace {
 
 // The C library's own messages are translated only where the system has the user's locale
 // built, which a fresh installation lacks; these are the failures a file can meet.
+constexpr int kWorded[] = {EPERM,  ENOENT,  EIO,          ENXIO,  ENOMEM, EACCES, EBUSY,   EEXIST,
+                           ENODEV, ENOTDIR, EISDIR,       EINVAL, ENFILE, EMFILE, ETXTBSY, EFBIG,
+                           ENOSPC, EROFS,   ENAMETOOLONG, ELOOP,  EAGAIN, ESTALE, EDQUOT};
+
 const char* englishText(int errnum) {
     switch (errnum) {
         case EPERM:
@@ -80,6 +84,18 @@ QString systemErrorText(int errnum) {
         return QCoreApplication::translate("system", english);
     }
     return QCoreApplication::translate("system", "system error %1").arg(errnum);
+}
+
+QString systemErrorTextOf(const QString& libraryText) {
+    if (installedLanguage().isEmpty()) {
+        return libraryText;
+    }
+    for (const int errnum : kWorded) {
+        if (libraryText == QString::fromLocal8Bit(std::strerror(errnum))) {
+            return systemErrorText(errnum);
+        }
+    }
+    return libraryText;
 }
 
 }  // namespace i18n

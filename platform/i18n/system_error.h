@@ -14,4 +14,8 @@ namespace i18n {
 // error without words of its own gives its number in a translated sentence.
 QString systemErrorText(int errnum);
 
+// A text that is the C library's for a failure (as Qt's file classes report it in their
+// errorString) in the programs' own words for it, under a translation; otherwise as given.
+QString systemErrorTextOf(const QString& libraryText);
+
 }  // namespace i18n
