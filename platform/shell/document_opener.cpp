@@ -5,6 +5,7 @@
 #include "document_opener.h"
 
 #include "dialogs.h"
+#include "system_error.h"
 #include "text_window.h"
 
 #include <QFile>
@@ -32,7 +33,7 @@ QSet<DocumentOpener*>& running() {
 std::optional<QString> readableText(const QString& hostFile, QString* reason) {
     QFile file(hostFile);
     if (!file.open(QIODevice::ReadOnly)) {
-        *reason = file.errorString();
+        *reason = i18n::systemErrorTextOf(file.errorString());
         return std::nullopt;
     }
     if (file.size() > kLargestText) {

@@ -8,6 +8,7 @@
 #include "dde.h"
 #include "dialogs.h"
 #include "document_opener.h"
+#include "i18n.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -17,6 +18,7 @@
 int main(int argc, char* argv[]) {
     dde::neverAutolaunchABus();
     QApplication app(argc, argv);
+    i18n::installEnvironmentTranslations(app);
     QApplication::setApplicationName(QStringLiteral("opendocument"));
     QCommandLineParser parser;
     parser.setApplicationDescription(QApplication::translate(
