@@ -129,10 +129,10 @@ class PhrasesTest : public QObject {
         engine::OutcomeTally tally;
         tally.Reset(3);
         const auto summary = engine::summariseOutcomes(tally, {}, 0, 0, 3, 1, learnersWording());
-        QCOMPARE(summary.heading, std::string("Exercice 3 : 0 essai"));
+        QCOMPARE(summary.heading, std::string("Exercice 3\u00a0: 0 essai"));
         QCOMPARE(summary.bestName, std::string("Meilleure non fixée"));
         QCOMPARE(localFigures(engine::rightText("Sûre", 1, 500, learnersWording())),
-                 QString("Sûre juste : 1 sur 500 (0,20\u00a0%)"));
+                 QString("Sûre juste\u00a0: 1 sur 500 (0,20\u00a0%)"));
         // A figure inside a sentence is worded as every figure is.
         QCOMPARE(localFigures(engine::oneInText(1, 14'200'000, learnersWording())),
                  localFigures(engine::oneInText(1, 14'200'000)));

@@ -54,7 +54,7 @@
     <name>TForm1</name>
     <message>
         <source>Copying : </source>
-        <translation>Copie : </translation>
+        <translation>Copie&#xa0;: </translation>
     </message>
     <message>
         <source>KUBOS SETUP</source>
@@ -123,14 +123,14 @@
     <message>
         <source>This folder is marked as an installation disk by its file %1, so KUBOS cannot be un-installed from it.<byte value="xd"/>
 To un-install, delete %1 and start Setup again.</source>
-        <translation>Ce dossier est marqué comme disquette d&apos;installation par son fichier %1 : KUBOS ne peut donc pas en être désinstallé.<byte value="xd"/>
+        <translation>Ce dossier est marqué comme disquette d&apos;installation par son fichier %1&#xa0;: KUBOS ne peut donc pas en être désinstallé.<byte value="xd"/>
 Pour désinstaller, supprimez %1 et relancez Setup.</translation>
     </message>
     <message>
         <source>This installation program is designed for WINDOWS 3.1 or higher.<byte value="xd"/>
 Do you want to continue ?</source>
         <translation>Ce programme d&apos;installation est conçu pour WINDOWS 3.1 ou version ultérieure.<byte value="xd"/>
-Voulez-vous continuer ?</translation>
+Voulez-vous continuer&#xa0;?</translation>
     </message>
     <message>
         <source>Files will be copied into specified directory<byte value="xd"/>
@@ -160,11 +160,11 @@ par exemple c:\Kubos</translation>
     </message>
     <message>
         <source>Drive C: has no folder: HOME is not set (nor KUBOS_DRIVE_C).</source>
-        <translation>Le lecteur C: n&apos;a pas de dossier : HOME n&apos;est pas défini (KUBOS_DRIVE_C non plus).</translation>
+        <translation>Le lecteur C: n&apos;a pas de dossier&#xa0;: HOME n&apos;est pas défini (KUBOS_DRIVE_C non plus).</translation>
     </message>
     <message>
         <source>Abort KUBOS setup?</source>
-        <translation>Abandonner l&apos;installation de KUBOS ?</translation>
+        <translation>Abandonner l&apos;installation de KUBOS&#xa0;?</translation>
     </message>
     <message>
         <source>Unable to locate %1</source>
@@ -240,7 +240,7 @@ Veuillez modifier le nom du groupe.</translation>
     </message>
     <message>
         <source>The specified directory is a KUBOS installation disk: the file %1 in it marks it as one.</source>
-        <translation>Le répertoire indiqué est une disquette d&apos;installation de KUBOS : le fichier %1 qu&apos;il contient la désigne comme telle.</translation>
+        <translation>Le répertoire indiqué est une disquette d&apos;installation de KUBOS&#xa0;: le fichier %1 qu&apos;il contient la désigne comme telle.</translation>
     </message>
     <message>
         <source>The specified directory lies in a folder whose name is not UTF-8 text, which the desktop and KUBOS cannot read.</source>
@@ -276,7 +276,7 @@ ou ABANDONNER pour arrêter.</translation>
         <source>The specified drive has appears to have insufficient space.<byte value="xd"/>
 Do you want to continue ?</source>
         <translation>Le lecteur indiqué semble manquer de place.<byte value="xd"/>
-Voulez-vous continuer ?</translation>
+Voulez-vous continuer&#xa0;?</translation>
     </message>
     <message>
         <source>The specified directory does not exist.<byte value="xd"/>
@@ -289,7 +289,7 @@ Veuillez modifier le nom du répertoire.</translation>
         <source>The specified directory already exists.<byte value="xd"/>
 Do you want to modify the directory name?</source>
         <translation>Le répertoire indiqué existe déjà.<byte value="xd"/>
-Voulez-vous modifier le nom du répertoire ?</translation>
+Voulez-vous modifier le nom du répertoire&#xa0;?</translation>
     </message>
     <message>
         <source>An error occured in copying the files to %1.<byte value="xd"/>
@@ -331,9 +331,9 @@ Veuillez modifier le nom du répertoire.</translation>
         <source>%1 out of 8 KUBOS files have been removed.<byte value="xd"/>
 <byte value="xd"/>
 Remove directory %2</source>
-        <translation>Fichiers de KUBOS supprimés : %1 sur 8.<byte value="xd"/>
+        <translation>Fichiers de KUBOS supprimés&#xa0;: %1 sur 8.<byte value="xd"/>
 <byte value="xd"/>
-Supprimer le répertoire %2 ?</translation>
+Supprimer le répertoire %2&#xa0;?</translation>
     </message>
     <message>
         <source>Unable to remove directory %1</source>
@@ -363,9 +363,9 @@ Aucun groupe indiqué.</translation>
         <source>Could not find file : %1<byte value="xd"/>
 <byte value="xd"/>
 Do you want to continue un-install?</source>
-        <translation>Fichier introuvable : %1<byte value="xd"/>
+        <translation>Fichier introuvable&#xa0;: %1<byte value="xd"/>
 <byte value="xd"/>
-Voulez-vous poursuivre la désinstallation ?</translation>
+Voulez-vous poursuivre la désinstallation&#xa0;?</translation>
     </message>
     <message>
         <source>Abandoning un-install<byte value="xd"/>
@@ -919,7 +919,7 @@ Kubos continue sans les enregistrer&#xa0;; ton fichier d&apos;élève n&apos;est
     </message>
     <message>
         <source>; at or below Safe: %1</source>
-        <translation> ; sans dépasser Sûre : %1</translation>
+        <translation>&#xa0;; sans dépasser Sûre&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -1239,11 +1239,11 @@ Kubos continue sans les enregistrer&#xa0;; ton fichier d&apos;élève n&apos;est
     <name>engine</name>
     <message>
         <source>%1 right: no trials yet</source>
-        <translation>%1 juste : pas encore d&apos;essai</translation>
+        <translation>%1 juste&#xa0;: pas encore d&apos;essai</translation>
     </message>
     <message>
         <source>%1 right: %2 of %3 (%4)</source>
-        <translation>%1 juste : %2 sur %3 (%4)</translation>
+        <translation>%1 juste&#xa0;: %2 sur %3 (%4)</translation>
     </message>
     <message>
         <source>can never be right</source>
@@ -1259,7 +1259,7 @@ Kubos continue sans les enregistrer&#xa0;; ton fichier d&apos;élève n&apos;est
     </message>
     <message>
         <source>%1 by luck alone: %2</source>
-        <translation>%1 par le seul hasard : %2</translation>
+        <translation>%1 par le seul hasard&#xa0;: %2</translation>
     </message>
     <message>
         <source>Best</source>
@@ -1287,7 +1287,7 @@ Kubos continue sans les enregistrer&#xa0;; ton fichier d&apos;élève n&apos;est
     </message>
     <message>
         <source>Last run: %1, %2</source>
-        <translation>Dernière série : %1, %2</translation>
+        <translation>Dernière série&#xa0;: %1, %2</translation>
     </message>
     <message>
         <source>The exact chances appear once you have completed exercise %1.</source>
@@ -1304,22 +1304,22 @@ Kubos continue sans les enregistrer&#xa0;; ton fichier d&apos;élève n&apos;est
     <message numerus="yes">
         <source>Exercise %1: %n throws of two dice</source>
         <translation>
-            <numerusform>Exercice %1 : %n lancer de deux dés</numerusform>
-            <numerusform>Exercice %1 : %n lancers de deux dés</numerusform>
+            <numerusform>Exercice %1&#xa0;: %n lancer de deux dés</numerusform>
+            <numerusform>Exercice %1&#xa0;: %n lancers de deux dés</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Exercise %1: %n throws of one die</source>
         <translation>
-            <numerusform>Exercice %1 : %n lancer d&apos;un dé</numerusform>
-            <numerusform>Exercice %1 : %n lancers d&apos;un dé</numerusform>
+            <numerusform>Exercice %1&#xa0;: %n lancer d&apos;un dé</numerusform>
+            <numerusform>Exercice %1&#xa0;: %n lancers d&apos;un dé</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Exercise %1: %n trials</source>
         <translation>
-            <numerusform>Exercice %1 : %n essai</numerusform>
-            <numerusform>Exercice %1 : %n essais</numerusform>
+            <numerusform>Exercice %1&#xa0;: %n essai</numerusform>
+            <numerusform>Exercice %1&#xa0;: %n essais</numerusform>
         </translation>
     </message>
 </context>
@@ -1416,7 +1416,7 @@ Kubos continue sans les enregistrer&#xa0;; ton fichier d&apos;élève n&apos;est
     </message>
     <message>
         <source>The name cannot be stored: the character &apos;%1&apos; is not in the Windows character set.</source>
-        <translation>Le nom ne peut pas être enregistré : le caractère « %1 » ne fait pas partie du jeu de caractères Windows.</translation>
+        <translation>Le nom ne peut pas être enregistré&#xa0;: le caractère « %1 » ne fait pas partie du jeu de caractères Windows.</translation>
     </message>
     <message>
         <source>File access denied</source>
@@ -1432,7 +1432,7 @@ Kubos continue sans les enregistrer&#xa0;; ton fichier d&apos;élève n&apos;est
     </message>
     <message>
         <source>File error: %1</source>
-        <translation>Erreur de fichier : %1</translation>
+        <translation>Erreur de fichier&#xa0;: %1</translation>
     </message>
     <message>
         <source>Read beyond end of file</source>
@@ -1440,15 +1440,15 @@ Kubos continue sans les enregistrer&#xa0;; ton fichier d&apos;élève n&apos;est
     </message>
     <message>
         <source>%1 was not written by Kubos: its name is %2 characters long, more than 30.</source>
-        <translation>%1 n&apos;a pas été écrit par Kubos : le nom qu&apos;il contient fait %2 caractères, plus de 30.</translation>
+        <translation>%1 n&apos;a pas été écrit par Kubos&#xa0;: le nom qu&apos;il contient fait %2 caractères, plus de 30.</translation>
     </message>
     <message>
         <source>%1 was not written by Kubos: its last exercise completed is %2, not one of 0 to 6.</source>
-        <translation>%1 n&apos;a pas été écrit par Kubos : le dernier exercice terminé qu&apos;il indique est %2, hors de 0 à 6.</translation>
+        <translation>%1 n&apos;a pas été écrit par Kubos&#xa0;: le dernier exercice terminé qu&apos;il indique est %2, hors de 0 à 6.</translation>
     </message>
     <message>
         <source>%1 was not written by Kubos: it is not an ordinary file.</source>
-        <translation>%1 n&apos;a pas été écrit par Kubos : ce n&apos;est pas un fichier ordinaire.</translation>
+        <translation>%1 n&apos;a pas été écrit par Kubos&#xa0;: ce n&apos;est pas un fichier ordinaire.</translation>
     </message>
     <message>
         <source>Do you want to make a new estimate?</source>
@@ -1492,11 +1492,11 @@ Kubos continue sans les enregistrer&#xa0;; ton fichier d&apos;élève n&apos;est
     <name>setup</name>
     <message>
         <source>% of file copied = 0%</source>
-        <translation>Copié : 0 % du fichier</translation>
+        <translation>Copié&#xa0;: 0 % du fichier</translation>
     </message>
     <message>
         <source>% of file copied = %1%</source>
-        <translation>Copié : %1 % du fichier</translation>
+        <translation>Copié&#xa0;: %1 % du fichier</translation>
     </message>
     <message>
         <source>Unable to create group.</source>
@@ -1676,11 +1676,11 @@ Kubos continue sans les enregistrer&#xa0;; ton fichier d&apos;élève n&apos;est
     </message>
     <message>
         <source>The help file %1 cannot be read: %2.</source>
-        <translation>Impossible de lire le fichier d&apos;aide %1 : %2.</translation>
+        <translation>Impossible de lire le fichier d&apos;aide %1&#xa0;: %2.</translation>
     </message>
     <message>
         <source>The help file %1 cannot be opened: %2.</source>
-        <translation>Impossible d&apos;ouvrir le fichier d&apos;aide %1 : %2.</translation>
+        <translation>Impossible d&apos;ouvrir le fichier d&apos;aide %1&#xa0;: %2.</translation>
     </message>
     <message>
         <source>Name one help file to show.</source>
@@ -1688,7 +1688,7 @@ Kubos continue sans les enregistrer&#xa0;; ton fichier d&apos;élève n&apos;est
     </message>
     <message>
         <source>The help viewer cannot be loaded: %1.</source>
-        <translation>Impossible de charger la visionneuse d&apos;aide : %1.</translation>
+        <translation>Impossible de charger la visionneuse d&apos;aide&#xa0;: %1.</translation>
     </message>
     <message>
         <source>Cannot find the help file %1.</source>
@@ -1712,7 +1712,7 @@ Kubos continue sans les enregistrer&#xa0;; ton fichier d&apos;élève n&apos;est
     </message>
     <message>
         <source>The help file %1 cannot be opened: the folder %2 cannot be written.</source>
-        <translation>Impossible d&apos;ouvrir le fichier d&apos;aide %1 : impossible d&apos;écrire dans le dossier %2.</translation>
+        <translation>Impossible d&apos;ouvrir le fichier d&apos;aide %1&#xa0;: impossible d&apos;écrire dans le dossier %2.</translation>
     </message>
     <message>
         <source>Shows a help file.</source>
