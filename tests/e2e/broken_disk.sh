@@ -32,10 +32,11 @@ error_box_or_end() {
     [ -n "$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null)" ] || ! kill -0 "$2" 2>/dev/null
 }
 
-# check NAME FILE CHANGE BOX: a copy of the disk with FILE changed as CHANGE says (missing,
-# empty, text, or the name of another disk file to put in its place) shows BOX.
+# check NAME FILE CHANGE BOX [LANGUAGE CAPTION]: a copy of the disk with FILE changed as
+# CHANGE says (missing, empty, text, or the name of another disk file to put in its place)
+# shows BOX, in LANGUAGE under the box caption CAPTION where they are given.
 check() {
-    local name=$1 file=$2 change=$3 box=$4
+    local name=$1 file=$2 change=$3 box=$4 language=${5:-} caption=${6:-Error}
     local copy="$work/$name" log="$work/$name.log" pid id rc=0
     cp -a "$disk" "$copy"
     case $change in
@@ -44,10 +45,11 @@ check() {
     text) echo "not a library" >"$copy/$file" ;;
     *) cp "$disk/$change" "$copy/$file" ;;
     esac
-    (cd "$copy" && KUBOS_DIALOG_LOG="$log" exec ./Kubos.exe) >"$work/$name.out" 2>&1 &
+    (cd "$copy" && LANGUAGE=$language KUBOS_DIALOG_LOG="$log" exec ./Kubos.exe) \
+        >"$work/$name.out" 2>&1 &
     pid=$!
-    wait_for error_box_or_end Error "$pid" || true
-    id=$(xdotool search --onlyvisible --name '^Error$' 2>/dev/null | tail -1 || true)
+    wait_for error_box_or_end "$caption" "$pid" || true
+    id=$(xdotool search --onlyvisible --name "^$caption\$" 2>/dev/null | tail -1 || true)
     if [ -n "$id" ]; then
         [ "${BROKEN_DISK_SHOTS:-0}" = 1 ] && import -window root "$out/broken-disk-$name.png"
         xdotool windowfocus --sync "$id"
@@ -60,7 +62,7 @@ check() {
     wait "$pid" || rc=$?
     local seen
     seen=$(cat "$log" 2>/dev/null || true)
-    if [ "$seen" = "Error	$box	1" ] && [ "$rc" = 1 ]; then
+    if [ "$seen" = "$caption	$box	1" ] && [ "$rc" = 1 ]; then
         echo "ok: $name: box \"$box\", exit code 1"
     else
         echo "FAILED: $name: expected the box \"$box\" and exit code 1;" \
@@ -76,4 +78,7 @@ check host-not-a-library Bivbx11.dll text "Could not load 'BIVBX11.DLL'"
 check host-without-entry Bivbx11.dll Mhrun300.dll "Could not load 'BIVBX11.DLL'"
 check gauge-missing Gauge.vbx missing "Could not load 'GAUGE.VBX'"
 check dice-without-runtime Mhrun300.dll missing "Could not load 'MHDC200.VBX'"
+# The box in the learner's language, the file's name as asked for.
+check dice-without-runtime-de Mhrun300.dll missing "„MHDC200.VBX“ konnte nicht geladen werden" \
+    de Fehler
 exit "$failed"
