@@ -96,10 +96,14 @@ int main(int argc, char* argv[]) {
     // The activation step runs once, as the message loop starts with the window shown: before
     // the window's first drawing, which would otherwise show the seven tabs of the design and
     // then draw the window again, and whether or not a window manager hands the window the
-    // focus; the window is never used before the log-in.
-    frames::runOnFirstShow(form, [&form] { form.FormActivate(); });
+    // focus; the window is never used before the log-in. It asks for the focus once that step
+    // is done: a log-in dialog shown first takes the focus itself, and the window's request
+    // before it only made the display focus the window, then the dialog, each drawn anew.
+    frames::runOnFirstShow(form, [&form] {
+        form.FormActivate();
+        form.activateWindow();
+    });
     MainForm->show();
-    MainForm->activateWindow();
     // While the learner looks at the window. A step queued at once would run before the
     // window's first drawing, which comes a round trip to the display later and would wait
     // for it; a tenth of a second later the window is drawn.

@@ -15,6 +15,8 @@
 
 #include <algorithm>
 
+#include <sys/stat.h>
+
 namespace winhelp {
 
 namespace {
@@ -57,7 +59,87 @@ bool stillThere(const QDir& folder, const QString& source, qint64 size) {
     return info.isFile() && info.size() == size;
 }
 
+// The stamps: a line per source, "<stamp> <hash> <source>".
+QString stampsFile(const QString& folder) {
+    return folder + QStringLiteral("/stamps");
+}
+
+struct StampLine {
+    QString stamp;
+    QString hash;
+    QString source;
+};
+
+QList<StampLine> readStamps(const QString& folder) {
+    QList<StampLine> lines;
+    for (const QString& line : readSources(stampsFile(folder))) {
+        const QStringList fields = line.split(QLatin1Char(' '));
+        if (fields.size() >= 3) {
+            lines.append({fields[0], fields[1], line.section(QLatin1Char(' '), 2)});
+        }
+    }
+    return lines;
+}
+
+// Without stamps left the file goes, so that the folder can go with its last copy.
+void writeStamps(const QString& folder, const QList<StampLine>& lines) {
+    if (lines.isEmpty()) {
+        QFile::remove(stampsFile(folder));
+        return;
+    }
+    QStringList text;
+    for (const StampLine& line : lines) {
+        text << line.stamp + QLatin1Char(' ') + line.hash + QLatin1Char(' ') + line.source;
+    }
+    writeSources(stampsFile(folder), text);
+}
+
+qint64 nanoseconds(const timespec& time) {
+    return qint64(time.tv_sec) * 1'000'000'000 + time.tv_nsec;
+}
+
 }  // namespace
+
+QString fileStamp(const QString& path, std::chrono::system_clock::time_point now) {
+    struct stat info {};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0 || !S_ISREG(info.st_mode)) {
+        return {};
+    }
+    const qint64 changed = nanoseconds(info.st_ctim);
+    const qint64 settled = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                               (now - std::chrono::seconds(1)).time_since_epoch())
+                               .count();
+    if (changed >= settled) {
+        return {};
+    }
+    return QStringLiteral("%1:%2:%3:%4:%5")
+        .arg(qulonglong(info.st_dev))
+        .arg(qulonglong(info.st_ino))
+        .arg(qlonglong(info.st_size))
+        .arg(nanoseconds(info.st_mtim))
+        .arg(changed);
+}
+
+QString copyOfStamp(const QString& folder, const QString& source, const QString& stamp) {
+    for (const StampLine& line : readStamps(folder)) {
+        if (line.source == source) {
+            return line.stamp == stamp ? line.hash : QString();
+        }
+    }
+    return {};
+}
+
+void noteHelpStamp(const QString& folder, const QString& source, const QString& stamp,
+                   const QString& hash) {
+    // A path that cannot be one line is never stamped, and so always read.
+    if (stamp.isEmpty() || source.contains(QLatin1Char('\n'))) {
+        return;
+    }
+    QList<StampLine> lines = readStamps(folder);
+    lines.removeIf([&source](const StampLine& line) { return line.source == source; });
+    lines.append({stamp, hash, source});
+    writeStamps(folder, lines);
+}
 
 QString helpCacheFolder() {
     return QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) +
@@ -109,6 +191,12 @@ void forgetRemovedHelpFiles(const QString& folder) {
         QFile::remove(dir.filePath(hash + QStringLiteral(".digest")));
         QDir(dir.filePath(QLatin1Char('.') + hash)).removeRecursively();
         QFile::remove(dir.filePath(note));
+    }
+    QList<StampLine> stamps = readStamps(folder);
+    if (stamps.removeIf([&dir](const StampLine& line) {
+            return !dir.exists(line.hash + QStringLiteral(".qch"));
+        }) > 0) {
+        writeStamps(folder, stamps);
     }
     // The folder goes with the last help file kept in it, when the help viewer made it.
     folders::removeMadeFolderIfEmpty(folder.toStdString());

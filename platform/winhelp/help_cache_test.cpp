@@ -4,11 +4,14 @@
 
 #include "help_cache.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <chrono>
 
 using namespace winhelp;
 
@@ -125,6 +128,64 @@ TEST_F(HelpCacheTest, KeepsATranslationWhileItsHelpFileIsKept) {
     noteHelpSource(cache_.path(), "aaaa", installed);
     keep("0000", "Hilfe");
     noteHelpSource(cache_.path(), "0000", "#aaaa");
+    QFile::remove(installed);
+    forgetRemovedHelpFiles(cache_.path());
+    EXPECT_EQ(cached(), QStringList());
+}
+
+// A file is known again by its stamp only while it stays as it was: a file changed within the
+// last second has none, and a change of its content, or another file in its place, gives
+// another stamp.
+TEST_F(HelpCacheTest, AStampHoldsWhileTheFileStaysTheSame) {
+    const auto later = std::chrono::system_clock::now() + std::chrono::seconds(10);
+    const QString installed = files_.filePath("Kubos~su.hlp");
+    write(installed, "help file");
+    EXPECT_EQ(fileStamp(installed), QString());  // just written
+    const QString stamp = fileStamp(installed, later);
+    ASSERT_FALSE(stamp.isEmpty());
+    EXPECT_EQ(fileStamp(installed, later), stamp);
+    EXPECT_EQ(fileStamp(files_.filePath("missing.hlp"), later), QString());
+    EXPECT_EQ(fileStamp(files_.path(), later), QString());  // a folder
+
+    QFile file(installed);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addDays(-3),
+                                 QFileDevice::FileModificationTime));
+    file.close();
+    const QString touched = fileStamp(installed, later);
+    EXPECT_NE(touched, stamp);
+
+    write(files_.filePath("other.hlp"), "help fil2");  // the same size
+    ASSERT_TRUE(QFile::remove(installed));
+    ASSERT_TRUE(QFile::rename(files_.filePath("other.hlp"), installed));
+    EXPECT_NE(fileStamp(installed, later), touched);
+}
+
+// The copy a path held is found by the path's stamp alone, noted anew when the path holds
+// another; a stamp whose copy goes goes with it, and the folder with the last copy.
+TEST_F(HelpCacheTest, FindsTheCopyAStampedPathHeld) {
+    const QString installed = files_.filePath("Kubos~su.hlp");
+    const QString spaced = files_.filePath("my help/Kubos~su.hlp");
+    write(installed, "help file");
+    keep("aaaa", "help file");
+    noteHelpSource(cache_.path(), "aaaa", installed);
+    EXPECT_EQ(copyOfStamp(cache_.path(), installed, "1:2:9:4:5"), QString());  // none noted
+    noteHelpStamp(cache_.path(), installed, "1:2:9:4:5", "aaaa");
+    noteHelpStamp(cache_.path(), spaced, "1:3:9:4:5", "aaaa");
+    noteHelpStamp(cache_.path(), installed, QString(), "bbbb");  // no stamp: nothing noted
+    EXPECT_EQ(copyOfStamp(cache_.path(), installed, "1:2:9:4:5"), "aaaa");
+    EXPECT_EQ(copyOfStamp(cache_.path(), spaced, "1:3:9:4:5"), "aaaa");
+    EXPECT_EQ(copyOfStamp(cache_.path(), installed, "1:2:9:4:6"), QString());
+
+    keep("bbbb", "help fil2");
+    noteHelpSource(cache_.path(), "bbbb", installed);
+    noteHelpStamp(cache_.path(), installed, "1:2:9:4:6", "bbbb");
+    EXPECT_EQ(copyOfStamp(cache_.path(), installed, "1:2:9:4:5"), QString());
+    EXPECT_EQ(copyOfStamp(cache_.path(), installed, "1:2:9:4:6"), "bbbb");
+
+    forgetRemovedHelpFiles(cache_.path());  // aaaa is opened from nowhere now
+    EXPECT_EQ(copyOfStamp(cache_.path(), spaced, "1:3:9:4:5"), QString());
+    EXPECT_EQ(copyOfStamp(cache_.path(), installed, "1:2:9:4:6"), "bbbb");
     QFile::remove(installed);
     forgetRemovedHelpFiles(cache_.path());
     EXPECT_EQ(cached(), QStringList());

@@ -132,15 +132,45 @@ HelpCollection::~HelpCollection() {
 
 std::unique_ptr<HelpCollection> HelpCollection::open(const QString& path,
                                                      const QString& displayName, QString* error) {
+    const bool inProgram = path.startsWith(QLatin1Char(':'));
+    const QString source = inProgram ? path : QFileInfo(path).absoluteFilePath();
+    // A file opened before and unchanged since shows from its digest, neither read nor
+    // hashed: 0.6 ms of every F1 with the help file and its translations (278 kB).
+    const QString stamp = inProgram ? QString() : fileStamp(source);
+    if (!stamp.isEmpty()) {
+        const QString folder = helpCacheFolder();
+        const QString hash = copyOfStamp(folder, source, stamp);
+        if (auto kept = hash.isEmpty() ? nullptr : openKept(folder, hash, source, displayName)) {
+            return kept;
+        }
+    }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         *error = QCoreApplication::translate("winhelp", "The help file %1 cannot be read: %2.")
                      .arg(displayName, file.errorString());
         return nullptr;
     }
-    const QString source =
-        path.startsWith(QLatin1Char(':')) ? path : QFileInfo(path).absoluteFilePath();
-    return openContent(file.readAll(), source, displayName, error);
+    auto collection = openContent(file.readAll(), source, displayName, error);
+    if (collection) {
+        noteHelpStamp(helpCacheFolder(), source, stamp,
+                      QFileInfo(collection->qchPath_).completeBaseName());
+    }
+    return collection;
+}
+
+std::unique_ptr<HelpCollection> HelpCollection::openKept(const QString& folder, const QString& hash,
+                                                         const QString& source,
+                                                         const QString& displayName) {
+    const QString base = folder + QLatin1Char('/') + hash;
+    auto collection = std::unique_ptr<HelpCollection>(new HelpCollection(
+        base + QStringLiteral(".qch"), base + QStringLiteral(".qhc"), displayName));
+    collection->digestPath_ = base + QStringLiteral(".digest");
+    if (!QFileInfo::exists(collection->qchPath_) || !collection->readDigest()) {
+        return nullptr;
+    }
+    noteHelpSource(folder, hash, source);
+    forgetRemovedHelpFiles(folder);
+    return collection;
 }
 
 std::unique_ptr<HelpCollection> HelpCollection::translation(const QStringList& languages) const {

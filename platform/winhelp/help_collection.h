@@ -33,7 +33,8 @@ QDataStream& operator>>(QDataStream& in, ContentsEntry& entry);
 //
 // The file is copied into the cache folder under a hash of its content, with the
 // collection beside it; a rebuilt file therefore never meets a stale collection, and
-// files compiled into the program (help on help) are opened the same way.
+// files compiled into the program (help on help) are opened the same way. A file whose
+// stamp (see fileStamp) is the one noted when it was last opened is not read again.
 //
 // What a window shows first (the file's title, opening page, context map and topics, every
 // page and picture, and the table of contents) is read through the help engine once, the
@@ -94,6 +95,11 @@ class HelpCollection {
     static std::unique_ptr<HelpCollection> openContent(const QByteArray& content,
                                                        const QString& source,
                                                        const QString& displayName, QString* error);
+    // Opens the copy `hash` in `folder` from its digest alone, as opened from `source`; null
+    // when the copy or its digest is missing or damaged.
+    static std::unique_ptr<HelpCollection> openKept(const QString& folder, const QString& hash,
+                                                    const QString& source,
+                                                    const QString& displayName);
     // Opens the engine on the collection, registering the file where it is not yet; false
     // with the reason in `error`.
     bool openEngine(QString* error) const;
