@@ -653,6 +653,14 @@ Kubos macht weiter, ohne sie festzuhalten; deine Benutzerdatei bleibt davon unbe
         <source>Trials %1. Correct best %2. Correct safe %3.</source>
         <translation>Versuche %1. Beste richtig %2. Sicher richtig %3.</translation>
     </message>
+    <message>
+        <source>%1 %2.</source>
+        <translation>%1 %2.</translation>
+    </message>
+    <message>
+        <source>No results yet.</source>
+        <translation>Noch keine Ergebnisse.</translation>
+    </message>
 </context>
 <context>
     <name>TNew_user</name>

@@ -653,6 +653,14 @@ Kubos sigue sin registrarlas; tu archivo de alumno no se ve afectado.</translati
         <source>Trials %1. Correct best %2. Correct safe %3.</source>
         <translation>Ensayos %1. Mejor acertó %2. Segura acertó %3.</translation>
     </message>
+    <message>
+        <source>%1 %2.</source>
+        <translation>%1 %2.</translation>
+    </message>
+    <message>
+        <source>No results yet.</source>
+        <translation>Todavía no hay resultados.</translation>
+    </message>
 </context>
 <context>
     <name>TNew_user</name>

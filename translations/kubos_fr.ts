@@ -653,6 +653,14 @@ Kubos continue sans les enregistrer&#xa0;; ton fichier d&apos;élève n&apos;est
         <source>Trials %1. Correct best %2. Correct safe %3.</source>
         <translation>Essais %1. Meilleure juste %2. Sûre juste %3.</translation>
     </message>
+    <message>
+        <source>%1 %2.</source>
+        <translation>%1 %2.</translation>
+    </message>
+    <message>
+        <source>No results yet.</source>
+        <translation>Pas encore de résultats.</translation>
+    </message>
 </context>
 <context>
     <name>TNew_user</name>
@@ -1425,7 +1433,7 @@ Kubos continue sans les enregistrer&#xa0;; ton fichier d&apos;élève n&apos;est
     </message>
     <message>
         <source>Do you want to make a new estimate?</source>
-        <translation>Veux-tu faire une nouvelle estimation ?</translation>
+        <translation>Veux-tu faire une nouvelle estimation&#xa0;?</translation>
     </message>
 </context>
 <context>
