@@ -10,6 +10,7 @@
 #include "context_help.h"
 #include "trainer_engine.h"
 #include "widgets/ChartPaint.h"
+#include "widgets/FocusMark.h"
 #include "widgets/HitRateChart.h"
 #include "widgets/OutcomeChart.h"
 
@@ -366,6 +367,11 @@ TOutcomes::TOutcomes(const engine::TrainerEngine& engine, std::function<int()> c
         previous = next;
     }
     setFocusProxy(Table);
+    // The pictures and lines draw no focus of their own: a sighted learner on the keyboard
+    // sees the dotted rectangle around the one Tab reached.
+    FocusMark = new TFocusMark(
+        this, {Chart, HitRates, Heading, BestName, BestRight, BestChance, BestBand, SafeName,
+               SafeRight, SafeChance, SafeBand, Levels, ExactNote, Previous});
 }
 
 TOutcomes::~TOutcomes() = default;

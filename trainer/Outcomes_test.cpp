@@ -16,6 +16,7 @@
 #include "scripted_dialogs.h"
 #include "trainer_engine.h"
 #include "widgets/ChartPaint.h"
+#include "widgets/FocusMark.h"
 #include "widgets/HitRateChart.h"
 #include "widgets/OutcomeChart.h"
 #include "widgets/SpinEdit.h"
@@ -694,6 +695,43 @@ class OutcomesTest : public MainFormTestBase {
     }
 
     // The keyboard alone: Alt+O opens the window, F1 there opens its topic, Esc closes it.
+    // Tab walks the pictures and summary lines, and a sighted learner sees which has the
+    // focus: the mark surrounds it, wherever the window's layout put it.
+    void tabShowsWhereTheFocusIs() {
+        open(2);
+        form->show();
+        ui().TabSet1->setCurrentIndex(2);
+        setEstimates(31, 34);
+        TOutcomes* window = outcomes();
+        run(12);
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        window->Table->setFocus(Qt::TabFocusReason);
+        const auto* mark = window->findChild<const TFocusMark*>();
+        QVERIFY(mark != nullptr);
+        QStringList reached;
+        for (int stop = 0; stop < 20; ++stop) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            if (QApplication::focusWidget() == window->Table) {
+                break;
+            }
+            auto* line = qobject_cast<QLabel*>(QApplication::focusWidget());
+            if (line == nullptr) {
+                continue;
+            }
+            reached << line->text();
+            const QRect around(mark->mapTo(window, QPoint(0, 0)), mark->size());
+            const QRect control(line->mapTo(window, QPoint(0, 0)), line->size());
+            QVERIFY2(mark->isVisible() && mark->around() == line, qPrintable(line->text()));
+            QVERIFY2(around.contains(control) && around.width() <= control.width() + 4,
+                     qPrintable(line->text()));
+        }
+        QVERIFY2(reached.contains(window->SafeRight->text()), qPrintable(reached.join(" | ")));
+        // Back on the table, which draws its own focus, the mark goes.
+        window->Table->setFocus(Qt::TabFocusReason);
+        QVERIFY(!mark->isVisible());
+    }
+
     void keyboardOpensAsksForHelpAndCloses() {
         QApplication::setStyle(keyboardStyle());
         outside::ContextHelp contextHelp(*help, QStringLiteral("KUBOS~SU.HLP"));
