@@ -902,6 +902,22 @@ Kubos macht weiter, ohne sie festzuhalten; deine Benutzerdatei bleibt davon unbe
         <source>; at or below Safe: %1</source>
         <translation>; nicht über Sicher: %1</translation>
     </message>
+    <message>
+        <source>%1 or below</source>
+        <translation>%1 oder weniger</translation>
+    </message>
+    <message>
+        <source>%1 or above</source>
+        <translation>%1 oder mehr</translation>
+    </message>
+    <message>
+        <source>outcomes %1 or below</source>
+        <translation>Ergebnisse %1 oder weniger</translation>
+    </message>
+    <message>
+        <source>outcomes %1 or above</source>
+        <translation>Ergebnisse %1 oder mehr</translation>
+    </message>
 </context>
 <context>
     <name>TPasswordDlg</name>

@@ -902,6 +902,22 @@ Kubos sigue sin registrarlas; tu archivo de alumno no se ve afectado.</translati
         <source>; at or below Safe: %1</source>
         <translation>; sin pasar de Segura: %1</translation>
     </message>
+    <message>
+        <source>%1 or below</source>
+        <translation>%1 o menos</translation>
+    </message>
+    <message>
+        <source>%1 or above</source>
+        <translation>%1 o más</translation>
+    </message>
+    <message>
+        <source>outcomes %1 or below</source>
+        <translation>resultados %1 o menos</translation>
+    </message>
+    <message>
+        <source>outcomes %1 or above</source>
+        <translation>resultados %1 o más</translation>
+    </message>
 </context>
 <context>
     <name>TPasswordDlg</name>

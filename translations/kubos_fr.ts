@@ -902,6 +902,22 @@ Kubos continue sans les enregistrer&#xa0;; ton fichier d&apos;élève n&apos;est
         <source>; at or below Safe: %1</source>
         <translation> ; sans dépasser Sûre : %1</translation>
     </message>
+    <message>
+        <source>%1 or below</source>
+        <translation>%1 ou moins</translation>
+    </message>
+    <message>
+        <source>%1 or above</source>
+        <translation>%1 ou plus</translation>
+    </message>
+    <message>
+        <source>outcomes %1 or below</source>
+        <translation>issues %1 ou moins</translation>
+    </message>
+    <message>
+        <source>outcomes %1 or above</source>
+        <translation>issues %1 ou plus</translation>
+    </message>
 </context>
 <context>
     <name>TPasswordDlg</name>
