@@ -502,6 +502,12 @@ class OutcomesTest : public MainFormTestBase {
             if (exercise == 3) {
                 QVERIFY2(cell(window->Table, 0, 3).endsWith("or below"),
                          qPrintable(cell(window->Table, 0, 3)));
+                // The picture's first bar says so too.
+                const QString first = QAccessible::queryAccessibleInterface(window->Chart)
+                                          ->child(0)
+                                          ->text(QAccessible::Name);
+                QVERIFY2(first.startsWith(QString("Outcomes %1 or below: ").arg(bins.highOf(0))),
+                         qPrintable(first));
             }
         }
         QCOMPARE(QString::number(atBest), ui().edit_r2->text());

@@ -827,6 +827,14 @@ Kubos macht weiter, ohne sie festzuhalten; deine Benutzerdatei bleibt davon unbe
         <source>, %1 expected</source>
         <translation>, %1 erwartet</translation>
     </message>
+    <message>
+        <source>Outcomes %1 or below: %2</source>
+        <translation>Ergebnisse %1 oder weniger: %2</translation>
+    </message>
+    <message>
+        <source>Outcomes %1 or above: %2</source>
+        <translation>Ergebnisse %1 oder mehr: %2</translation>
+    </message>
 </context>
 <context>
     <name>TOutcomes</name>

@@ -827,6 +827,14 @@ Kubos sigue sin registrarlas; tu archivo de alumno no se ve afectado.</translati
         <source>, %1 expected</source>
         <translation>, %1 esperados</translation>
     </message>
+    <message>
+        <source>Outcomes %1 or below: %2</source>
+        <translation>Resultados %1 o menos: %2</translation>
+    </message>
+    <message>
+        <source>Outcomes %1 or above: %2</source>
+        <translation>Resultados %1 o más: %2</translation>
+    </message>
 </context>
 <context>
     <name>TOutcomes</name>

@@ -827,6 +827,14 @@ Kubos continue sans les enregistrer&#xa0;; ton fichier d&apos;élève n&apos;est
         <source>, %1 expected</source>
         <translation>, %1 attendus</translation>
     </message>
+    <message>
+        <source>Outcomes %1 or below: %2</source>
+        <translation>Issues %1 ou moins&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Outcomes %1 or above: %2</source>
+        <translation>Issues %1 ou plus&#xa0;: %2</translation>
+    </message>
 </context>
 <context>
     <name>TOutcomes</name>
