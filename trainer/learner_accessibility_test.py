@@ -147,6 +147,12 @@ until(lambda: "focused" in states(find(window, "CV", "text")), 10)
 check("results reached by Tab", [e["name"] for e in events.since(mark)
                                  if e["type"] == "object:state-changed:focused"
                                  and e["detail1"] == 1], list(results))
+# T there tells them all again, through the box the learner is reading.
+mark = events.mark()
+keys("key", "t")
+until(lambda: spoken(mark, "CV"), 10)
+check("results told at a result's Tab stop", spoken(mark, "CV"),
+      [" ".join(f"{name} {shown[name]}." for name in results)])
 for name in results:
     box = find(window, name, "text")
     check(f"{name} readable at its Tab stop",
