@@ -74,6 +74,7 @@ TMainForm::TMainForm(MainFormServices services, QWidget* parent)
     buildMenus();
     buildLeftColumn();
     buildRightColumn();
+    orderResultStops();
     connectHandlers();
     setHelpNumbers();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -138,20 +139,14 @@ void TMainForm::connectHandlers() {
             BitBtn1->click();
         }
     });
-    // T during a run tells the running totals through Stop, which keeps the focus.
+    // T tells the running totals during a run and every result after it, through the
+    // focused control, which keeps the focus.
     totalsAction_ = new QAction(this);
     totalsAction_->setShortcut(Qt::Key_T);
     totalsAction_->setShortcutContext(Qt::WindowShortcut);
-    totalsAction_->setEnabled(false);
     addAction(totalsAction_);
-    connect(totalsAction_, &QAction::triggered, this, [this] {
-        const QString trials = Edit_r1->text().trimmed();
-        // Free throwing counts no trials: its boxes stay empty.
-        announce(BitBtn1, trials.isEmpty() ? tr("No trials counted.")
-                                           : tr("Trials %1. Correct best %2. Correct safe %3.")
-                                                 .arg(trials, edit_r2->text().trimmed(),
-                                                      Edit_r3->text().trimmed()));
-    });
+    connect(totalsAction_, &QAction::triggered, this,
+            [this] { announce(spokenThrough(), running() ? runningTotals() : resultsTold()); });
     enterAction_ = new QAction(this);
     enterAction_->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
     enterAction_->setShortcutContext(Qt::WindowShortcut);
@@ -479,6 +474,32 @@ void TMainForm::showStatistics() {
     showOutcomes();
 }
 
+QWidget* TMainForm::spokenThrough() const {
+    QWidget* focused = QApplication::focusWidget();
+    return focused != nullptr && focused->window() == this ? focused : BitBtn1;
+}
+
+QString TMainForm::runningTotals() const {
+    const QString trials = Edit_r1->text().trimmed();
+    // Free throwing counts no trials: its boxes stay empty.
+    return trials.isEmpty()
+               ? tr("No trials counted.")
+               : tr("Trials %1. Correct best %2. Correct safe %3.")
+                     .arg(trials, edit_r2->text().trimmed(), Edit_r3->text().trimmed());
+}
+
+QString TMainForm::resultsTold() const {
+    QStringList told;
+    for (const QLineEdit* box :
+         {EditCur, EditLast, edit_r2, Edit_r3, Edit_r1, Edit_m, Edit_sd, Edit_cv}) {
+        const QString value = box->text().trimmed();
+        if (box->isVisibleTo(this) && !value.isEmpty()) {
+            told << tr("%1 %2.").arg(box->accessibleName(), value);
+        }
+    }
+    return told.isEmpty() ? tr("No results yet.") : told.join(QLatin1Char(' '));
+}
+
 void TMainForm::showOutcomes() {
     if (OutcomesWindow != nullptr) {
         OutcomesWindow->refresh();
@@ -576,7 +597,7 @@ void TMainForm::EvaluateThrow() {
         // A throw that lasts under a second leaves time for the short form only.
         const engine::RollCycle& cycle = Engine.cycle();
         const bool brief = cycle.ShowTicks() + cycle.HideTicks() < 10;
-        announce(BitBtn1, throwAnnouncement(Engine.lastThrow(), Engine.exercise(), brief));
+        announce(spokenThrough(), throwAnnouncement(Engine.lastThrow(), Engine.exercise(), brief));
     }
 }
 
@@ -613,7 +634,6 @@ void TMainForm::setStartButtonKind(bool cancelKind) {
     // The throws of a run are told on Start/Stop; a new run or a stop starts quiet.
     announce(BitBtn1, QString());
     escapeAction_->setEnabled(cancelKind);
-    totalsAction_->setEnabled(cancelKind);
     enterAction_->setEnabled(!cancelKind);
 }
 

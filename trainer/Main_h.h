@@ -243,6 +243,13 @@ class TMainForm : public QMainWindow {
     void buildPanelEst();
     void connectHandlers();
     void addExerciseTab(int exercise);
+    void orderResultStops();
+    // The control a screen reader is told through: the focused one (Stop during a run,
+    // unless the learner moved on to read a result).
+    QWidget* spokenThrough() const;
+    // What T tells: the running totals during a run, every result shown after it.
+    QString runningTotals() const;
+    QString resultsTold() const;
     void setHelpNumbers();
 
     // Mirrors of the rules' state onto the controls.

@@ -37,6 +37,13 @@ class ResultBoxAccessible final : public ReadOnlyTextAccessible {
     explicit ResultBoxAccessible(QLineEdit* box)
         : ReadOnlyTextAccessible(box, QAccessible::EditableText) {}
 
+    // A Tab stop where the learner reads the value with its name.
+    QAccessible::State state() const override {
+        QAccessible::State s = ReadOnlyTextAccessible::state();
+        s.focusable = box()->focusPolicy() != Qt::NoFocus;
+        return s;
+    }
+
     QRect characterRect(int offset) const override {
         const QString shown = shownText();
         if (offset < 0 || offset >= shown.size()) {
@@ -85,6 +92,16 @@ class ResultBoxAccessible final : public ReadOnlyTextAccessible {
         const int top = inside.top() + (inside.height() - metrics.height() + 1) / 2;
         return {left, top, width, metrics.height()};
     }
+};
+
+// Tab reaches a result box without changing its look: the line edit's own focus-in would
+// select the whole text, which draws a highlight the designed box never shows.
+class QuietFocus final : public QObject {
+  public:
+    using QObject::QObject;
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override { return event->type() == QEvent::FocusIn; }
 };
 
 class ExerciseTabAccessible final : public QAccessibleInterface, public QAccessibleActionInterface {
@@ -239,6 +256,8 @@ void describe(QSet<const QObject*>& kind, Control* control) {
 }  // namespace
 
 void describeAsResultBox(QLineEdit* box) {
+    box->setFocusPolicy(Qt::TabFocus);
+    box->installEventFilter(new QuietFocus(box));
     describe<ResultBoxAccessible>(resultBoxes(), box);
 }
 

@@ -17,7 +17,8 @@ struct EvaluatedThrow;
 // descriptions mislead it.
 
 // A result box the program writes (Current trial, Trials, Mean, ...): read-only text that is
-// available, neither editable nor disabled, whatever the look of the box.
+// available, neither editable nor disabled, whatever the look of the box. While its panel is
+// usable Tab reaches it, with no focus mark drawn, so a screen reader reads its name and value.
 void describeAsResultBox(QLineEdit* box);
 
 // The exercise tabs: the selected tab reports the focus only while the tab list has it, so

@@ -58,7 +58,6 @@ QLineEdit* makeResultBox(QWidget* parent, int left, int top, const QString& name
     box->setPalette(pal);
     box->setMaxLength(9);
     box->setAlignment(Qt::AlignRight);
-    box->setFocusPolicy(Qt::NoFocus);
     box->setAccessibleName(name);
     describeAsResultBox(box);
     return box;
@@ -314,6 +313,16 @@ void TMainForm::buildRightColumn() {
     Timer1 = new QTimer(this);
     Timer1->setInterval(100);
     Timer1->setTimerType(Qt::PreciseTimer);
+}
+
+void TMainForm::orderResultStops() {
+    // After the designed Tab stops, the results, panel by panel as they lie on the screen.
+    QWidget* previous = TabSet1;
+    for (QWidget* box : std::initializer_list<QWidget*>{EditCur, EditLast, edit_r2, Edit_r3,
+                                                        Edit_r1, Edit_m, Edit_sd, Edit_cv}) {
+        setTabOrder(previous, box);
+        previous = box;
+    }
 }
 
 void TMainForm::setHelpNumbers() {

@@ -172,9 +172,11 @@ class MainFormTest : public MainFormTestBase {
     }
 
     // The result and statistics boxes read as text the program writes: not editable, and
-    // available whenever their panel is.
+    // available whenever their panel is. Tab reaches them without marking them: no text is
+    // selected, as none is in the designed boxes.
     void resultBoxesReadAsAvailableText() {
         open();
+        showActive();
         select(1);
         setEstimates(1, 1);
         ui().BitBtn1->click();
@@ -186,6 +188,10 @@ class MainFormTest : public MainFormTestBase {
             QVERIFY2(!state.editable && state.readOnly, qPrintable(box->accessibleName()));
             QVERIFY2(!state.disabled, qPrintable(box->accessibleName()));
             QCOMPARE(described->textInterface()->text(0, -1), box->text());
+            box->setFocus(Qt::TabFocusReason);
+            QVERIFY2(box->hasFocus() && described->state().focused,
+                     qPrintable(box->accessibleName()));
+            QVERIFY2(!box->hasSelectedText(), qPrintable(box->accessibleName()));
         }
     }
 

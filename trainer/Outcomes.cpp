@@ -10,6 +10,7 @@
 #include "context_help.h"
 #include "trainer_engine.h"
 #include "widgets/ChartPaint.h"
+#include "widgets/FocusMark.h"
 #include "widgets/HitRateChart.h"
 #include "widgets/OutcomeChart.h"
 
@@ -41,8 +42,16 @@ int columnWidth(const QFontMetrics& metrics, const QString& widest) {
 }
 
 // The widest texts of the columns beside an outcome.
-QString widestBar() {
-    return QStringLiteral("000–000");
+QString widestBar(const QFontMetrics& metrics) {
+    QString widest;
+    for (const QString& bar :
+         {QStringLiteral("000–000"), TOutcomes::tr("%1 or below").arg(QStringLiteral("000")),
+          TOutcomes::tr("%1 or above").arg(QStringLiteral("000"))}) {
+        if (metrics.horizontalAdvance(bar) > metrics.horizontalAdvance(widest)) {
+            widest = bar;
+        }
+    }
+    return widest;
 }
 QString widestChance() {
     return localFigures("0.89 % (1 in 112)");
@@ -153,12 +162,7 @@ class TOutcomes::TableModel final : public QAbstractTableModel {
         const auto row = static_cast<std::size_t>(index.row());
         const int value = shape_.lowest + index.row();
         if (shape_.grouped && index.column() == columnCount() - 1) {
-            const int bar = bins_.barOf(value);
-            return role == Qt::DisplayRole
-                       ? TOutcomes::tr("%1–%2").arg(bins_.lowOf(bar)).arg(bins_.highOf(bar))
-                       : TOutcomes::tr("outcomes %1 to %2")
-                             .arg(bins_.lowOf(bar))
-                             .arg(bins_.highOf(bar));
+            return barText(value, role == Qt::DisplayRole);
         }
         switch (index.column()) {
             case 0:
@@ -195,6 +199,24 @@ class TOutcomes::TableModel final : public QAbstractTableModel {
     }
 
   private:
+    // The bar that counts `value`, as the table shows it or as a screen reader says it. An
+    // edge bar also counts the outcomes beyond the axis, so it is named by its open end.
+    QString barText(int value, bool shown) const {
+        const int bar = bins_.barOf(value);
+        const int low = bins_.lowOf(bar);
+        const int high = bins_.highOf(bar);
+        if (bar == 0 && shape_.lowest < bins_.from) {
+            return shown ? TOutcomes::tr("%1 or below").arg(high)
+                         : TOutcomes::tr("outcomes %1 or below").arg(high);
+        }
+        if (bar == bins_.bars() - 1 && shape_.highest > bins_.to) {
+            return shown ? TOutcomes::tr("%1 or above").arg(low)
+                         : TOutcomes::tr("outcomes %1 or above").arg(low);
+        }
+        return shown ? TOutcomes::tr("%1–%2").arg(low).arg(high)
+                     : TOutcomes::tr("outcomes %1 to %2").arg(low).arg(high);
+    }
+
     struct Shape {
         int exercise = -1;
         int lowest = 0;
@@ -264,7 +286,7 @@ TOutcomes::TOutcomes(const engine::TrainerEngine& engine, std::function<int()> c
     // such as "0.89 % (1 in 112)" and the bar, beside the scroll bar.
     const QFontMetrics text = fontMetrics();
     const int tableWidth = columnWidth(text, tr("Outcome")) + columnWidth(text, tr("Count")) +
-                           columnWidth(text, widestChance()) + columnWidth(text, widestBar()) +
+                           columnWidth(text, widestChance()) + columnWidth(text, widestBar(text)) +
                            style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 2 * kCellMargin;
     const engine::Wording& words = learnersWording();
     const int sideWidth = std::max(
@@ -302,7 +324,8 @@ TOutcomes::TOutcomes(const engine::TrainerEngine& engine, std::function<int()> c
         // keep theirs.
         if (count == 4) {
             columns->resizeSection(1, columnWidth(columns->fontMetrics(), tr("Count")));
-            columns->resizeSection(3, columnWidth(columns->fontMetrics(), widestBar()));
+            columns->resizeSection(
+                3, columnWidth(columns->fontMetrics(), widestBar(columns->fontMetrics())));
         } else if (count > 1) {
             columns->resizeSection(1, columns->defaultSectionSize());
         }
@@ -366,6 +389,11 @@ TOutcomes::TOutcomes(const engine::TrainerEngine& engine, std::function<int()> c
         previous = next;
     }
     setFocusProxy(Table);
+    // The pictures and lines draw no focus of their own: a sighted learner on the keyboard
+    // sees the dotted rectangle around the one Tab reached.
+    FocusMark = new TFocusMark(
+        this, {Chart, HitRates, Heading, BestName, BestRight, BestChance, BestBand, SafeName,
+               SafeRight, SafeChance, SafeBand, Levels, ExactNote, Previous});
 }
 
 TOutcomes::~TOutcomes() = default;

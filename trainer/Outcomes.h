@@ -17,6 +17,7 @@ class QTabBar;
 class THitRateChart;
 class QTableView;
 class TOutcomeChart;
+class TFocusMark;
 
 namespace engine {
 class TrainerEngine;
@@ -58,6 +59,8 @@ class TOutcomes : public QWidget {
     QLabel* Levels;
     QLabel* ExactNote;
     QLabel* Previous;
+    // Around the line or picture that has the focus.
+    TFocusMark* FocusMark;
     QTableView* Table;
 
   protected:

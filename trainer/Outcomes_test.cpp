@@ -16,6 +16,7 @@
 #include "scripted_dialogs.h"
 #include "trainer_engine.h"
 #include "widgets/ChartPaint.h"
+#include "widgets/FocusMark.h"
 #include "widgets/HitRateChart.h"
 #include "widgets/OutcomeChart.h"
 #include "widgets/SpinEdit.h"
@@ -29,6 +30,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTabBar>
 #include <QTableView>
@@ -428,9 +430,10 @@ class OutcomesTest : public MainFormTestBase {
         QTest::addColumn<int>("exercise");
         QTest::addColumn<int>("bestPresses");
         QTest::addColumn<int>("safePresses");
-        QTest::newRow("1: one die") << 1 << 3 << 2;          // Best 3, Safe 5
-        QTest::newRow("4: a product") << 4 << 6 << 7;        // Best 6, Safe 13
-        QTest::newRow("5: 421 outcomes") << 5 << 136 << 20;  // Best 147, Safe 167
+        QTest::newRow("1: one die") << 1 << 3 << 2;               // Best 3, Safe 5
+        QTest::newRow("4: a product") << 4 << 6 << 7;             // Best 6, Safe 13
+        QTest::newRow("5: 421 outcomes") << 5 << 136 << 20;       // Best 147, Safe 167
+        QTest::newRow("3: tails off the axis") << 3 << 70 << 90;  // Best 147, Safe 167
     }
     void countsAndRightCountsAreThoseOfTheStatisticsPanel() {
         QFETCH(int, exercise);
@@ -469,6 +472,43 @@ class OutcomesTest : public MainFormTestBase {
                      QString("outcomes %1 to %2").arg(safe - 4).arg(safe));
             QVERIFY2(window->Chart->accessibleDescription().contains("5 outcomes to a bar"),
                      qPrintable(window->Chart->accessibleDescription()));
+        }
+        if (exercise == 3) {
+            QCOMPARE(columns(window->Table), 4);
+        }
+        // Every row names the bar that counts it truly, as shown and as said; the edge bars,
+        // which also count the outcomes beyond the axis, by their open end.
+        if (columns(window->Table) == 4) {
+            const engine::OutcomeBins& bins = window->Chart->bins();
+            for (int row = 0; row < rows; ++row) {
+                const int value = lowest + row;
+                const int bar = bins.barOf(value);
+                const QString said =
+                    bar == 0 && lowest < bins.from
+                        ? QString("outcomes %1 or below").arg(bins.highOf(bar))
+                    : bar == bins.bars() - 1 && bins.to < lowest + rows - 1
+                        ? QString("outcomes %1 or above").arg(bins.lowOf(bar))
+                        : QString("outcomes %1 to %2").arg(bins.lowOf(bar)).arg(bins.highOf(bar));
+                QCOMPARE(cell(window->Table, row, 3), said);
+                const QString shown = window->Table->model()->index(row, 3).data().toString();
+                QCOMPARE(shown, QString(said).remove("outcomes ").replace(" to ", "–"));
+                const QStringList ends = shown.split(QRegularExpression("[– ]"));
+                QVERIFY2(shown.endsWith("or below") ? value <= ends[0].toInt()
+                         : shown.endsWith("or above")
+                             ? value >= ends[0].toInt()
+                             : ends[0].toInt() <= value && value <= ends[1].toInt(),
+                         qPrintable(QString("%1: %2").arg(value).arg(shown)));
+            }
+            if (exercise == 3) {
+                QVERIFY2(cell(window->Table, 0, 3).endsWith("or below"),
+                         qPrintable(cell(window->Table, 0, 3)));
+                // The picture's first bar says so too.
+                const QString first = QAccessible::queryAccessibleInterface(window->Chart)
+                                          ->child(0)
+                                          ->text(QAccessible::Name);
+                QVERIFY2(first.startsWith(QString("Outcomes %1 or below: ").arg(bins.highOf(0))),
+                         qPrintable(first));
+            }
         }
         QCOMPARE(QString::number(atBest), ui().edit_r2->text());
         QCOMPARE(QString::number(upToSafe), ui().Edit_r3->text());
@@ -694,6 +734,43 @@ class OutcomesTest : public MainFormTestBase {
     }
 
     // The keyboard alone: Alt+O opens the window, F1 there opens its topic, Esc closes it.
+    // Tab walks the pictures and summary lines, and a sighted learner sees which has the
+    // focus: the mark surrounds it, wherever the window's layout put it.
+    void tabShowsWhereTheFocusIs() {
+        open(2);
+        form->show();
+        ui().TabSet1->setCurrentIndex(2);
+        setEstimates(31, 34);
+        TOutcomes* window = outcomes();
+        run(12);
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        window->Table->setFocus(Qt::TabFocusReason);
+        const auto* mark = window->findChild<const TFocusMark*>();
+        QVERIFY(mark != nullptr);
+        QStringList reached;
+        for (int stop = 0; stop < 20; ++stop) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            if (QApplication::focusWidget() == window->Table) {
+                break;
+            }
+            auto* line = qobject_cast<QLabel*>(QApplication::focusWidget());
+            if (line == nullptr) {
+                continue;
+            }
+            reached << line->text();
+            const QRect around(mark->mapTo(window, QPoint(0, 0)), mark->size());
+            const QRect control(line->mapTo(window, QPoint(0, 0)), line->size());
+            QVERIFY2(mark->isVisible() && mark->around() == line, qPrintable(line->text()));
+            QVERIFY2(around.contains(control) && around.width() <= control.width() + 4,
+                     qPrintable(line->text()));
+        }
+        QVERIFY2(reached.contains(window->SafeRight->text()), qPrintable(reached.join(" | ")));
+        // Back on the table, which draws its own focus, the mark goes.
+        window->Table->setFocus(Qt::TabFocusReason);
+        QVERIFY(!mark->isVisible());
+    }
+
     void keyboardOpensAsksForHelpAndCloses() {
         QApplication::setStyle(keyboardStyle());
         outside::ContextHelp contextHelp(*help, QStringLiteral("KUBOS~SU.HLP"));

@@ -120,6 +120,43 @@ check("totals as counted", told_trials >= 1 and told_best <= told_trials
 keys("key", "Escape")
 find(app, "No", "push button", 10)
 keys("key", "n")
+start = find(window, "Start", "push button", 10)
+until(lambda: "focused" in states(start), 10)
+
+# After the run T tells every result with its name, as the boxes show them. The question box
+# that closed took the X focus with it: without a window manager nothing gives it back.
+focus_window("Kubos")
+results = ("Current trial", "Last trial", "Correct best", "Correct safe", "Trials", "Mean",
+           "Std. Dev.", "CV")
+shown = {name: text(find(window, name, "text")).strip() for name in results}
+mark = events.mark()
+keys("key", "t")
+until(lambda: spoken(mark, "Start"), 10)
+check("results told after the run", spoken(mark, "Start"),
+      [" ".join(f"{name} {shown[name]}." for name in results)])
+
+# Tab reads them too, each with its name, after the exercise tabs and in screen order.
+mark = events.mark()
+tabs.queryComponent().grabFocus()
+events.wait(lambda e: e["type"] == "object:state-changed:focused" and e["detail1"] == 1
+            and e["name"] == "Exercise Number", 5, mark)
+mark = events.mark()
+for _ in results:
+    keys("key", "Tab")
+until(lambda: "focused" in states(find(window, "CV", "text")), 10)
+check("results reached by Tab", [e["name"] for e in events.since(mark)
+                                 if e["type"] == "object:state-changed:focused"
+                                 and e["detail1"] == 1], list(results))
+# T there tells them all again, through the box the learner is reading.
+mark = events.mark()
+keys("key", "t")
+until(lambda: spoken(mark, "CV"), 10)
+check("results told at a result's Tab stop", spoken(mark, "CV"),
+      [" ".join(f"{name} {shown[name]}." for name in results)])
+for name in results:
+    box = find(window, name, "text")
+    check(f"{name} readable at its Tab stop",
+          ({"focusable", "read only"} <= states(box), "editable" in states(box)), (True, False))
 
 # Every result is where it is drawn, each character inside its box, left to right.
 for name in ("Current trial", "Last trial", "Trials", "Correct best", "Correct safe", "Mean",

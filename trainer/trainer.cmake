@@ -28,6 +28,7 @@ add_library(kubos_trainer_windows STATIC
     widgets/CountsView.cpp widgets/CountsView.h
     widgets/AtOrBelowView.cpp widgets/AtOrBelowView.h
     widgets/HitRateChart.cpp widgets/HitRateChart.h widgets/ChartPaint.h
+    widgets/FocusMark.cpp widgets/FocusMark.h
     widgets/Panel.cpp widgets/Panel.h
     widgets/DiceTable.cpp widgets/DiceTable.h
     widgets/SpinEdit.cpp widgets/SpinEdit.h

@@ -680,6 +680,14 @@ Kubos macht weiter, ohne sie festzuhalten; deine Benutzerdatei bleibt davon unbe
         <source>the database failed with error %1</source>
         <translation>die Datenbank meldet den Fehler %1</translation>
     </message>
+    <message>
+        <source>%1 %2.</source>
+        <translation>%1 %2.</translation>
+    </message>
+    <message>
+        <source>No results yet.</source>
+        <translation>Noch keine Ergebnisse.</translation>
+    </message>
 </context>
 <context>
     <name>TNew_user</name>
@@ -846,6 +854,14 @@ Kubos macht weiter, ohne sie festzuhalten; deine Benutzerdatei bleibt davon unbe
         <source>, %1 expected</source>
         <translation>, %1 erwartet</translation>
     </message>
+    <message>
+        <source>Outcomes %1 or below: %2</source>
+        <translation>Ergebnisse %1 oder weniger: %2</translation>
+    </message>
+    <message>
+        <source>Outcomes %1 or above: %2</source>
+        <translation>Ergebnisse %1 oder mehr: %2</translation>
+    </message>
 </context>
 <context>
     <name>TOutcomes</name>
@@ -920,6 +936,22 @@ Kubos macht weiter, ohne sie festzuhalten; deine Benutzerdatei bleibt davon unbe
     <message>
         <source>; at or below Safe: %1</source>
         <translation>; nicht über Sicher: %1</translation>
+    </message>
+    <message>
+        <source>%1 or below</source>
+        <translation>%1 oder weniger</translation>
+    </message>
+    <message>
+        <source>%1 or above</source>
+        <translation>%1 oder mehr</translation>
+    </message>
+    <message>
+        <source>outcomes %1 or below</source>
+        <translation>Ergebnisse %1 oder weniger</translation>
+    </message>
+    <message>
+        <source>outcomes %1 or above</source>
+        <translation>Ergebnisse %1 oder mehr</translation>
     </message>
 </context>
 <context>

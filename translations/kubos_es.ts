@@ -680,6 +680,14 @@ Kubos sigue sin registrarlas; tu archivo de alumno no se ve afectado.</translati
         <source>the database failed with error %1</source>
         <translation>la base de datos ha dado el error %1</translation>
     </message>
+    <message>
+        <source>%1 %2.</source>
+        <translation>%1 %2.</translation>
+    </message>
+    <message>
+        <source>No results yet.</source>
+        <translation>Todavía no hay resultados.</translation>
+    </message>
 </context>
 <context>
     <name>TNew_user</name>
@@ -846,6 +854,14 @@ Kubos sigue sin registrarlas; tu archivo de alumno no se ve afectado.</translati
         <source>, %1 expected</source>
         <translation>, %1 esperados</translation>
     </message>
+    <message>
+        <source>Outcomes %1 or below: %2</source>
+        <translation>Resultados %1 o menos: %2</translation>
+    </message>
+    <message>
+        <source>Outcomes %1 or above: %2</source>
+        <translation>Resultados %1 o más: %2</translation>
+    </message>
 </context>
 <context>
     <name>TOutcomes</name>
@@ -920,6 +936,22 @@ Kubos sigue sin registrarlas; tu archivo de alumno no se ve afectado.</translati
     <message>
         <source>; at or below Safe: %1</source>
         <translation>; sin pasar de Segura: %1</translation>
+    </message>
+    <message>
+        <source>%1 or below</source>
+        <translation>%1 o menos</translation>
+    </message>
+    <message>
+        <source>%1 or above</source>
+        <translation>%1 o más</translation>
+    </message>
+    <message>
+        <source>outcomes %1 or below</source>
+        <translation>resultados %1 o menos</translation>
+    </message>
+    <message>
+        <source>outcomes %1 or above</source>
+        <translation>resultados %1 o más</translation>
     </message>
 </context>
 <context>

@@ -680,6 +680,14 @@ Kubos continue sans les enregistrer&#xa0;; ton fichier d&apos;élève n&apos;est
         <source>the database failed with error %1</source>
         <translation>la base de données signale l&apos;erreur %1</translation>
     </message>
+    <message>
+        <source>%1 %2.</source>
+        <translation>%1 %2.</translation>
+    </message>
+    <message>
+        <source>No results yet.</source>
+        <translation>Pas encore de résultats.</translation>
+    </message>
 </context>
 <context>
     <name>TNew_user</name>
@@ -846,6 +854,14 @@ Kubos continue sans les enregistrer&#xa0;; ton fichier d&apos;élève n&apos;est
         <source>, %1 expected</source>
         <translation>, %1 attendus</translation>
     </message>
+    <message>
+        <source>Outcomes %1 or below: %2</source>
+        <translation>Issues %1 ou moins&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Outcomes %1 or above: %2</source>
+        <translation>Issues %1 ou plus&#xa0;: %2</translation>
+    </message>
 </context>
 <context>
     <name>TOutcomes</name>
@@ -920,6 +936,22 @@ Kubos continue sans les enregistrer&#xa0;; ton fichier d&apos;élève n&apos;est
     <message>
         <source>; at or below Safe: %1</source>
         <translation>&#xa0;; sans dépasser Sûre&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>%1 or below</source>
+        <translation>%1 ou moins</translation>
+    </message>
+    <message>
+        <source>%1 or above</source>
+        <translation>%1 ou plus</translation>
+    </message>
+    <message>
+        <source>outcomes %1 or below</source>
+        <translation>issues %1 ou moins</translation>
+    </message>
+    <message>
+        <source>outcomes %1 or above</source>
+        <translation>issues %1 ou plus</translation>
     </message>
 </context>
 <context>

@@ -99,7 +99,9 @@ QString TOutcomeChart::textAt(qreal x) const {
         return tr("At or below %1: %2 of %3").arg(outcome).arg(below).arg(trials(tally_->total()));
     }
     QString text =
-        bar->value == bar->last
+        bar->countsBelow   ? tr("Outcomes %1 or below: %2").arg(bar->last).arg(trials(bar->count))
+        : bar->countsAbove ? tr("Outcomes %1 or above: %2").arg(bar->value).arg(trials(bar->count))
+        : bar->value == bar->last
             ? tr("Outcome %1: %2").arg(bar->value).arg(trials(bar->count))
             : tr("Outcomes %1 to %2: %3").arg(bar->value).arg(bar->last).arg(trials(bar->count));
     if (bar->atBest != 0 && bar->value != bar->last) {

@@ -136,6 +136,8 @@ void OutcomeLayout::placeOutcomes(const engine::OutcomeTally& tally,
         b.count = counts[at];
         b.previous = previous.empty() ? 0 : previous[at] * previousScale;
         b.chance = chances.empty() ? -1 : chances[at];
+        b.countsBelow = i == 0 && tally.lowest() < bins.from;
+        b.countsAbove = i == bins.bars() - 1 && tally.highest() > bins.to;
         bars.push_back(b);
     }
     if (summary.best) {

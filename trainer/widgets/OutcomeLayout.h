@@ -38,6 +38,9 @@ struct Bar {
     Counter atBest = 0;   // of `count`, the trials that equalled Best
     double previous = 0;  // the previous run's, scaled to this run's trials once it has any
     double chance = -1;   // exact, with the tails at the edges; -1 while not shown
+    // An edge bar also counts the outcomes beyond the axis on its side.
+    bool countsBelow = false;
+    bool countsAbove = false;
     qreal centre() const { return (left + right) / 2; }
 };
 
