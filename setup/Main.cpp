@@ -70,6 +70,9 @@ QPushButton* makeButton(QWidget* parent, const QString& caption, looks::Glyph gl
     button->setFont(looks::font(looks::Face::MsSansSerif, 11, true));
     looks::setTextColour(button, Qt::black, looks::WhenDisabled::Greyed);
     button->setAccessibleName(caption);
+    // Enter presses the focused button, as space does: the window is no dialog, where Qt
+    // would do so by itself.
+    button->setAutoDefault(true);
     return button;
 }
 

@@ -18,7 +18,7 @@ import sys
 
 import pyatspi
 
-from atspi_testing import Events, application, find, focus_window, keys, states, until
+from atspi_testing import Events, application, find, focus_window, keys, states, until, walk
 
 
 class Recorder(Events):
@@ -116,5 +116,15 @@ for name, shown in (("Directory", "c:\\kubos"), ("Group name", "Kubos")):
     line = text.getText(min(s for s, _ in runs), max(e for _, e in runs))
     if line != shown:
         sys.exit(f"{name}: its attribute runs {runs} make the line {line!r}, not {shown!r}")
+
+# Enter on the focused OK presses it, as space does: the directory question follows.
+ok = find(app, "OK", "push button")
+keys("key", "Tab")
+if not until(lambda: "focused" in states(ok), 10):
+    sys.exit("Tab from the group name did not reach OK")
+keys("key", "Return")
+if not until(lambda: any(n.getRoleName() == "alert" and n.name == "Confirm"
+                         for n in walk(app)), 20):
+    sys.exit("Enter on OK did nothing")
 print("setup's options: group and step hint said once, arrows move between the options; "
-      "both fields said once and whole")
+      "both fields said once and whole; Enter presses OK")

@@ -88,7 +88,7 @@ HelpWindow::HelpWindow(std::unique_ptr<HelpCollection> collection, std::function
 
     contentsTree_ = new ContentsTree;
     contentsTree_->setAccessibleName(tr("Contents"));
-    connect(contentsTree_, &ContentsTree::linkActivated, this, &HelpWindow::showTopic);
+    connect(contentsTree_, &ContentsTree::linkActivated, this, &HelpWindow::showChosen);
     if (const auto& contents = collection_->contents()) {
         contentsTree_->fill(*contents);
     } else {
@@ -202,7 +202,7 @@ QLineEdit* HelpWindow::buildIndexTab() {
     connect(indexKey_, &QLineEdit::returnPressed, indexList_,
             &QHelpIndexWidget::activateCurrentItem);
     connect(indexList_, &QHelpIndexWidget::documentActivated, this,
-            [this](const QHelpLink& link, const QString&) { showTopic(link.url); });
+            [this](const QHelpLink& link, const QString&) { showChosen(link.url); });
     connect(indexList_, &QHelpIndexWidget::documentsActivated, this,
             [this](const QList<QHelpLink>& links, const QString& keyword) {
                 QList<QUrl> urls;
@@ -233,7 +233,7 @@ QWidget* HelpWindow::buildSearchTab() {
 
     connect(query, &QHelpSearchQueryWidget::search, search,
             [search, query] { search->search(query->searchInput()); });
-    connect(results, &QHelpSearchResultWidget::requestShowLink, this, &HelpWindow::showTopic);
+    connect(results, &QHelpSearchResultWidget::requestShowLink, this, &HelpWindow::showChosen);
     return query;
 }
 
@@ -272,6 +272,19 @@ void HelpWindow::showTopic(const QUrl& url) {
     }
 }
 
+void HelpWindow::showChosen(const QUrl& url) {
+    if (url.isEmpty()) {
+        return;
+    }
+    // The focus first, so that the title is told where the focus now is.
+    browser_->setFocus(Qt::OtherFocusReason);
+    if (url == browser_->source()) {
+        updateTitle();  // the same topic again: no new page, yet the learner asked for it
+    } else {
+        showTopic(url);
+    }
+}
+
 void HelpWindow::showContents() {
     tabs_->setCurrentWidget(contentsTree_);
     // A window not up yet is often sent on to a topic at once.
@@ -303,7 +316,7 @@ void HelpWindow::showOneOf(const QList<QUrl>& urls, const QStringList& titles,
         QInputDialog::getItem(this, tr("Topics Found"), tr("Topics about \"%1\":").arg(keyword),
                               titles, 0, false, &chosen);
     if (chosen) {
-        showTopic(urls.value(titles.indexOf(title)));
+        showChosen(urls.value(titles.indexOf(title)));
     }
 }
 
