@@ -5,7 +5,8 @@
 """A topic chosen in the help viewer's contents or index is told by its title, once: the
 viewer hands the focus to the topic, and tells the title there. Orca 43 speaks only what
 changes in the focused object or just below it, and in a list or tree the focus is on an
-item, below which nothing can be told. Runs against the stand-alone viewer showing its own
+item, below which nothing can be told. In the topic the arrows move a caret, so that the
+topic is read line by line. Runs against the stand-alone viewer showing its own
 help on using help."""
 import os
 import sys
@@ -57,6 +58,11 @@ if events.wait(lambda e: e["type"] == "object:state-changed:focused" and e["deta
                and e["name"] == chosen, mark=mark) is None:
     sys.exit(f"the entry {chosen!r} reached with Down was not told")
 contents = choose("contents")
+# The topic reads line by line: Down moves its caret, whose line a screen reader speaks.
+caret = topic.queryText().caretOffset
+keys("key", "Down")
+if not until(lambda: topic.queryText().caretOffset > caret, 10):
+    sys.exit("Down in the topic moved no caret: the topic cannot be read line by line")
 
 # The index: its key box, a word typed, Enter.
 keys("key", "alt+i")
@@ -73,4 +79,5 @@ for start, end, title, where in ((contents, index, chosen, "contents"),
     if said != [(title, "Topic")]:
         sys.exit(f"the topic chosen in the {where} was told as {said}, "
                  f"not once as {title!r} in the topic")
-print("a topic chosen in the contents or the index: told once by its title, in the topic")
+print("a topic chosen in the contents or the index: told once by its title, in the topic, "
+      "which reads line by line")
