@@ -139,10 +139,17 @@ class TForm1::Progress final : public setup::CopyProgress {
         }
         shown_ = percent;
         form_.Label3->setText(setup::percentCaption(percent));
-        // Heard every tenth, beside the focus; the caption is there to read at any time.
-        if (percent / 10 != told_ / 10) {
+        // Heard at a new tenth, beside the focus, no sooner than a listener has heard the last
+        // one out: a screen reader cuts a line short with the next, and drops a flood of them
+        // (a fast copy told every tenth of every file, and Orca said none). The caption is
+        // there to read at any time.
+        if (percent / 10 != told_ / 10 && (!lastTold_.isValid() || lastTold_.hasExpired(kToldMs))) {
             told_ = percent;
-            announce(QApplication::focusWidget(),
+            lastTold_.start();
+            // Just after a message box the window may not have the focus back yet: where it
+            // returns, then.
+            QWidget* focused = QApplication::focusWidget();
+            announce(focused != nullptr ? focused : form_.focusWidget(),
                      form_.Label2->text() + QLatin1Char(' ') + form_.Label3->text().trimmed());
         }
         // The last figure of a file always reaches the screen.
@@ -154,10 +161,13 @@ class TForm1::Progress final : public setup::CopyProgress {
 
   private:
     static constexpr qint64 kFrameMs = 16;
+    // About the time a screen reader takes to say one line at its usual pace.
+    static constexpr qint64 kToldMs = 3000;
     TForm1& form_;
     int shown_ = -1;
     int told_ = -10;
     QElapsedTimer lastPaint_;
+    QElapsedTimer lastTold_;  // over the whole copy, not per file
 };
 
 TForm1::TForm1(SetupServices services, QWidget* parent)

@@ -10,11 +10,13 @@ ancestor of every option. Then the arrows move between the options as before.
 
 Each of the two fields, reached with Tab, is said once and whole: Orca speaks a selection
 told before the focus as a selection of its own, and builds the field's line from its text
-attribute runs, so the select-all must come after the focus and the runs cover the text."""
+attribute runs, so the select-all must come after the focus and the runs cover the text.
+Enter on OK installs, and the copy's per cent is told as a listener can follow it."""
 import atexit
 import os
 import subprocess
 import sys
+import time
 
 import pyatspi
 
@@ -123,8 +125,31 @@ keys("key", "Tab")
 if not until(lambda: "focused" in states(ok), 10):
     sys.exit("Tab from the group name did not reach OK")
 keys("key", "Return")
-if not until(lambda: any(n.getRoleName() == "alert" and n.name == "Confirm"
-                         for n in walk(app)), 20):
+
+
+def alert(names):
+    return next((n for n in walk(app) if n.getRoleName() == "alert" and n.name in names
+                 and "showing" in states(n)), None)
+
+
+if not until(lambda: alert(["Confirm"]), 20):
     sys.exit("Enter on OK did nothing")
+
+# The directory is made and the files copied: the copy's per cent is heard, beside the focus,
+# no more often than a listener can follow (a flood of lines, one per tenth of every file,
+# Orca drops whole). Without Program Manager the group then fails, with a message.
+focus_window("Confirm")
+mark = events.mark()
+start = time.monotonic()
+keys("key", "Return")
+if not until(lambda: alert(["Information", "Error"]), 60):
+    sys.exit("the copy did not end")
+copying = time.monotonic() - start
+told = [e["data"] for e in events.since(mark)
+        if e["type"].startswith("object:text-changed:insert") and e["role"] == "status bar"]
+if not told or not told[0].startswith("Setup.exe % of file copied ="):
+    sys.exit(f"the copy's per cent was not told: {told}")
+if len(told) > 1 + copying // 3:
+    sys.exit(f"the copy's per cent was told {len(told)} times in {copying:.1f} s: {told[:12]}")
 print("setup's options: group and step hint said once, arrows move between the options; "
-      "both fields said once and whole; Enter presses OK")
+      "both fields said once and whole; Enter presses OK; the copy's per cent heard")
