@@ -6,9 +6,10 @@
 viewer hands the focus to the topic, and tells the title there. Orca 43 speaks only what
 changes in the focused object or just below it, and in a list or tree the focus is on an
 item, below which nothing can be told. In the topic the arrows move a caret, so that the
-topic is read line by line. Runs against the stand-alone viewer showing its own
+topic is read line by line. A search tells how many topics it found. Runs against the stand-alone viewer showing its own
 help on using help."""
 import os
+import re
 import sys
 
 from atspi_testing import Events, application, find, keys, states, until
@@ -72,12 +73,26 @@ if not until(lambda: "focused" in states(key_box), 10):
 keys("type", "--delay", "60", "forward")
 index = choose("index")
 
+# The search: words typed, Enter; how many topics were found is told where they were typed.
+keys("key", "alt+s")
+query = find(app, "Search for", "text")
+if not until(lambda: "focused" in states(query), 10):
+    sys.exit("Alt+S did not reach the search's box")
+search = events.mark()
+keys("type", "--delay", "60", "back")
+keys("key", "Return")
+if not until(lambda: told(search), 20):
+    sys.exit("the search's results were not told")
+if not re.fullmatch(r"One topic found|\d+ topics found", told(search)[0][0]) \
+        or told(search)[0][1] != "Search for":
+    sys.exit(f"the search's results were told as {told(search)}")
+
 # Each said once, by its title, where the focus then was.
 for start, end, title, where in ((contents, index, chosen, "contents"),
-                                 (index, None, "Going back and forward", "index")):
+                                 (index, search, "Going back and forward", "index")):
     said = told(start, end)
     if said != [(title, "Topic")]:
         sys.exit(f"the topic chosen in the {where} was told as {said}, "
                  f"not once as {title!r} in the topic")
 print("a topic chosen in the contents or the index: told once by its title, in the topic, "
-      "which reads line by line")
+      "which reads line by line; the search tells how many topics it found")

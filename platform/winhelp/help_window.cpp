@@ -234,6 +234,14 @@ QWidget* HelpWindow::buildSearchTab() {
     connect(query, &QHelpSearchQueryWidget::search, search,
             [search, query] { search->search(query->searchInput()); });
     connect(results, &QHelpSearchResultWidget::requestShowLink, this, &HelpWindow::showChosen);
+    // The list of results fills in beside the words typed: how many is told there.
+    connect(search, &QHelpSearchEngine::searchingFinished, this, [this](int found) {
+        QWidget* focused = QApplication::focusWidget();
+        if (isActiveWindow() && searchTab_->isAncestorOf(focused)) {
+            announce(focused,
+                     found == 1 ? tr("One topic found") : tr("%n topics found", nullptr, found));
+        }
+    });
     return query;
 }
 
