@@ -60,3 +60,23 @@ function(kubos_add_xcb_test name target)
   set_tests_properties(${name} PROPERTIES TIMEOUT ${KUBOS_TEST_TIMEOUT} LABELS window
     ENVIRONMENT "QT_QPA_PLATFORM=xcb;DBUS_SESSION_BUS_ADDRESS=disabled:" RESOURCE_LOCK xvfb)
 endfunction()
+
+# What a screen reader gets from a program, read through AT-SPI as Orca reads it:
+# kubos_add_atspi_test(NAME PROGRAM SCRIPT [ARGS ...]) runs PROGRAM on its own X server and
+# session bus with the accessibility bus, then the Python SCRIPT against it
+# (trainer/accessibility_test.sh).
+find_program(KUBOS_ATSPI_BUS_LAUNCHER at-spi-bus-launcher PATHS /usr/libexec NO_DEFAULT_PATH)
+find_program(KUBOS_DBUS_RUN_SESSION_FOR_ATSPI dbus-run-session)
+execute_process(COMMAND /usr/bin/python3 -c "import pyatspi"
+    RESULT_VARIABLE KUBOS_NO_PYATSPI OUTPUT_QUIET ERROR_QUIET)
+function(kubos_add_atspi_test name program script)
+  if(NOT (KUBOS_ON_XVFB AND KUBOS_ATSPI_BUS_LAUNCHER AND KUBOS_DBUS_RUN_SESSION_FOR_ATSPI
+          AND KUBOS_NO_PYATSPI EQUAL 0))
+    message(STATUS "${name} left out: it needs Xvfb, dbus-run-session, "
+        "at-spi-bus-launcher (at-spi2-core) and python3-pyatspi")
+    return()
+  endif()
+  add_test(NAME ${name}
+    COMMAND ${CMAKE_SOURCE_DIR}/trainer/accessibility_test.sh ${program} ${script} ${ARGN})
+  set_tests_properties(${name} PROPERTIES TIMEOUT 300 RESOURCE_LOCK xvfb LABELS e2e)
+endfunction()

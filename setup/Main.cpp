@@ -4,6 +4,7 @@
 
 #include "Main.h"
 
+#include "edit_line.h"
 #include "named_group.h"
 
 #include "dialogs.h"
@@ -71,6 +72,9 @@ QPushButton* makeButton(QWidget* parent, const QString& caption, looks::Glyph gl
     button->setFont(looks::font(looks::Face::MsSansSerif, 11, true));
     looks::setTextColour(button, Qt::black, looks::WhenDisabled::Greyed);
     button->setAccessibleName(caption);
+    // Enter presses the focused button, as space does: the window is no dialog, where Qt
+    // would do so by itself.
+    button->setAutoDefault(true);
     return button;
 }
 
@@ -104,7 +108,7 @@ void widenToText(QRadioButton* option, int right) {
 }
 
 QLineEdit* makeEdit(QWidget* parent, const QString& text, const QString& name, const QRect& place) {
-    auto* edit = new QLineEdit(text, parent);
+    auto* edit = new EditLine(text, parent);
     edit->setGeometry(place);
     edit->setFont(looks::font(looks::Face::MsSansSerif, 11, true));
     edit->setMaxLength(setup::kMaxTextLength);
@@ -137,10 +141,17 @@ class TForm1::Progress final : public setup::CopyProgress {
         }
         shown_ = percent;
         form_.Label3->setText(setup::percentCaption(percent));
-        // Heard every tenth, beside the focus; the caption is there to read at any time.
-        if (percent / 10 != told_ / 10) {
+        // Heard at a new tenth, beside the focus, no sooner than a listener has heard the last
+        // one out: a screen reader cuts a line short with the next, and drops a flood of them
+        // (a fast copy told every tenth of every file, and Orca said none). The caption is
+        // there to read at any time.
+        if (percent / 10 != told_ / 10 && (!lastTold_.isValid() || lastTold_.hasExpired(kToldMs))) {
             told_ = percent;
-            announce(QApplication::focusWidget(),
+            lastTold_.start();
+            // Just after a message box the window may not have the focus back yet: where it
+            // returns, then.
+            QWidget* focused = QApplication::focusWidget();
+            announce(focused != nullptr ? focused : form_.focusWidget(),
                      form_.Label2->text() + QLatin1Char(' ') + form_.Label3->text().trimmed());
         }
         // The last figure of a file always reaches the screen.
@@ -152,10 +163,13 @@ class TForm1::Progress final : public setup::CopyProgress {
 
   private:
     static constexpr qint64 kFrameMs = 16;
+    // About the time a screen reader takes to say one line at its usual pace.
+    static constexpr qint64 kToldMs = 3000;
     TForm1& form_;
     int shown_ = -1;
     int told_ = -10;
     QElapsedTimer lastPaint_;
+    QElapsedTimer lastTold_;  // over the whole copy, not per file
 };
 
 TForm1::TForm1(SetupServices services, QWidget* parent)

@@ -1829,5 +1829,16 @@ Kubos macht weiter, ohne sie festzuhalten; deine Benutzerdatei bleibt davon unbe
         <source>Topics about &quot;%1&quot;:</source>
         <translation>Themen zu „%1“:</translation>
     </message>
+    <message numerus="yes">
+        <source>%n topics found</source>
+        <translation>
+            <numerusform>%n Thema gefunden</numerusform>
+            <numerusform>%n Themen gefunden</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>One topic found</source>
+        <translation>Ein Thema gefunden</translation>
+    </message>
 </context>
 </TS>

@@ -1829,5 +1829,16 @@ Kubos sigue sin registrarlas; tu archivo de alumno no se ve afectado.</translati
         <source>Topics about &quot;%1&quot;:</source>
         <translation>Temas sobre «%1»:</translation>
     </message>
+    <message numerus="yes">
+        <source>%n topics found</source>
+        <translation>
+            <numerusform>%n tema encontrado</numerusform>
+            <numerusform>%n temas encontrados</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>One topic found</source>
+        <translation>Un tema encontrado</translation>
+    </message>
 </context>
 </TS>

@@ -1829,5 +1829,16 @@ Kubos continue sans les enregistrer&#xa0;; ton fichier d&apos;élève n&apos;est
         <source>Topics about &quot;%1&quot;:</source>
         <translation>Rubriques sur «&#xa0;%1&#xa0;»&#xa0;:</translation>
     </message>
+    <message numerus="yes">
+        <source>%n topics found</source>
+        <translation>
+            <numerusform>%n rubrique trouvée</numerusform>
+            <numerusform>%n rubriques trouvées</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>One topic found</source>
+        <translation>Une rubrique trouvée</translation>
+    </message>
 </context>
 </TS>

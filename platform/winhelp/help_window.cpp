@@ -5,6 +5,7 @@
 #include "help_window.h"
 
 #include "contents_tree.h"
+#include "edit_line.h"
 #include "help_collection.h"
 #include "spoken_line.h"
 #include "topic_browser.h"
@@ -87,7 +88,7 @@ HelpWindow::HelpWindow(std::unique_ptr<HelpCollection> collection, std::function
 
     contentsTree_ = new ContentsTree;
     contentsTree_->setAccessibleName(tr("Contents"));
-    connect(contentsTree_, &ContentsTree::linkActivated, this, &HelpWindow::showTopic);
+    connect(contentsTree_, &ContentsTree::linkActivated, this, &HelpWindow::showChosen);
     if (const auto& contents = collection_->contents()) {
         contentsTree_->fill(*contents);
     } else {
@@ -187,7 +188,7 @@ QLineEdit* HelpWindow::buildIndexTab() {
     auto* layout = new QVBoxLayout(indexTab_);
     auto* label = new QLabel(tr("&Type the first letters of the word you are looking for:"));
     label->setWordWrap(true);
-    indexKey_ = new QLineEdit;
+    indexKey_ = new EditLine(QString());
     indexKey_->setAccessibleName(label->text().remove(QLatin1Char('&')));
     label->setBuddy(indexKey_);
     indexList_ = engine.indexWidget();
@@ -201,7 +202,7 @@ QLineEdit* HelpWindow::buildIndexTab() {
     connect(indexKey_, &QLineEdit::returnPressed, indexList_,
             &QHelpIndexWidget::activateCurrentItem);
     connect(indexList_, &QHelpIndexWidget::documentActivated, this,
-            [this](const QHelpLink& link, const QString&) { showTopic(link.url); });
+            [this](const QHelpLink& link, const QString&) { showChosen(link.url); });
     connect(indexList_, &QHelpIndexWidget::documentsActivated, this,
             [this](const QList<QHelpLink>& links, const QString& keyword) {
                 QList<QUrl> urls;
@@ -232,7 +233,15 @@ QWidget* HelpWindow::buildSearchTab() {
 
     connect(query, &QHelpSearchQueryWidget::search, search,
             [search, query] { search->search(query->searchInput()); });
-    connect(results, &QHelpSearchResultWidget::requestShowLink, this, &HelpWindow::showTopic);
+    connect(results, &QHelpSearchResultWidget::requestShowLink, this, &HelpWindow::showChosen);
+    // The list of results fills in beside the words typed: how many is told there.
+    connect(search, &QHelpSearchEngine::searchingFinished, this, [this](int found) {
+        QWidget* focused = QApplication::focusWidget();
+        if (isActiveWindow() && searchTab_->isAncestorOf(focused)) {
+            announce(focused,
+                     found == 1 ? tr("One topic found") : tr("%n topics found", nullptr, found));
+        }
+    });
     return query;
 }
 
@@ -271,6 +280,19 @@ void HelpWindow::showTopic(const QUrl& url) {
     }
 }
 
+void HelpWindow::showChosen(const QUrl& url) {
+    if (url.isEmpty()) {
+        return;
+    }
+    // The focus first, so that the title is told where the focus now is.
+    browser_->setFocus(Qt::OtherFocusReason);
+    if (url == browser_->source()) {
+        updateTitle();  // the same topic again: no new page, yet the learner asked for it
+    } else {
+        showTopic(url);
+    }
+}
+
 void HelpWindow::showContents() {
     tabs_->setCurrentWidget(contentsTree_);
     // A window not up yet is often sent on to a topic at once.
@@ -302,7 +324,7 @@ void HelpWindow::showOneOf(const QList<QUrl>& urls, const QStringList& titles,
         QInputDialog::getItem(this, tr("Topics Found"), tr("Topics about \"%1\":").arg(keyword),
                               titles, 0, false, &chosen);
     if (chosen) {
-        showTopic(urls.value(titles.indexOf(title)));
+        showChosen(urls.value(titles.indexOf(title)));
     }
 }
 

@@ -66,6 +66,9 @@ class HelpWindow final : public QMainWindow {
     // Fills the Search tab the first time; its query box.
     QWidget* buildSearchTab();
     void showOneOf(const QList<QUrl>& urls, const QStringList& titles, const QString& keyword);
+    // A topic chosen in the contents, the index or the search: shown with the focus, as the
+    // help viewer's own list of topics hands it on, so it is read next and its title told.
+    void showChosen(const QUrl& url);
     void updateTitle();
 
     std::unique_ptr<HelpCollection> collection_;

@@ -28,6 +28,8 @@ const QEvent::Type kReadSoonPage = QEvent::Type(QEvent::registerEventType());
 TopicBrowser::TopicBrowser(const HelpCollection& collection, QWidget* parent)
     : QTextBrowser(parent), collection_(collection) {
     setOpenLinks(false);
+    // A caret the arrows move, so a screen reader reads the topic line by line.
+    setTextInteractionFlags(textInteractionFlags() | Qt::TextSelectableByKeyboard);
     connect(this, &QTextBrowser::anchorClicked, this, &TopicBrowser::follow);
     // A link reached from the keyboard (Tab) is selected, and told by its text.
 }
