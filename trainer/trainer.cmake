@@ -69,42 +69,21 @@ kubos_add_qtest(Application_test SOURCES Application_test.cpp
     LIBS kubos_trainer_windows kubos_test_support)
 
 # What a screen reader reads and sets in the main window, through AT-SPI.
-find_program(KUBOS_ATSPI_BUS_LAUNCHER at-spi-bus-launcher PATHS /usr/libexec NO_DEFAULT_PATH)
-find_program(KUBOS_DBUS_RUN_SESSION_FOR_ATSPI dbus-run-session)
-execute_process(COMMAND /usr/bin/python3 -c "import pyatspi"
-    RESULT_VARIABLE KUBOS_NO_PYATSPI OUTPUT_QUIET ERROR_QUIET)
-if(KUBOS_ON_XVFB AND KUBOS_ATSPI_BUS_LAUNCHER AND KUBOS_DBUS_RUN_SESSION_FOR_ATSPI
-   AND KUBOS_NO_PYATSPI EQUAL 0)
-    add_test(NAME accessibility_test
-        COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/accessibility_test.sh $<TARGET_FILE:kubos>)
-    set_tests_properties(accessibility_test PROPERTIES TIMEOUT 300 RESOURCE_LOCK xvfb LABELS e2e)
-    # The learner "Ann Lee", PIN 1234, exercise 2 completed, saved long ago: a log-in first.
-    set(KUBOS_ANN_LEE_LEARNER_FILE
-        07416e6e204c656500000000000000000000000000000000000000000000000000d204020000000000000000000000)
-    add_test(NAME pin_accessibility_test
-        COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/accessibility_test.sh $<TARGET_FILE:kubos>
-            ${CMAKE_CURRENT_SOURCE_DIR}/pin_accessibility_test.py ${KUBOS_ANN_LEE_LEARNER_FILE})
-    set_tests_properties(pin_accessibility_test PROPERTIES TIMEOUT 300 RESOURCE_LOCK xvfb LABELS e2e)
-    add_test(NAME learner_accessibility_test
-        COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/accessibility_test.sh $<TARGET_FILE:kubos>
-            ${CMAKE_CURRENT_SOURCE_DIR}/learner_accessibility_test.py ${KUBOS_ANN_LEE_LEARNER_FILE})
-    set_tests_properties(learner_accessibility_test PROPERTIES TIMEOUT 300 RESOURCE_LOCK xvfb
-        LABELS e2e)
-    add_test(NAME menu_accessibility_test
-        COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/accessibility_test.sh $<TARGET_FILE:kubos>
-            ${CMAKE_CURRENT_SOURCE_DIR}/menu_accessibility_test.py ${KUBOS_ANN_LEE_LEARNER_FILE})
-    set_tests_properties(menu_accessibility_test PROPERTIES TIMEOUT 300 RESOURCE_LOCK xvfb
-        LABELS e2e ENVIRONMENT WINDOW_MANAGER=openbox)
-    # Setup from the installation disk, on the same bus and recorder.
-    add_test(NAME setup_accessibility_test
-        COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/accessibility_test.sh ${CMAKE_BINARY_DIR}/disk/Setup.exe
-            ${CMAKE_SOURCE_DIR}/setup/accessibility_test.py)
-    set_tests_properties(setup_accessibility_test PROPERTIES TIMEOUT 300 RESOURCE_LOCK xvfb
-        LABELS e2e)
-else()
-    message(STATUS "accessibility_test left out: it needs Xvfb, dbus-run-session, "
-        "at-spi-bus-launcher (at-spi2-core) and python3-pyatspi")
+kubos_add_atspi_test(accessibility_test $<TARGET_FILE:kubos>
+    ${CMAKE_CURRENT_SOURCE_DIR}/accessibility_test.py)
+# The learner "Ann Lee", PIN 1234, exercise 2 completed, saved long ago: a log-in first.
+set(KUBOS_ANN_LEE_LEARNER_FILE
+    07416e6e204c656500000000000000000000000000000000000000000000000000d204020000000000000000000000)
+foreach(journey pin learner menu)
+  kubos_add_atspi_test(${journey}_accessibility_test $<TARGET_FILE:kubos>
+      ${CMAKE_CURRENT_SOURCE_DIR}/${journey}_accessibility_test.py ${KUBOS_ANN_LEE_LEARNER_FILE})
+endforeach()
+if(TEST menu_accessibility_test)
+  set_tests_properties(menu_accessibility_test PROPERTIES ENVIRONMENT WINDOW_MANAGER=openbox)
 endif()
+# Setup from the installation disk, on the same bus and recorder.
+kubos_add_atspi_test(setup_accessibility_test ${CMAKE_BINARY_DIR}/disk/Setup.exe
+    ${CMAKE_SOURCE_DIR}/setup/accessibility_test.py)
 
 # Every translated text fits the fixed layout.
 kubos_add_qtest(translated_layout_test SOURCES translated_layout_test.cpp
