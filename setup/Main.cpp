@@ -432,7 +432,6 @@ void TForm1::BitBtn3Click() {
     }
 }
 
-// Refuses a name that would change which Program Manager commands are carried out.
 // The DOS text of a failed file service in the user's language.
 QString TForm1::dosErrorText(const dos::DosError& failure) {
     switch (failure.code()) {
@@ -473,6 +472,7 @@ QString TForm1::unsafeGroupText() {
         "characters.\r\n\r\nPlease modify the group name.");
 }
 
+// Refuses a name that would change which Program Manager commands are carried out.
 // `message` names the field and holds %1 for the characters.
 bool TForm1::refuseUnsafe(const QString& text, const QString& message, QLineEdit* field) {
     if (setup::safeInCommand(text)) {
