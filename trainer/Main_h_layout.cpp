@@ -176,7 +176,10 @@ void TMainForm::buildPanelWork() {
     }
     Label15 = new QLabel(tr("Worksheet Total"), PanelWork);
     Label15->setGeometry(3, 150, 98, 16);
-    EditEst = new QLineEdit(QStringLiteral("0"), PanelWork);
+    // The text after the widget has taken the form's face: given to the constructor, it is
+    // laid out in the application's default face first, which loads that face's shaping.
+    EditEst = new QLineEdit(PanelWork);
+    EditEst->setText(QStringLiteral("0"));
     EditEst->setGeometry(50, 167, 30, 22);
     EditEst->setAccessibleName(tr("Worksheet Total"));
 

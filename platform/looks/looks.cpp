@@ -29,7 +29,7 @@ QStringList standIns(Face face) {
         case Face::System:
             return {QStringLiteral("Liberation Sans")};
         case Face::HelpPicture:
-            return {QStringLiteral("DejaVu Sans")};
+            return {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")};
     }
     return {};
 }

@@ -18,7 +18,8 @@ namespace looks {
 // stand-ins, chosen once: "MS Sans Serif" has no scalable twin and Arial is not installed
 // here, so Liberation Sans (metric twin of Arial) stands in for both, as fontconfig picks it;
 // the old "System" face was a bold sans serif too, and sharing the family saves loading
-// another. The help picture's "?" is drawn in DejaVu Sans.
+// another. The help picture's "?" is drawn in the same family, bold, as the windows' text, so
+// a dialog's first drawing loads no face of its own for it.
 enum class Face { MsSansSerif, Arial, System, HelpPicture };
 
 // `face` at a pixel size. Asking for an installed family by name spares Qt its fontconfig

@@ -58,7 +58,7 @@ class LooksTest : public QObject {
         QTest::newRow("Arial") << looks::Face::Arial << QStringList{"Arial"} << 12;
         QTest::newRow("System") << looks::Face::System << QStringList{"Liberation Sans"} << 13;
         QTest::newRow("help picture")
-            << looks::Face::HelpPicture << QStringList{"Sans Serif"} << 12;
+            << looks::Face::HelpPicture << QStringList{"Liberation Sans"} << 12;
     }
     void faceDrawsAsQtsStandIn() {
         QFETCH(looks::Face, face);
