@@ -4,6 +4,7 @@
 
 #include "Main.h"
 
+#include "edit_line.h"
 #include "named_group.h"
 
 #include "dialogs.h"
@@ -104,7 +105,7 @@ void widenToText(QRadioButton* option, int right) {
 }
 
 QLineEdit* makeEdit(QWidget* parent, const QString& text, const QString& name, const QRect& place) {
-    auto* edit = new QLineEdit(text, parent);
+    auto* edit = new EditLine(text, parent);
     edit->setGeometry(place);
     edit->setFont(looks::font(looks::Face::MsSansSerif, 11, true));
     edit->setMaxLength(setup::kMaxTextLength);

@@ -6,15 +6,36 @@
 labelled-by target on every arrow unless the previous button is a member of the same
 group, which Qt never reports; a named group ancestor it says once, as the focus enters.
 So no option may be labelled by anything, and the group with its step hint must be an
-ancestor of every option. Then the arrows move between the options as before."""
+ancestor of every option. Then the arrows move between the options as before.
+
+Each of the two fields, reached with Tab, is said once and whole: Orca speaks a selection
+told before the focus as a selection of its own, and builds the field's line from its text
+attribute runs, so the select-all must come after the focus and the runs cover the text."""
+import atexit
 import os
+import subprocess
 import sys
 
 import pyatspi
 
 from atspi_testing import Events, application, find, focus_window, keys, states, until
 
-events = Events(os.path.join(sys.argv[1], "events"))
+
+class Recorder(Events):
+    """The shared recorder, told also of text selections."""
+
+    def __init__(self, path):
+        self.path = path
+        self.process = subprocess.Popen([
+            sys.executable, "-c",
+            "import sys, atspi_testing as t;"
+            "t.KINDS += ('object:text-selection-changed',); t.record(sys.argv[1])", path])
+        atexit.register(self.stop)
+        if not until(self.lines, 20):
+            sys.exit("the event recorder did not start")
+
+
+events = Recorder(os.path.join(sys.argv[1], "events"))
 app = application("Setup.exe")
 options = [find(app, name, "radio button")
            for name in ("Windows 3.1 install", "Copy files only", "Un-install KUBOS")]
@@ -48,4 +69,52 @@ moved = events.wait(lambda e: e["type"] == "object:state-changed:focused" and e[
                     and e["name"] == "Copy files only", mark=mark)
 if moved is None:
     sys.exit("Down from the first option did not reach the second")
-print("setup's options: group and step hint said once, arrows move between the options")
+
+
+
+def answer_message():
+    find(app, "Information", "alert")
+    focus_window("Information")
+    keys("key", "Return")
+    focus_window("KUBOS SETUP")
+
+
+# Back to the full install, chosen, its message answered, and on to both fields.
+keys("key", "Up")
+until(lambda: "focused" in states(options[0]), 10)
+keys("key", "space")
+find(app, "Information", "alert")
+focus_window("Information")
+keys("key", "Return")
+focus_window("KUBOS SETUP")
+if not until(lambda: "focused" in states(options[0]) and "checked" in states(options[0]), 10):
+    sys.exit("the full install was not chosen")
+for name, shown in (("Directory", "c:\\kubos"), ("Group name", "Kubos")):
+    field = find(app, name, "text")
+    mark = events.mark()
+    keys("key", "Tab")
+    if not until(lambda: "focused" in states(field), 10):
+        sys.exit(f"Tab did not reach {name}")
+    selected = events.wait(lambda e: e["type"] == "object:text-selection-changed"
+                           and e["name"] == name, mark=mark)
+    told = [e for e in events.since(mark) if e["name"] == name and (
+        e["type"] == "object:text-selection-changed" or
+        (e["type"] == "object:state-changed:focused" and e["detail1"] == 1))]
+    if selected is None or told[0]["type"] != "object:state-changed:focused":
+        sys.exit(f"{name}: its select-all is told before its focus, said twice: "
+                 f"{[e['type'] for e in told]}")
+    if field.queryText().getSelection(0)[:2] != (0, len(shown)):
+        sys.exit(f"{name}: Tab did not select its text")
+    runs = []
+    text = field.queryText()
+    offset = 0
+    while offset < text.characterCount:
+        _, start, end = text.getAttributeRun(offset)
+        runs.append((start, end))
+        offset = max(end, offset + 1)
+    # Orca joins runs of the same language and speaks from the first start to the last end.
+    line = text.getText(min(s for s, _ in runs), max(e for _, e in runs))
+    if line != shown:
+        sys.exit(f"{name}: its attribute runs {runs} make the line {line!r}, not {shown!r}")
+print("setup's options: group and step hint said once, arrows move between the options; "
+      "both fields said once and whole")

@@ -5,6 +5,7 @@
 #include "help_window.h"
 
 #include "contents_tree.h"
+#include "edit_line.h"
 #include "help_collection.h"
 #include "spoken_line.h"
 #include "topic_browser.h"
@@ -187,7 +188,7 @@ QLineEdit* HelpWindow::buildIndexTab() {
     auto* layout = new QVBoxLayout(indexTab_);
     auto* label = new QLabel(tr("&Type the first letters of the word you are looking for:"));
     label->setWordWrap(true);
-    indexKey_ = new QLineEdit;
+    indexKey_ = new EditLine(QString());
     indexKey_->setAccessibleName(label->text().remove(QLatin1Char('&')));
     label->setBuddy(indexKey_);
     indexList_ = engine.indexWidget();

@@ -1,0 +1,25 @@
+// SPDX-FileCopyrightText: The Kubos developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QLineEdit>
+
+// A one-line edit a screen reader speaks once and whole as the focus reaches it. Qt 6.4's
+// stock description of a line edit reports its text attributes in runs of no width, from
+// which Orca 43 builds the spoken line one letter short; and the select-all of a Tab into
+// the edit is told before the focus, so Orca speaks the text as a selection first and then
+// again with the focus. This edit's description reports one run over the whole text, and
+// the select-all follows the focus.
+class EditLine final : public QLineEdit {
+  public:
+    explicit EditLine(const QString& text, QWidget* parent = nullptr);
+
+    // Where the character at `offset` is drawn, in the edit's own coordinates; empty outside
+    // the text.
+    QRect characterPlace(int offset) const;
+
+  protected:
+    void focusInEvent(QFocusEvent* event) override;
+};
