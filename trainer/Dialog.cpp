@@ -7,6 +7,7 @@
 #include "Login.h"
 #include "context_help.h"
 #include "dialogs.h"
+#include "edit_line.h"
 #include "help_topics.h"
 #include "learners/cp1252.h"
 #include "learners/name_caps.h"
@@ -34,7 +35,7 @@ constexpr int kNameLength = 255;
 
 TNew_user::TNew_user(dialogs::Dialogs& dialogs, winhelp::Help& help, QWidget* parent)
     : TLearnerDialog(dialogs, help, parent),
-      Edit1(addEdit()),
+      Edit1(new EditLine(QString(), this)),
       Label1(new QLabel(tr("User Name"), this)),
       Edit2(addPinEdit("Edit2", {16, 40, 97, 20})),
       Label2(new QLabel(tr("User PIN"), this)),
@@ -48,6 +49,8 @@ TNew_user::TNew_user(dialogs::Dialogs& dialogs, winhelp::Help& help, QWidget* pa
     setFixedSize(317, 105);
     outside::setHelpContext(this, kNewUserHelp);
 
+    // Read whole as the focus reaches it; entering it selects nothing (below).
+    static_cast<EditLine*>(Edit1)->setSelectsOnTab(false);
     Edit1->setObjectName(QStringLiteral("Edit1"));
     Edit1->setGeometry(16, 8, 97, 20);
     Edit1->setMaxLength(kNameLength);
@@ -200,7 +203,16 @@ void TNew_user::Edit2Change() {
 }
 
 void TNew_user::Edit3Enter() {
-    Edit3->clear();
+    // Once the focus has been told: a screen reader that hears the field change before it
+    // hears the focus arrive never names the field.
+    QMetaObject::invokeMethod(
+        Edit3,
+        [this] {
+            if (Edit3->hasFocus()) {
+                Edit3->clear();
+            }
+        },
+        Qt::QueuedConnection);
 }
 
 void TNew_user::Edit3Change() {

@@ -179,7 +179,7 @@ class NewUserTest : public QObject {
         QCOMPARE(dlg->Edit3->text(), QString("4711"));
         QVERIFY(!dlg->OKBtn->isEnabled());
         dlg->Edit3->setFocus();
-        QCOMPARE(dlg->Edit3->text(), QString());
+        QTRY_COMPARE(dlg->Edit3->text(), QString());
         QTest::keyClicks(dlg->Edit3, "1234");
         QVERIFY(dlg->OKBtn->isEnabled());
     }
@@ -189,6 +189,7 @@ class NewUserTest : public QObject {
         QSignalSpy beeps(dlg.get(), &TLearnerDialog::beeped);
         QTest::keyClicks(dlg->Edit2, "1234");
         dlg->Edit3->setFocus();
+        QCoreApplication::processEvents();
         QTest::keyClicks(dlg->Edit3, "12");
         QTest::keyClick(dlg->Edit3, Qt::Key_Q);
         QCOMPARE(dlg->Edit3->text(), QString("12"));

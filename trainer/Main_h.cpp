@@ -343,15 +343,11 @@ void TMainForm::TabSet1Click() {
         GreyPanel(PanelWork);
     }
     GreyPanel(PanelDice);
-    // The focus leaves the tabs for Best: Best tells which exercise is now selected.
+    // The focus leaves the tabs for Best: Best tells which exercise is now selected, once,
+    // as a screen reader names it.
     SpinEdit1->setAccessibleDescription(tr("Exercise %1").arg(e));
-    // From the tabs a screen reader hears Best's text change, not Best: it is said beside.
-    const bool fromTabs = TabSet1->hasFocus();
     SpinEdit1->setFocus(Qt::OtherFocusReason);
     showEstimates();
-    if (fromTabs) {
-        announce(SpinEdit1, SpinEdit1->accessibleDescription());
-    }
 }
 
 void TMainForm::ResetExercise() {

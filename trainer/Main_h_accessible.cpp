@@ -25,10 +25,35 @@ QSet<const QObject*>& resultBoxes() {
     return boxes;
 }
 
-QSet<const QObject*>& exerciseTabs() {
+QSet<const QObject*>& tabLists() {
     static QSet<const QObject*> tabs;
     return tabs;
 }
+
+// Tab into a tab list tells the list and then its current tab, as an arrow in it does: a
+// screen reader that hears only the list never learns which tab is current.
+class CurrentTabFocus final : public QObject {
+  public:
+    using QObject::QObject;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::FocusIn) {
+            auto* tabs = static_cast<QTabBar*>(watched);
+            QMetaObject::invokeMethod(
+                tabs,
+                [tabs] {
+                    if (tabs->hasFocus() && tabs->currentIndex() >= 0) {
+                        QAccessibleEvent focused(tabs, QAccessible::Focus);
+                        focused.setChild(tabs->currentIndex());
+                        QAccessible::updateAccessibility(&focused);
+                    }
+                },
+                Qt::QueuedConnection);
+        }
+        return false;
+    }
+};
 
 // A result box the program writes. Its characters are placed where they are drawn, so that
 // a screen reader's review of the screen reads each value beside its label.
@@ -104,9 +129,9 @@ class QuietFocus final : public QObject {
     bool eventFilter(QObject*, QEvent* event) override { return event->type() == QEvent::FocusIn; }
 };
 
-class ExerciseTabAccessible final : public QAccessibleInterface, public QAccessibleActionInterface {
+class PageTabAccessible final : public QAccessibleInterface, public QAccessibleActionInterface {
   public:
-    ExerciseTabAccessible(QTabBar* tabs, int index) : tabs_(tabs), index_(index) {}
+    PageTabAccessible(QTabBar* tabs, int index) : tabs_(tabs), index_(index) {}
 
     bool isValid() const override { return tabs_ != nullptr && index_ < tabs_->count(); }
     QObject* object() const override { return nullptr; }
@@ -170,11 +195,10 @@ class ExerciseTabAccessible final : public QAccessibleInterface, public QAccessi
     int index_;
 };
 
-class ExerciseTabsAccessible final : public QAccessibleWidget {
+class TabListAccessible final : public QAccessibleWidget {
   public:
-    explicit ExerciseTabsAccessible(QTabBar* tabs)
-        : QAccessibleWidget(tabs, QAccessible::PageTabList) {}
-    ~ExerciseTabsAccessible() override {
+    explicit TabListAccessible(QTabBar* tabs) : QAccessibleWidget(tabs, QAccessible::PageTabList) {}
+    ~TabListAccessible() override {
         for (const QAccessible::Id id : std::as_const(tabIds_)) {
             QAccessible::deleteAccessibleInterface(id);
         }
@@ -188,7 +212,7 @@ class ExerciseTabsAccessible final : public QAccessibleWidget {
         if (const auto found = tabIds_.constFind(index); found != tabIds_.cend()) {
             return QAccessible::accessibleInterface(*found);
         }
-        auto* tab = new ExerciseTabAccessible(tabs(), index);
+        auto* tab = new PageTabAccessible(tabs(), index);
         tabIds_.insert(index, QAccessible::registerAccessibleInterface(tab));
         return tab;
     }
@@ -225,8 +249,8 @@ QAccessibleInterface* accessibleMainFormControl(const QString&, QObject* object)
     if (resultBoxes().contains(object)) {
         return new ResultBoxAccessible(static_cast<QLineEdit*>(object));
     }
-    if (exerciseTabs().contains(object)) {
-        return new ExerciseTabsAccessible(static_cast<QTabBar*>(object));
+    if (tabLists().contains(object)) {
+        return new TabListAccessible(static_cast<QTabBar*>(object));
     }
     return nullptr;
 }
@@ -261,8 +285,9 @@ void describeAsResultBox(QLineEdit* box) {
     describe<ResultBoxAccessible>(resultBoxes(), box);
 }
 
-void describeAsExerciseTabs(QTabBar* tabs) {
-    describe<ExerciseTabsAccessible>(exerciseTabs(), tabs);
+void describeAsTabList(QTabBar* tabs) {
+    tabs->installEventFilter(new CurrentTabFocus(tabs));
+    describe<TabListAccessible>(tabLists(), tabs);
 }
 
 namespace {

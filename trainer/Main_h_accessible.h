@@ -13,17 +13,18 @@ namespace engine {
 struct EvaluatedThrow;
 }
 
-// What a screen reader is told about two kinds of main-window control whose stock
-// descriptions mislead it.
+// What a screen reader is told about the trainer's controls whose stock descriptions
+// mislead it.
 
 // A result box the program writes (Current trial, Trials, Mean, ...): read-only text that is
 // available, neither editable nor disabled, whatever the look of the box. While its panel is
 // usable Tab reaches it, with no focus mark drawn, so a screen reader reads its name and value.
 void describeAsResultBox(QLineEdit* box);
 
-// The exercise tabs: the selected tab reports the focus only while the tab list has it, so
-// that only one object ever reports the focus.
-void describeAsExerciseTabs(QTabBar* tabs);
+// A tab list (the exercise tabs, the Outcomes views): named by its own name, not its current
+// tab's; the selected tab reports the focus only while the tab list has it, so that only one
+// object ever reports the focus, and is told as the focus reaches the list.
+void describeAsTabList(QTabBar* tabs);
 
 // What a listener is told of a throw just evaluated: the faces and, for a completed trial,
 // the trial's number, its outcome and whether Best and Safe were right. `brief` is the

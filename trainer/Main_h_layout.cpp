@@ -294,7 +294,7 @@ void TMainForm::buildRightColumn() {
     buildPanelEst();
 
     TabSet1 = new QTabBar(Panel2);
-    describeAsExerciseTabs(TabSet1);
+    describeAsTabList(TabSet1);
     TabSet1->setShape(QTabBar::RoundedSouth);
     TabSet1->setGeometry(3, 372, 228, 18);
     TabSet1->setFont(fonts::arialBold(11));

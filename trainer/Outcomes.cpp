@@ -5,6 +5,7 @@
 #include "Outcomes.h"
 
 #include "LocalFigures.h"
+#include "Main_h_accessible.h"
 #include "Phrases.h"
 #include "WindowPlace.h"
 #include "context_help.h"
@@ -255,6 +256,7 @@ TOutcomes::TOutcomes(const engine::TrainerEngine& engine, std::function<int()> c
     Views->addTab(tr("Counts"));
     Views->addTab(tr("At or below"));
     Views->setAccessibleName(tr("Outcomes picture view"));
+    describeAsTabList(Views);
     Views->setDrawBase(false);
     Views->setExpanding(true);
     Views->setUsesScrollButtons(false);

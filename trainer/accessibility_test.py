@@ -215,6 +215,13 @@ for line in ["Outcomes table", "Outcomes picture", "Hit rates over the run", *ri
     check(f"Tab reaches {line!r}", line in reached, True)
 check("Tab reaches the view tabs", bool(reached & {"Outcomes picture view", "Counts", "At or below"}),
       True)
+# The view tabs are named as a list and tell their current tab as Tab reaches them.
+focused = [(e["role"], e["name"]) for e in events.since(mark)
+           if e["type"] == "object:state-changed:focused" and e["detail1"] == 1]
+at = focused.index(("page tab list", "Outcomes picture view"))
+views = next(n for n in walk(outcomes_window) if n.name == "Outcomes picture view")
+current = next(n.name for n in walk(views) if n is not views and "selected" in states(n))
+check("the view tab told after its list", focused[at + 1], ("page tab", current))
 
 events.stop()
 for failure in failures:

@@ -92,7 +92,9 @@ def log_in(app, pin):
 
 KINDS = ("object:text-changed", "object:property-change:accessible-name",
          "object:property-change:accessible-description", "object:state-changed:focused",
-         "object:children-changed", "window:activate", "object:value-changed")
+         "object:children-changed", "window:activate", "object:value-changed",
+         "object:property-change:accessible-value", "object:text-caret-moved",
+         "object:text-selection-changed")
 
 
 class Events:

@@ -39,20 +39,68 @@ def selected_tab():
 until(lambda: "focused" in states(best), 10)
 check("Best after log-in", best.description, selected_tab())
 check("the tab list says its name once", tabs.description, "")
-# From the tab list the focus goes to Best, which a screen reader hears as Best's text
-# changing, not as Best: the exercise is said beside it.
+
+
+def from_box(mark, name, kind):
+    return [e for e in events.since(mark) if e["name"] == name and e["type"].startswith(kind)]
+
+
+def read_whole(name, box):
+    shown = box.queryText()
+    check(f"{name} read as one run", tuple(shown.getAttributeRun(0, False)[1:]),
+          (0, shown.characterCount))
+
+
+# An arrow in Best tells the new value only: the box's caret stays put (a screen reader reads
+# a moved caret's line first), and its text is one run, so a line read there is whole.
+safe = find(window, "Safe", "spin button")
 focus_window("Kubos")
+mark = events.mark()
+keys("key", "Up")
+until(lambda: best.queryValue().currentValue == 12.0, 10)
+events.wait(lambda e: e["name"] == "Best" and e["type"].startswith("object:text-changed:insert"),
+            5, mark)
+check("Best's text events after Up",
+      [e["data"] for e in from_box(mark, "Best", "object:text-changed:insert")], ["12"])
+check("Best's caret moves after Up",
+      [e["detail1"] for e in from_box(mark, "Best", "object:text-caret-moved")], [])
+read_whole("Best", best)
+
+# Tab to Safe tells Safe, and its highlight is no selection a screen reader reads out; nothing
+# of Safe's text is told before its focus.
+mark = events.mark()
+keys("key", "Tab")
+until(lambda: "focused" in states(safe), 10)
+events.wait(lambda e: e["type"] == "object:text-selection-changed" and e["parent"] == "Safe",
+            5, mark)
+told = [e for e in events.since(mark) if "Safe" in (e["name"], e["parent"])]
+focus_at = next(i for i, e in enumerate(told)
+                if e["type"] == "object:state-changed:focused" and e["detail1"] == 1)
+check("Safe's text told before its focus", [e["type"] for e in told[:focus_at]
+                                            if e["type"].startswith("object:text")], [])
+check("Safe's selections", safe.queryText().getNSelections(), 0)
+check("Safe's line edit selections",
+      [n.queryText().getNSelections() for n in walk(safe) if n is not safe
+       and n.getRoleName() == "text"], [0])
+read_whole("Safe", safe)
+
+# From the tab list the focus goes to Best, which tells the exercise now selected once: in its
+# description, with its name; nothing of Best is told before its focus.
 for exercise in ("Exercise 1", "Exercise 2"):
+    focus_window("Kubos")
     tabs.queryComponent().grabFocus()
     check(f"the tab list takes the focus before {exercise}",
           until(lambda: any("focused" in states(n) for n in walk(tabs)), 5), True)
     mark = events.mark()
     act(find(tabs, exercise, "page tab"), "Press")
     until(lambda: best.description == exercise, 5)
+    events.wait(lambda e: e["type"] == "object:state-changed:focused" and e["name"] == "Best"
+                and e["detail1"] == 1, 5, mark)
     check(f"Best after choosing {exercise}", best.description, exercise)
-    check(f"{exercise} said beside Best", events.wait(
-        lambda e: e["type"].startswith("object:text-changed:insert") and e["parent"] == "Best"
-        and e["data"] == exercise, 5, mark) is not None, True)
+    check(f"{exercise} said again beside Best",
+          [e["data"] for e in events.since(mark) if e["role"] == "status bar"], [])
+    check(f"Best's caret moves choosing {exercise}",
+          [e["detail1"] for e in from_box(mark, "Best", "object:text-caret-moved")], [])
 
 
 def spoken(mark, parent=None):
@@ -87,7 +135,6 @@ check("worksheet cells that report the focus",
 
 # A run at the starting speed: every throw told, then the trial's outcome.
 best.queryValue().currentValue = 42.0
-safe = find(window, "Safe", "spin button")
 safe.queryValue().currentValue = 45.0
 until(lambda: safe.queryValue().currentValue == 45.0)
 start = find(window, "Start", "push button")

@@ -36,7 +36,10 @@ def type_pin(typed, field, count):
 def leaked(since, field_name):
     """The events on a PIN field, and those of them that carry a digit."""
     on_field = [e for e in events.since(since) if e["name"] == field_name]
-    return on_field, [e for e in on_field if re.search(r"[0-9]", str(e["data"]) + e["name"])]
+    # A caret's or a value's event carries a number of its own, no text.
+    texts = [e for e in on_field if not e["type"].startswith(
+        ("object:text-caret-moved", "object:property-change:accessible-value"))]
+    return on_field, [e for e in texts if re.search(r"[0-9]", str(e["data"]) + e["name"])]
 
 
 # A wrong PIN with a refused letter, then the right one.
@@ -78,6 +81,30 @@ for name, field in (("User PIN", user_pin), ("Re-enter PIN", repeat)):
     check(f"events on {name} that carry a digit", digits, [])
     check(f"what {name} reports", (text(field), field.description), ("", "Four digits exactly"
                                                                      if name == "User PIN" else ""))
+
+# Tab from the fourth digit goes to the repeat, which empties itself: its focus is told before
+# its change, or a screen reader never names it and the learner seems to land on Cancel.
+type_pin("6", user_pin, 4)
+until(lambda: "showing" in states(repeat), 10)
+mark = events.mark()
+keys("key", "Tab")
+until(lambda: "focused" in states(repeat) and repeat.queryText().characterCount == 0, 10)
+events.wait(lambda e: e["type"].startswith("object:text-changed") and e["name"] == "Re-enter PIN",
+            5, mark)
+check("Re-enter PIN: its focus, then its emptying",
+      [e["type"].split(":")[1] for e in events.since(mark) if e["name"] == "Re-enter PIN"
+       and (e["type"].startswith("object:text-changed")
+            or (e["type"] == "object:state-changed:focused" and e["detail1"] == 1))][:2],
+      ["state-changed", "text-changed"])
+
+# The name, reached by Shift+Tab, is read whole: one run of text over the whole line.
+name_field = find(new_user, "User Name", "text")
+keys("key", "shift+Tab", "shift+Tab")
+until(lambda: "focused" in states(name_field), 10)
+named = name_field.queryText()
+check("User Name read as one run", tuple(named.getAttributeRun(0, False)[1:]),
+      (0, named.characterCount))
+check("User Name", text(name_field), "Ann Lee")
 events.stop()
 for failure in failures:
     print("FAIL:", failure)

@@ -41,6 +41,13 @@ target_link_libraries(kubos_trainer_windows PUBLIC
     Qt6::Widgets)
 
 add_executable(kubos main.cpp)
+# Packed relative relocations (glibc 2.36 reads them): the vtables' relocations take a
+# fraction of the room, which keeps the disk within a floppy.
+include(CheckLinkerFlag)
+check_linker_flag(CXX "-Wl,-z,pack-relative-relocs" KUBOS_PACKED_RELOCS)
+if(KUBOS_PACKED_RELOCS)
+    target_link_options(kubos PRIVATE "-Wl,-z,pack-relative-relocs")
+endif()
 find_package(Fontconfig REQUIRED)
 target_link_libraries(kubos PRIVATE kubos_trainer_windows kubos_winhelp_on_demand kubos_frames kubos_dde
     kubos_i18n kubos_trainer_translations

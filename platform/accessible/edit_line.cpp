@@ -49,12 +49,14 @@ class EditLineAccessible final : public QAccessibleWidget,
 
     void selection(int index, int* start, int* end) const override {
         *start = *end = 0;
-        if (index == 0 && edit()->hasSelectedText()) {
+        if (index == 0 && selectionCount() > 0) {
             *start = edit()->selectionStart();
             *end = edit()->selectionEnd();
         }
     }
-    int selectionCount() const override { return edit()->hasSelectedText() ? 1 : 0; }
+    int selectionCount() const override {
+        return edit()->selectionTold() && edit()->hasSelectedText() ? 1 : 0;
+    }
     void addSelection(int start, int end) override { setSelection(0, start, end); }
     void removeSelection(int index) override {
         if (index == 0) {
@@ -145,7 +147,7 @@ void EditLine::focusInEvent(QFocusEvent* event) {
     // before anything else queued, a screen reader's questions included.
     QFocusEvent untold(event->type(), Qt::OtherFocusReason);
     QLineEdit::focusInEvent(&untold);
-    if (!hasSelectedText()) {
+    if (selectsOnTab_ && !hasSelectedText()) {
         QMetaObject::invokeMethod(
             this,
             [this] {

@@ -20,6 +20,17 @@ class EditLine final : public QLineEdit {
     // the text.
     QRect characterPlace(int offset) const;
 
+    // Whether Tab selects the whole text, as a line edit does unless told not to.
+    void setSelectsOnTab(bool selects) { selectsOnTab_ = selects; }
+    // Whether a screen reader is told of the selection. An edit the learner cannot type into
+    // may select its text only to show the focus; that is no news to a listener.
+    void setSelectionTold(bool told) { selectionTold_ = told; }
+    bool selectionTold() const { return selectionTold_; }
+
   protected:
     void focusInEvent(QFocusEvent* event) override;
+
+  private:
+    bool selectsOnTab_ = true;
+    bool selectionTold_ = true;
 };

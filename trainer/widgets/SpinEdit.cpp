@@ -4,19 +4,110 @@
 
 #include "SpinEdit.h"
 
+#include "edit_line.h"
+
 #include <QAccessible>
+#include <QAccessibleEditableTextInterface>
+#include <QAccessibleTextInterface>
+#include <QAccessibleValueInterface>
+#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QWheelEvent>
 
 #include <cstdlib>
 
+namespace {
+
+// The spin box as a screen reader reads it: its value, and the text of its edit as that
+// edit tells it (one run over the whole line, so that a line read at the caret is whole).
+class SpinEditAccessible final : public QAccessibleWidget,
+                                 public QAccessibleValueInterface,
+                                 public QAccessibleTextInterface,
+                                 public QAccessibleEditableTextInterface {
+  public:
+    explicit SpinEditAccessible(TSpinEdit* box) : QAccessibleWidget(box, QAccessible::SpinBox) {}
+
+    QString text(QAccessible::Text t) const override {
+        return t == QAccessible::Value ? box()->shownText() : QAccessibleWidget::text(t);
+    }
+    void* interface_cast(QAccessible::InterfaceType t) override {
+        switch (t) {
+            case QAccessible::ValueInterface:
+                return static_cast<QAccessibleValueInterface*>(this);
+            case QAccessible::TextInterface:
+                return static_cast<QAccessibleTextInterface*>(this);
+            case QAccessible::EditableTextInterface:
+                return static_cast<QAccessibleEditableTextInterface*>(this);
+            default:
+                return QAccessibleWidget::interface_cast(t);
+        }
+    }
+
+    QVariant currentValue() const override { return box()->value(); }
+    void setCurrentValue(const QVariant& value) override { box()->stepToValue(value.toInt()); }
+    QVariant maximumValue() const override { return box()->maximum(); }
+    QVariant minimumValue() const override { return box()->minimum(); }
+    QVariant minimumStepSize() const override { return box()->stepSize(); }
+
+    void selection(int index, int* start, int* end) const override {
+        edit()->selection(index, start, end);
+    }
+    int selectionCount() const override { return edit()->selectionCount(); }
+    void addSelection(int start, int end) override { edit()->addSelection(start, end); }
+    void removeSelection(int index) override { edit()->removeSelection(index); }
+    void setSelection(int index, int start, int end) override {
+        edit()->setSelection(index, start, end);
+    }
+    int cursorPosition() const override { return edit()->cursorPosition(); }
+    void setCursorPosition(int position) override { edit()->setCursorPosition(position); }
+    QString text(int start, int end) const override { return edit()->text(start, end); }
+    int characterCount() const override { return edit()->characterCount(); }
+    QRect characterRect(int offset) const override { return edit()->characterRect(offset); }
+    int offsetAtPoint(const QPoint& point) const override { return edit()->offsetAtPoint(point); }
+    void scrollToSubstring(int start, int end) override { edit()->scrollToSubstring(start, end); }
+    QString attributes(int offset, int* start, int* end) const override {
+        return edit()->attributes(offset, start, end);
+    }
+
+    void deleteText(int start, int end) override { editable()->deleteText(start, end); }
+    void insertText(int offset, const QString& text) override {
+        editable()->insertText(offset, text);
+    }
+    void replaceText(int start, int end, const QString& text) override {
+        editable()->replaceText(start, end, text);
+    }
+
+  private:
+    TSpinEdit* box() const { return static_cast<TSpinEdit*>(widget()); }
+    QAccessibleInterface* line() const {
+        return QAccessible::queryAccessibleInterface(box()->textLine());
+    }
+    QAccessibleTextInterface* edit() const { return line()->textInterface(); }
+    QAccessibleEditableTextInterface* editable() const { return line()->editableTextInterface(); }
+};
+
+QAccessibleInterface* accessibleSpinEdit(const QString&, QObject* object) {
+    auto* box = dynamic_cast<TSpinEdit*>(object);
+    return box != nullptr ? new SpinEditAccessible(box) : nullptr;
+}
+
+}  // namespace
+
 TSpinEdit::TSpinEdit(QWidget* parent, bool typingAllowed) : QAbstractSpinBox(parent) {
+    static const bool installed = [] {
+        QAccessible::installFactory(accessibleSpinEdit);
+        return true;
+    }();
+    (void)installed;
+    auto* edit = new EditLine(QString(), this);
+    setLineEdit(edit);
     setButtonSymbols(QAbstractSpinBox::UpDownArrows);
     setAccelerated(false);
     setKeyboardTracking(true);
-    lineEdit()->setReadOnly(!typingAllowed);
-    connect(lineEdit(), &QLineEdit::textEdited, this, &TSpinEdit::textEdited);
+    edit->setReadOnly(!typingAllowed);
+    edit->setSelectionTold(typingAllowed);
+    connect(edit, &QLineEdit::textEdited, this, &TSpinEdit::textEdited);
 }
 
 void TSpinEdit::setShownText(const QString& text) {
@@ -77,6 +168,41 @@ QAbstractSpinBox::StepEnabled TSpinEdit::stepEnabled() const {
         flags |= StepDownEnabled;
     }
     return flags;
+}
+
+QValidator::State TSpinEdit::validate(QString&, int& pos) const {
+    if (lineEdit()->isReadOnly()) {
+        pos = 0;
+    }
+    return QValidator::Acceptable;
+}
+
+void TSpinEdit::focusInEvent(QFocusEvent* event) {
+    const Qt::FocusReason reason = event->reason();
+    if (reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason) {
+        QAbstractSpinBox::focusInEvent(event);
+        return;
+    }
+    // The box takes the focus without selecting and highlights its text once the focus has
+    // been told; a box the learner cannot type into highlights it from the end, so that its
+    // caret stays at the start.
+    QFocusEvent untold(event->type(), Qt::OtherFocusReason);
+    QAbstractSpinBox::focusInEvent(&untold);
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (!hasFocus()) {
+                return;
+            }
+            QLineEdit* edit = lineEdit();
+            const auto length = static_cast<int>(edit->text().size());
+            if (edit->isReadOnly()) {
+                edit->setSelection(length, -length);
+            } else {
+                edit->selectAll();
+            }
+        },
+        Qt::QueuedConnection);
 }
 
 void TSpinEdit::focusOutEvent(QFocusEvent* event) {

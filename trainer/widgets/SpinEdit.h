@@ -5,9 +5,13 @@
 #pragma once
 
 #include <QAbstractSpinBox>
+#include <QLineEdit>
 
 // A spin box whose value and rules live elsewhere: it shows the text it is given and
-// reports arrow steps, a lost focus and (when typing is allowed) edits.
+// reports arrow steps, a lost focus and (when typing is allowed) edits. A screen reader
+// hears a step as the new value only: a box the learner cannot type into keeps its caret at
+// the start (a moving caret is read out as a line before the value), and its Tab highlight
+// is no selection to a listener.
 class TSpinEdit : public QAbstractSpinBox {
     Q_OBJECT
     // What a screen reader reads and sets; a value it sets is reached by arrow steps.
@@ -20,6 +24,8 @@ class TSpinEdit : public QAbstractSpinBox {
 
     void setShownText(const QString& text);
     QString shownText() const;
+    // The edit that shows the text, whose description a screen reader reads for the box.
+    QLineEdit* textLine() const { return lineEdit(); }
 
     // The range the owner's rules hold the value in.
     void setRange(int minimum, int maximum);
@@ -46,6 +52,8 @@ class TSpinEdit : public QAbstractSpinBox {
 
   protected:
     StepEnabled stepEnabled() const override;
+    QValidator::State validate(QString& input, int& pos) const override;
+    void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
