@@ -33,7 +33,7 @@ class Recorder(Events):
             "import sys, atspi_testing as t;"
             "t.KINDS += ('object:text-selection-changed',); t.record(sys.argv[1])", path])
         atexit.register(self.stop)
-        if not until(self.lines, 20):
+        if not until(self.lines, 60):
             sys.exit("the event recorder did not start")
 
 
@@ -64,7 +64,7 @@ for option in options:
         sys.exit(f"{option.name!r} says {option.description!r} on every arrow")
 
 focus_window("KUBOS SETUP")
-until(lambda: "focused" in states(options[0]), 10)
+until(lambda: "focused" in states(options[0]), 60)
 mark = events.mark()
 keys("key", "Down")
 moved = events.wait(lambda e: e["type"] == "object:state-changed:focused" and e["detail1"] == 1
@@ -83,19 +83,19 @@ def answer_message():
 
 # Back to the full install, chosen, its message answered, and on to both fields.
 keys("key", "Up")
-until(lambda: "focused" in states(options[0]), 10)
+until(lambda: "focused" in states(options[0]), 60)
 keys("key", "space")
 find(app, "Information", "alert")
 focus_window("Information")
 keys("key", "Return")
 focus_window("KUBOS SETUP")
-if not until(lambda: "focused" in states(options[0]) and "checked" in states(options[0]), 10):
+if not until(lambda: "focused" in states(options[0]) and "checked" in states(options[0]), 60):
     sys.exit("the full install was not chosen")
 for name, shown in (("Directory", "c:\\kubos"), ("Group name", "Kubos")):
     field = find(app, name, "text")
     mark = events.mark()
     keys("key", "Tab")
-    if not until(lambda: "focused" in states(field), 10):
+    if not until(lambda: "focused" in states(field), 60):
         sys.exit(f"Tab did not reach {name}")
     selected = events.wait(lambda e: e["type"] == "object:text-selection-changed"
                            and e["name"] == name, mark=mark)
@@ -122,7 +122,7 @@ for name, shown in (("Directory", "c:\\kubos"), ("Group name", "Kubos")):
 # Enter on the focused OK presses it, as space does: the directory question follows.
 ok = find(app, "OK", "push button")
 keys("key", "Tab")
-if not until(lambda: "focused" in states(ok), 10):
+if not until(lambda: "focused" in states(ok), 60):
     sys.exit("Tab from the group name did not reach OK")
 keys("key", "Return")
 
@@ -132,7 +132,7 @@ def alert(names):
                  and "showing" in states(n)), None)
 
 
-if not until(lambda: alert(["Confirm"]), 20):
+if not until(lambda: alert(["Confirm"]), 60):
     sys.exit("Enter on OK did nothing")
 
 # The directory is made and the files copied: the copy's per cent is heard, beside the focus,

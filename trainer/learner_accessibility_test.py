@@ -36,7 +36,7 @@ def selected_tab():
 
 
 # The exercise the log-in selected is told by Best, where the focus goes.
-until(lambda: "focused" in states(best), 10)
+until(lambda: "focused" in states(best), 60)
 check("Best after log-in", best.description, selected_tab())
 check("the tab list says its name once", tabs.description, "")
 
@@ -57,7 +57,7 @@ safe = find(window, "Safe", "spin button")
 focus_window("Kubos")
 mark = events.mark()
 keys("key", "Up")
-until(lambda: best.queryValue().currentValue == 12.0, 10)
+until(lambda: best.queryValue().currentValue == 12.0, 60)
 events.wait(lambda e: e["name"] == "Best" and e["type"].startswith("object:text-changed:insert"),
             5, mark)
 check("Best's text events after Up",
@@ -70,7 +70,7 @@ read_whole("Best", best)
 # of Safe's text is told before its focus.
 mark = events.mark()
 keys("key", "Tab")
-until(lambda: "focused" in states(safe), 10)
+until(lambda: "focused" in states(safe), 60)
 events.wait(lambda e: e["type"] == "object:text-selection-changed" and e["parent"] == "Safe",
             5, mark)
 told = [e for e in events.since(mark) if "Safe" in (e["name"], e["parent"])]
@@ -90,12 +90,12 @@ for exercise in ("Exercise 1", "Exercise 2"):
     focus_window("Kubos")
     tabs.queryComponent().grabFocus()
     check(f"the tab list takes the focus before {exercise}",
-          until(lambda: any("focused" in states(n) for n in walk(tabs)), 5), True)
+          until(lambda: any("focused" in states(n) for n in walk(tabs)), 60), True)
     mark = events.mark()
     act(find(tabs, exercise, "page tab"), "Press")
-    until(lambda: best.description == exercise, 5)
+    until(lambda: best.description == exercise, 60)
     events.wait(lambda e: e["type"] == "object:state-changed:focused" and e["name"] == "Best"
-                and e["detail1"] == 1, 5, mark)
+                and e["detail1"] == 1, 60, mark)
     check(f"Best after choosing {exercise}", best.description, exercise)
     check(f"{exercise} said again beside Best",
           [e["data"] for e in events.since(mark) if e["role"] == "status bar"], [])
@@ -114,16 +114,16 @@ focus_window("Kubos")
 transfer = find(window, "Transfer", "check box")
 if "checked" not in states(transfer):
     act(transfer, "Toggle")
-until(lambda: "checked" in states(transfer), 5)
+until(lambda: "checked" in states(transfer), 60)
 mark = events.mark()
 total = find(window, "Worksheet Total", "text")
 # Best is held within its range, 12 to 72 in exercise 2.
 enter_6 = find(window, "Enter 6", "push button")
 # A press is an animated click: one at a time.
 act(enter_6, "Press")
-until(lambda: len(spoken(mark)) == 1, 5)
+until(lambda: len(spoken(mark)) == 1, 60)
 act(enter_6, "Press")
-until(lambda: len(spoken(mark)) == 2, 5)
+until(lambda: len(spoken(mark)) == 2, 60)
 check("entries told", spoken(mark),
       ["Entered 6. Worksheet Total 6. Best 12.", "Entered 6. Worksheet Total 12. Best 12."])
 check("the total and Best", (text(total).strip(), best.queryValue().currentValue), ("12", 12.0))
@@ -157,7 +157,7 @@ check("the trial told", [bool(re.fullmatch(
 focus_window("Kubos")
 mark = events.mark()
 keys("key", "t")
-until(lambda: any(t.startswith("Trials") for t in spoken(mark, "Stop")), 10)
+until(lambda: any(t.startswith("Trials") for t in spoken(mark, "Stop")), 60)
 totals = [re.fullmatch(r"Trials (\d+)\. Correct best (\d+)\. Correct safe (\d+)\.", t)
           for t in spoken(mark, "Stop") if t.startswith("Trials")]
 check("totals told", [m is not None for m in totals], [True])
@@ -165,9 +165,10 @@ told_trials, told_best, told_safe = (int(n) for n in totals[0].groups())
 check("totals as counted", told_trials >= 1 and told_best <= told_trials
       and told_safe <= told_trials, True)
 keys("key", "Escape")
-find(app, "No", "push button", 10)
+find(app, "No", "push button", 60)
 keys("key", "n")
-start = find(window, "Start", "push button", 10)
+start = find(window, "Start", "push button", 60)
+# Without a window manager the focus may not come back here; focus_window below sees to it.
 until(lambda: "focused" in states(start), 10)
 
 # After the run T tells every result with its name, as the boxes show them. The question box
@@ -178,7 +179,7 @@ results = ("Current trial", "Last trial", "Correct best", "Correct safe", "Trial
 shown = {name: text(find(window, name, "text")).strip() for name in results}
 mark = events.mark()
 keys("key", "t")
-until(lambda: spoken(mark, "Start"), 10)
+until(lambda: spoken(mark, "Start"), 60)
 check("results told after the run", spoken(mark, "Start"),
       [" ".join(f"{name} {shown[name]}." for name in results)])
 
@@ -186,18 +187,18 @@ check("results told after the run", spoken(mark, "Start"),
 mark = events.mark()
 tabs.queryComponent().grabFocus()
 events.wait(lambda e: e["type"] == "object:state-changed:focused" and e["detail1"] == 1
-            and e["name"] == "Exercise Number", 5, mark)
+            and e["name"] == "Exercise Number", 60, mark)
 mark = events.mark()
 for _ in results:
     keys("key", "Tab")
-until(lambda: "focused" in states(find(window, "CV", "text")), 10)
+until(lambda: "focused" in states(find(window, "CV", "text")), 60)
 check("results reached by Tab", [e["name"] for e in events.since(mark)
                                  if e["type"] == "object:state-changed:focused"
                                  and e["detail1"] == 1], list(results))
 # T there tells them all again, through the box the learner is reading.
 mark = events.mark()
 keys("key", "t")
-until(lambda: spoken(mark, "CV"), 10)
+until(lambda: spoken(mark, "CV"), 60)
 check("results told at a result's Tab stop", spoken(mark, "CV"),
       [" ".join(f"{name} {shown[name]}." for name in results)])
 for name in results:

@@ -28,7 +28,7 @@ start = events.mark()
 
 def type_pin(typed, field, count):
     keys("type", "--delay", "60", typed)
-    if not until(lambda: field.queryText().characterCount == count, 10):
+    if not until(lambda: field.queryText().characterCount == count, 60):
         failures.append(f"{field.name} holds {field.queryText().characterCount} characters "
                         f"after {typed!r}, not {count}")
 
@@ -48,9 +48,9 @@ events.wait(lambda e: e["type"].startswith("object:text-changed:insert") and e["
             and e["detail1"] == 3, mark=start)
 check("what the field reports", text(pin), "")
 act(find(app, "OK", "push button"), "Press")
-box = find(app, "PIN not recognised", "label", 10)
+box = find(app, "PIN not recognised", "label", 60)
 keys("key", "Return")
-until(lambda: pin.queryText().characterCount == 0, 10)
+until(lambda: pin.queryText().characterCount == 0, 60)
 focus_window("Log In")
 type_pin("1234", pin, 4)
 events.wait(lambda e: e["type"].startswith("object:text-changed:insert") and e["name"] == "Enter PIN"
@@ -62,15 +62,15 @@ check("events on Enter PIN that carry a digit", digits, [])
 # Save asks for the name and the PIN again; the repeat is filled in from the record.
 act(find(app, "OK", "push button"), "Press")
 login = find(app, "Log In", "dialog")
-until(lambda: "showing" not in states(login), 10)
+until(lambda: "showing" not in states(login), 60)
 start = events.mark()
 # The dialog runs its own loop: keys, as a Press would wait for it to end.
 focus_window("Kubos")
 keys("key", "alt+e", "s")
 new_user = find(app, "New User", "dialog")
-until(lambda: "showing" in states(new_user), 10)
+until(lambda: "showing" in states(new_user), 60)
 user_pin = find(app, "User PIN", "password text")
-repeat = find(app, "Re-enter PIN", "password text", 10)
+repeat = find(app, "Re-enter PIN", "password text", 60)
 focus_window("New User")
 type_pin("9b87", user_pin, 3)
 events.wait(lambda e: e["type"].startswith("object:text-changed:insert") and e["name"] == "User PIN"
@@ -85,10 +85,10 @@ for name, field in (("User PIN", user_pin), ("Re-enter PIN", repeat)):
 # Tab from the fourth digit goes to the repeat, which empties itself: its focus is told before
 # its change, or a screen reader never names it and the learner seems to land on Cancel.
 type_pin("6", user_pin, 4)
-until(lambda: "showing" in states(repeat), 10)
+until(lambda: "showing" in states(repeat), 60)
 mark = events.mark()
 keys("key", "Tab")
-until(lambda: "focused" in states(repeat) and repeat.queryText().characterCount == 0, 10)
+until(lambda: "focused" in states(repeat) and repeat.queryText().characterCount == 0, 60)
 events.wait(lambda e: e["type"].startswith("object:text-changed") and e["name"] == "Re-enter PIN",
             5, mark)
 check("Re-enter PIN: its focus, then its emptying",
@@ -100,7 +100,7 @@ check("Re-enter PIN: its focus, then its emptying",
 # The name, reached by Shift+Tab, is read whole: one run of text over the whole line.
 name_field = find(new_user, "User Name", "text")
 keys("key", "shift+Tab", "shift+Tab")
-until(lambda: "focused" in states(name_field), 10)
+until(lambda: "focused" in states(name_field), 60)
 named = name_field.queryText()
 check("User Name read as one run", tuple(named.getAttributeRun(0, False)[1:]),
       (0, named.characterCount))

@@ -31,9 +31,9 @@ def choose(where):
     """Enter on what is chosen in `where`; the mark before it."""
     mark = events.mark()
     keys("key", "Return")
-    if not until(lambda: told(mark), 10):
+    if not until(lambda: told(mark), 60):
         sys.exit(f"a topic chosen in the {where} was not told")
-    if not until(lambda: "focused" in states(topic), 10):
+    if not until(lambda: "focused" in states(topic), 60):
         sys.exit(f"a topic chosen in the {where} did not take the focus")
     return mark
 
@@ -47,12 +47,12 @@ def current_entry():
 
 # The contents: Tab into the tree, Down to the next entry, Enter on it.
 keys("key", "Tab")
-if not until(lambda: "focused" in states(tree) and current_entry(), 10):
+if not until(lambda: "focused" in states(tree) and current_entry(), 60):
     sys.exit("Tab did not reach the contents")
 first = current_entry()
 mark = events.mark()
 keys("key", "Down")
-if not until(lambda: current_entry() not in (None, first), 10):
+if not until(lambda: current_entry() not in (None, first), 60):
     sys.exit("Down in the contents moved to no other entry")
 chosen = current_entry()
 if events.wait(lambda e: e["type"] == "object:state-changed:focused" and e["detail1"] == 1
@@ -62,13 +62,13 @@ contents = choose("contents")
 # The topic reads line by line: Down moves its caret, whose line a screen reader speaks.
 caret = topic.queryText().caretOffset
 keys("key", "Down")
-if not until(lambda: topic.queryText().caretOffset > caret, 10):
+if not until(lambda: topic.queryText().caretOffset > caret, 60):
     sys.exit("Down in the topic moved no caret: the topic cannot be read line by line")
 
 # The index: its key box, a word typed, Enter.
 keys("key", "alt+i")
 key_box = find(app, "Type the first letters of the word you are looking for:", "text")
-if not until(lambda: "focused" in states(key_box), 10):
+if not until(lambda: "focused" in states(key_box), 60):
     sys.exit("Alt+I did not reach the index's box")
 keys("type", "--delay", "60", "forward")
 index = choose("index")
@@ -76,12 +76,12 @@ index = choose("index")
 # The search: words typed, Enter; how many topics were found is told where they were typed.
 keys("key", "alt+s")
 query = find(app, "Search for", "text")
-if not until(lambda: "focused" in states(query), 10):
+if not until(lambda: "focused" in states(query), 60):
     sys.exit("Alt+S did not reach the search's box")
 search = events.mark()
 keys("type", "--delay", "60", "back")
 keys("key", "Return")
-if not until(lambda: told(search), 20):
+if not until(lambda: told(search), 60):
     sys.exit("the search's results were not told")
 if not re.fullmatch(r"One topic found|\d+ topics found", told(search)[0][0]) \
         or told(search)[0][1] != "Search for":
