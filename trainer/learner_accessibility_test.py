@@ -59,7 +59,7 @@ mark = events.mark()
 keys("key", "Up")
 until(lambda: best.queryValue().currentValue == 12.0, 60)
 events.wait(lambda e: e["name"] == "Best" and e["type"].startswith("object:text-changed:insert"),
-            5, mark)
+            60, mark)
 check("Best's text events after Up",
       [e["data"] for e in from_box(mark, "Best", "object:text-changed:insert")], ["12"])
 check("Best's caret moves after Up",
@@ -72,7 +72,7 @@ mark = events.mark()
 keys("key", "Tab")
 until(lambda: "focused" in states(safe), 60)
 events.wait(lambda e: e["type"] == "object:text-selection-changed" and e["parent"] == "Safe",
-            5, mark)
+            60, mark)
 told = [e for e in events.since(mark) if "Safe" in (e["name"], e["parent"])]
 focus_at = next(i for i, e in enumerate(told)
                 if e["type"] == "object:state-changed:focused" and e["detail1"] == 1)

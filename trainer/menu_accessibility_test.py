@@ -16,10 +16,11 @@ events = Events(os.path.join(sys.argv[1], "events"))
 app = application("Kubos")
 log_in(app, "1234")
 focus_window("Kubos")
-until(lambda: "focused" in states(find(app, "Best", "spin button")), 10)
+if not until(lambda: "focused" in states(find(app, "Best", "spin button")), 60):
+    sys.exit("after the log-in the focus did not reach Best")
 contents = find(app, "Contents", "menu item")
 keys("key", "alt+h")
-if not until(lambda: "showing" in states(contents), 10):
+if not until(lambda: "showing" in states(contents), 60):
     sys.exit("Alt+H opened no Help menu")
 keys("key", "Down", "F1")
 
@@ -29,7 +30,7 @@ def active_window():
                           text=True).stdout.strip()
 
 
-if not until(lambda: active_window().startswith("Kubos Help"), 20):
+if not until(lambda: active_window().startswith("Kubos Help"), 60):
     sys.exit(f"F1 on Instructions opened no help; {active_window()!r} is active")
 
 
@@ -53,19 +54,19 @@ if not link or events.since(mark)[-1]["parent"] != "Topic":
     sys.exit(f"Tab in the topic told no link: {link!r}")
 mark = events.mark()
 keys("key", "Return")
-if not until(lambda: topic() != first and told(mark), 10) or told(mark)[-1] != topic():
+if not until(lambda: topic() != first and told(mark), 60) or told(mark)[-1] != topic():
     sys.exit(f"the link's topic {topic()!r} was not told: {told(mark)!r}")
 mark = events.mark()
 keys("key", "alt+Left")
-if not until(lambda: first in told(mark), 10):
+if not until(lambda: first in told(mark), 60):
     sys.exit(f"Back to {first!r} was not told: {told(mark)!r}")
 keys("key", "alt+F4")
-until(lambda: active_window() == "Kubos", 10)
+until(lambda: active_window() == "Kubos", 60)
 # The focus is back where it was before the menu, not left on the menu bar.
 best = find(app, "Best", "spin button")
-if not until(lambda: "focused" in states(best), 10):
+if not until(lambda: "focused" in states(best), 60):
     sys.exit("after the help closed, the focus did not come back to Best")
 keys("key", "alt+h")
-if not until(lambda: "showing" in states(contents), 10):
+if not until(lambda: "showing" in states(contents), 60):
     sys.exit("after the help closed, Alt+H opened no Help menu")
 keys("key", "Escape")

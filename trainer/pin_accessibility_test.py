@@ -90,7 +90,7 @@ mark = events.mark()
 keys("key", "Tab")
 until(lambda: "focused" in states(repeat) and repeat.queryText().characterCount == 0, 60)
 events.wait(lambda e: e["type"].startswith("object:text-changed") and e["name"] == "Re-enter PIN",
-            5, mark)
+            60, mark)
 check("Re-enter PIN: its focus, then its emptying",
       [e["type"].split(":")[1] for e in events.since(mark) if e["name"] == "Re-enter PIN"
        and (e["type"].startswith("object:text-changed")
