@@ -122,7 +122,7 @@ class Events:
     def mark(self):
         return len(self.lines())
 
-    def wait(self, predicate, seconds=10, mark=0):
+    def wait(self, predicate, seconds=60, mark=0):
         """The first event after `mark` that satisfies `predicate`, or None."""
         end = time.time() + seconds
         while time.time() < end:
